@@ -1,0 +1,114 @@
+#include "calendar/calendar.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace vedoria {
+namespace {
+
+// Month lengths of a common year, January first.
+constexpr std::array<int, 12> kMonthLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// Remainder of a whole-valued double, with the sign of the dividend (as the Mod of the year).
+bool DividesEvenly(double wholeYear, double divisor) { return std::fmod(wholeYear, divisor) == 0; }
+
+}  // namespace
+
+bool IsLeapYear(double year) {
+  if (!std::isfinite(year)) return false;
+  const double whole = std::nearbyint(year);
+  if (DividesEvenly(whole, 100)) return DividesEvenly(whole, 400);
+  return DividesEvenly(whole, 4);
+}
+
+int DaysOfMonth(int monthIndex, double year) {
+  if (monthIndex < 0 || monthIndex > 11) return 0;
+  if (monthIndex == 1 && IsLeapYear(year)) return 29;
+  return kMonthLengths[static_cast<std::size_t>(monthIndex)];
+}
+
+double DayOfYear(int month, double day, double year) {
+  const double k = IsLeapYear(year) ? 1 : 2;
+  return std::floor(275.0 * month / 9.0) - k * std::floor((month + 9) / 12.0) + day - 30;
+}
+
+int WeekdayNumber(double jd) {
+  const double whole = std::nearbyint(jd + 1.5);
+  if (!std::isfinite(whole)) return 0;
+  double weekday = std::fmod(whole, 7.0);  // -6..6
+  if (weekday < 0) weekday += 7;
+  return static_cast<int>(weekday);
+}
+
+double JulianDay(double year, int month, double day, double hour, double minute, double second) {
+  double y = year;
+  double m = month;
+  if (m < 3) {  // January and February count as months 13 and 14 of the year before
+    m += 12;
+    y -= 1;
+  }
+  const double a = std::floor(y / 100);  // century
+  const double b = 2 - a + std::floor(a / 4);  // Gregorian correction, always applied
+  const double fraction =
+      (std::nearbyint(hour) * 3600 + std::nearbyint(minute) * 60 + std::nearbyint(second)) / 86400;
+  return std::floor(365.25 * (y + 4716)) + std::floor(30.6001 * (m + 1)) + day + fraction + b - 1524.5;
+}
+
+double DynamicTime(double jd) { return (jd - 2451545) / 36525; }
+
+CivilDateTime CivilDateOfDayNumber(double z) {
+  const double alpha = std::floor((z - 1867216.25) / 36524.25);
+  const double a = z < 2299161 ? z : z + 1 + alpha - std::floor(alpha / 4);
+  const double b = a + 1524;
+  const double c = std::floor((b - 122.1) / 365.25);
+  const double d = std::floor(365.25 * c);
+  const double e = std::floor((b - d) / 30.6001);  // 4..15
+  CivilDateTime date;
+  const double day = b - d - std::floor(30.6001 * e);
+  const double month = e < 14 ? e - 1 : e - 13;
+  // Outside the finite range the arithmetic above says nothing; keep the fields in range.
+  if (!(day >= 1 && day <= 31 && month >= 1 && month <= 12)) return date;
+  date.day = static_cast<int>(day);
+  date.month = static_cast<int>(month);
+  date.year = date.month > 2 ? c - 4716 : c - 4715;
+  return date;
+}
+
+CivilDateTime LocalDateTime(double jd, double timeZone, bool daylightSaving) {
+  double j = jd + 0.5 + timeZone / 24;
+  if (daylightSaving) j = j + 1.0 / 24;
+  if (!std::isfinite(j)) return {};
+  const double z = std::floor(j);
+  const double f = j - z;  // fraction of the local day, 0 <= f < 1
+  const double seconds = std::nearbyint(f * 86400);  // 0..86400
+  if (seconds >= 86400) {  // rounds up to midnight: the next date, written with its time
+    CivilDateTime next = CivilDateOfDayNumber(z + 1);
+    next.hasTime = true;
+    return next;
+  }
+  CivilDateTime when = CivilDateOfDayNumber(z);
+  when.secondOfDay = static_cast<int>(seconds);
+  when.hasTime = f != 0;
+  return when;
+}
+
+std::string DateText(const CivilDateTime& when) {
+  char text[96];
+  int n = std::snprintf(text, sizeof text, "%d/%d/%04.0f", when.month, when.day, when.year);
+  if (when.hasTime && n > 0 && n < static_cast<int>(sizeof text)) {
+    const int hour = when.secondOfDay / 3600;  // 0..23
+    const int minute = when.secondOfDay / 60 % 60;
+    const int second = when.secondOfDay % 60;
+    const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
+    std::snprintf(text + n, sizeof text - static_cast<std::size_t>(n), " %d:%02d:%02d %s", hour12,
+                  minute, second, hour < 12 ? "AM" : "PM");
+  }
+  return text;
+}
+
+std::string CalendarDate(double jd, double timeZone, bool daylightSaving) {
+  return DateText(LocalDateTime(jd, timeZone, daylightSaving));
+}
+
+}  // namespace vedoria

@@ -1,0 +1,54 @@
+#pragma once
+// Gregorian calendar arithmetic and the Julian Day in both directions.
+// Every Julian Day is a double reckoned in universal time: whole at 12:00, ending in .5 at 0:00.
+// Two month conventions meet here: a month index 0..11 (the month list) and a month number 1..12.
+
+#include <string>
+
+namespace vedoria {
+
+// True for a Gregorian leap year; the year is rounded to a whole number first (halves to even).
+// A year that is not finite is no leap year.
+bool IsLeapYear(double year);
+
+// Days in the month, 28..31; 0 for a month index outside 0..11.
+int DaysOfMonth(int monthIndex, double year);
+
+// Day of the year, 1..366; a fractional day carries its fraction into the result.
+double DayOfYear(int month, double day, double year);
+
+// 0 = Sunday .. 6 = Saturday, for the Julian Day of 0:00 of a date.
+int WeekdayNumber(double jd);
+
+// Julian Day of a proleptic Gregorian date and a universal time of day. Hour, minute and
+// second are rounded to whole numbers (halves to even) and carry over beyond their ranges.
+double JulianDay(double year, int month, double day, double hour, double minute, double second);
+
+// Julian centuries since JD 2451545 (J2000.0); no correction from universal to dynamical time.
+double DynamicTime(double jd);
+
+// A local civil date and time of day, to the whole second.
+struct CivilDateTime {
+  double year = 0;        // Gregorian from 15 October 1582, Julian before
+  int month = 0;          // 1..12
+  int day = 0;            // 1..31
+  int secondOfDay = 0;    // 0..86399
+  bool hasTime = false;   // false exactly at local midnight: the date text is the date alone
+};
+
+// The local date and time of a Julian Day, with the zone (hours east of Greenwich) and the
+// daylight-saving hour applied. The time of day is rounded to the second, halves to even;
+// a time that rounds to 24:00:00 becomes 0:00:00 of the next date (still written with its time).
+CivilDateTime LocalDateTime(double jd, double timeZone, bool daylightSaving);
+
+// The one fixed date text: M/D/YYYY, then " h:mm:ss AM" or " h:mm:ss PM" unless hasTime is false.
+// The year has at least four digits, all of them beyond 9999.
+std::string DateText(const CivilDateTime& when);
+
+// DateText(LocalDateTime(jd, timeZone, daylightSaving)).
+std::string CalendarDate(double jd, double timeZone, bool daylightSaving);
+
+// The civil date of a day number Z (the Julian Day of noon), Julian calendar before Z = 2299161.
+CivilDateTime CivilDateOfDayNumber(double z);
+
+}  // namespace vedoria

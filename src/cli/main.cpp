@@ -1,0 +1,5 @@
+#include <iostream>
+
+#include "cli/cli.h"
+
+int main(int argc, char** argv) { return vedoria::RunCli(argc, argv, std::cin, std::cout, std::cerr); }

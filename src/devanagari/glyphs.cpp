@@ -1,0 +1,1 @@
+#include "devanagari/glyphs.h"

@@ -1,0 +1,22 @@
+#pragma once
+// Texts of the 8-bit Xdvng glyph encoding turned into Unicode Devanagari (UTF-8, NFC).
+// Knows nothing of the calculation: bytes in, text out.
+
+#include <string>
+#include <string_view>
+
+namespace vedoria {
+
+// Glyph bytes in visual order -> Unicode in logical order.
+std::string GlyphTextToUnicode(std::string_view glyphBytes);
+
+// Each byte as its Windows-1252 character; the five undefined codes become U+FFFD.
+std::string Windows1252ToUtf8(std::string_view bytes);
+
+// A note written in Unicode: valid UTF-8 with at least one code point of U+0900..U+097F.
+bool IsUnicodeNote(std::string_view bytes);
+
+// How a Devanagari label reads: a Unicode note as it is, glyph bytes converted.
+std::string DevanagariText(std::string_view bytes);
+
+}  // namespace vedoria

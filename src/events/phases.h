@@ -1,0 +1,29 @@
+#pragma once
+// Instants of the principal phases of the moon (Meeus, Astronomical Algorithms, 2nd ed., ch. 49),
+// and the four phases of the lunation around the middle of a month.
+
+#include <string>
+
+namespace vedoria {
+
+double MeanPhaseJDE(double k, double t);
+double PlanetaryPhaseJDE(double k, double t);
+double PhaseSolarAnomaly(double k, double t);
+double PhaseLunarAnomaly(double k, double t);
+double PhaseLatitudeArgument(double k, double t);
+double PhaseNodeLongitude(double k, double t);
+double PhaseEccentricity(double k, double t);
+double NewMoonCorrection(double jde, double e, double m, double mPrime, double f, double omega);
+double FullMoonCorrection(double jde, double e, double m, double mPrime, double f, double omega);
+double QuarterMoonCorrection(double jde, double e, double m, double mPrime, double f, double omega);
+
+// JDE of phase code 0 new, 1 first quarter, 2 full, 3 last quarter of lunation k.
+double PhaseInstant(int code, double lunation);
+
+// The lunation whose phases are shown for a month (month number 1..12).
+double LunationOfMonth(int month, double year);
+
+// Date text of the phase in local time.
+std::string MoonPhaseDate(int code, double lunation, double timeZone, bool daylightSaving);
+
+}  // namespace vedoria

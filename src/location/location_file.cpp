@@ -1,0 +1,1 @@
+#include "location/location_file.h"

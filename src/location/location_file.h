@@ -1,0 +1,47 @@
+#pragma once
+// The location file: location lines, the default position and the notes on auspicious days, kept
+// in an 8-bit INI file with the semantics of the private-profile functions. Every operation opens,
+// reads or writes, and closes the file; bytes go in and out unconverted.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vedoria {
+
+inline constexpr int kMaxLocationKey = 5000;  // keys "0" .. "5000"
+
+struct WriteOutcome {
+  bool ok = true;
+  std::string error;  // the reason, when !ok
+};
+
+// Lines under "LOCATION" keys "0", "1", ... up to the first key that reads empty.
+std::vector<std::string> LoadLocationLines(const std::filesystem::path& file);
+
+// "DEFAULT"/"CityDataNumber": the leading number rounded (halves to even); 0 when missing.
+int LoadDefaultPosition(const std::filesystem::path& file);
+
+// "AUSPICIOUS DAYS" / key (four digits, lunar month then tithi); "" when missing.
+std::string ReadAuspiciousNote(const std::filesystem::path& file, std::string_view key);
+
+enum class AppendStatus { Appended, Full, WriteFailed };
+struct AppendOutcome {
+  AppendStatus status = AppendStatus::Appended;
+  int key = -1;        // the key written
+  std::string error;   // the reason, when WriteFailed
+};
+
+// Writes the line, in double quotes, under the first "LOCATION" key that reads empty.
+// Refuses with Full when every key 0..5000 holds a line.
+AppendOutcome AppendLocation(const std::filesystem::path& file, std::string_view line);
+
+// "DEFAULT"/"CityDataNumber" = decimal text of the position (-1 when none is selected).
+WriteOutcome StoreDefaultPosition(const std::filesystem::path& file, int position);
+
+// The location list as it is shown: lines ordered by their bytes with ASCII letters compared
+// without case, equal lines in file order.
+std::vector<std::string> SortedLocations(std::vector<std::string> lines);
+
+}  // namespace vedoria

@@ -1,0 +1,39 @@
+#pragma once
+// The texts of the main window's output labels and of the month grid, built from a result.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "request/request.h"
+
+namespace vedoria {
+
+struct Label {
+  std::string_view name;  // the control's name, "lblDOY" ..
+  std::string bytes;      // 8-bit text; Xdvng glyph bytes for the Devanagari labels
+};
+
+// The 21 labels written after a successful calculation, in the order of the display table.
+std::vector<Label> ResultLabels(const PanchangRequest& request, const PanchangResult& result);
+
+// lblLat, lblLong, lblTimeZone, written at the location parse.
+std::vector<Label> LocationLabels(const LocationEntry& location);
+
+// True for the labels drawn in the Xdvng font.
+bool IsDevanagariLabel(std::string_view name);
+
+// 7 rows (Sunday first) of 6 cells: the weekday name, then weeks 1 to 5.
+using MonthGrid = std::array<std::array<std::string, 6>, 7>;
+
+MonthGrid EmptyMonthGrid();  // weekday names only
+MonthGrid FilledMonthGrid(int monthDays, int firstWeekday);
+
+struct GridCell {
+  int row = -1;     // -1 when no cell holds the day
+  int column = -1;
+};
+GridCell SelectedDayCell(const MonthGrid& grid, int day);
+
+}  // namespace vedoria

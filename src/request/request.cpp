@@ -1,0 +1,1 @@
+#include "request/request.h"

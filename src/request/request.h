@@ -1,0 +1,71 @@
+#pragma once
+// The calculation request: validation, the location parse, and every stage of the panchang of one
+// day, collected into one PanchangResult.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "panchang/maas.h"
+
+namespace vedoria {
+
+struct PanchangRequest {
+  std::string MonthText;   // "January" .. "December", "" when none is selected
+  int MonthIndex = -1;     // 0 = January .. 11 = December
+  std::string DayText;     // "1" .. "31", "" when none
+  int DayIndex = -1;       // 0 = day 1 .. 30 = day 31
+  std::string YearText;    // as typed
+  std::string LocationLine;  // the selected location line, "" when none
+  bool DaylightSaving = false;
+};
+
+struct LocationEntry {
+  std::string LatitudeText;   // "18 N 31 "
+  std::string LongitudeText;  // "073 E 52"
+  std::string TimeZoneText;   // " +05:30"
+  double Latitude = 0;   // degrees, north positive
+  double Longitude = 0;  // degrees, east positive
+  double TimeZone = 0;   // hours ahead of universal time
+};
+
+// Every value the window shows, filled stage by stage; angles in degrees.
+struct PanchangResult {
+  double YearDay = 0;
+  double JD0 = 0;  // 0 h universal time of the date
+  int Weekday = 0;
+  std::string SunriseText, SunsetText;
+  double LunarMeanLongitude = 0, LunarCorrection = 0;
+  double SolarMeanLongitude = 0, SolarCorrection = 0;
+  int Tithi = 0;
+  std::string TithiEndText;
+  int SuryaRaashi = 0;
+  std::string IngressText;
+  int Maas = 0;
+  enum MaasKind MaasKind {};
+  double Shake = 0;
+  int Samvatsara = 0;
+  double VikramSamvat = 0;
+  std::string KaliYugabda;
+  std::string AuspiciousNote;
+  double Ayanamsha = 0;
+  int Naxatra = 0, Yoga = 0, ChandraRaashi = 0;
+  double LunationNumber = 0;
+  std::string NewMoon, FirstQuarter, FullMoon, LastQuarter;  // date texts
+  int MonthDays = 0, FirstWeekday = 0;
+};
+
+struct PanchangOutcome {
+  std::optional<std::string> message;  // the refusal, shown in a box titled "Calendar"
+  PanchangResult result;               // valid only without a message
+};
+
+LocationEntry ParseLocationLine(std::string_view line);
+
+// Validates and calculates. The location is replaced by the parse of the request's line when that
+// line is longer than 2 characters, before any date check. The note is read from locationFile.
+PanchangOutcome CalculatePanchang(const PanchangRequest& request, LocationEntry& location,
+                                  const std::filesystem::path& locationFile);
+
+}  // namespace vedoria

@@ -1,0 +1,131 @@
+#include "calendar/calendar.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace vedoria {
+namespace {
+
+TEST(IsLeapYearTest, GregorianRule) {
+  const struct { double year; bool leap; } cases[] = {
+      {1900, false}, {2000, true}, {2004, true}, {2006, false}, {2100, false}, {2400, true},
+      {1582, false}, {1600, true}, {0, true}, {2003.5, true},  // 2003.5 rounds to 2004
+      {2004.5, true},                                            // halves go to the even 2004
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsLeapYear(c.year), c.leap) << c.year;
+  EXPECT_FALSE(IsLeapYear(std::numeric_limits<double>::infinity()));
+  EXPECT_FALSE(IsLeapYear(std::numeric_limits<double>::quiet_NaN()));
+}
+
+TEST(DaysOfMonthTest, LengthsAndFebruary) {
+  EXPECT_EQ(DaysOfMonth(1, 2004), 29);
+  EXPECT_EQ(DaysOfMonth(1, 2000), 29);
+  EXPECT_EQ(DaysOfMonth(1, 2006), 28);
+  EXPECT_EQ(DaysOfMonth(1, 1900), 28);
+  EXPECT_EQ(DaysOfMonth(0, 2006), 31);
+  EXPECT_EQ(DaysOfMonth(3, 2006), 30);
+  EXPECT_EQ(DaysOfMonth(11, 2006), 31);
+  EXPECT_EQ(DaysOfMonth(-1, 2006), 0);
+  EXPECT_EQ(DaysOfMonth(12, 2006), 0);
+}
+
+TEST(DayOfYearTest, WorkedExamples) {
+  EXPECT_EQ(DayOfYear(11, 14, 1978), 318);
+  EXPECT_EQ(DayOfYear(4, 22, 1988), 113);
+  EXPECT_EQ(DayOfYear(12, 31, 2004), 366);
+  EXPECT_EQ(DayOfYear(12, 31, 2006), 365);
+  EXPECT_EQ(DayOfYear(3, 15.5, 2006), 74.5);
+  EXPECT_EQ(DayOfYear(1, 1, 2006), 1);
+}
+
+TEST(JulianDayTest, WorkedExamples) {
+  EXPECT_EQ(JulianDay(2000, 1, 1, 12, 0, 0), 2451545);
+  EXPECT_EQ(JulianDay(2006, 1, 14, 0, 0, 0), 2453749.5);
+  EXPECT_EQ(JulianDay(1582, 10, 15, 0, 0, 0), 2299160.5);
+  EXPECT_NEAR(JulianDay(1957, 10, 4, 19, 26, 24), 2436116.31, 1e-9);
+  // Values beyond their range carry over, and the time is rounded to whole numbers first.
+  EXPECT_EQ(JulianDay(2006, 1, 14, 24, 0, 0), JulianDay(2006, 1, 15, 0, 0, 0));
+  EXPECT_EQ(JulianDay(2006, 1, 14, 0, 0, 86400), JulianDay(2006, 1, 15, 0, 0, 0));
+  EXPECT_EQ(JulianDay(2006, 1, 14, 0, 0, 0.5), JulianDay(2006, 1, 14, 0, 0, 0));  // even
+  EXPECT_EQ(JulianDay(2006, 1, 14, 0, 0, 1.5), JulianDay(2006, 1, 14, 0, 0, 2));
+}
+
+TEST(WeekdayNumberTest, KnownDays) {
+  EXPECT_EQ(WeekdayNumber(2453749.5), 6);  // Saturday, 14 January 2006
+  EXPECT_EQ(WeekdayNumber(2451544.5), 6);  // Saturday, 1 January 2000
+  EXPECT_EQ(WeekdayNumber(2299160.5), 5);  // Friday, 15 October 1582
+}
+
+TEST(DynamicTimeTest, Epoch) {
+  EXPECT_EQ(DynamicTime(2451545), 0);
+  EXPECT_NEAR(DynamicTime(2453749.5), 0.0603559206, 1e-10);
+}
+
+TEST(CalendarDateTest, WorkedExamples) {
+  const struct { double jd, zone; bool dst; const char* text; } cases[] = {
+      {2436116.31, 0, false, "10/4/1957 7:26:24 PM"},
+      {2453750.0, 5.5, false, "1/14/2006 5:30:00 PM"},
+      {2453750.0, -8, true, "1/14/2006 5:00:00 AM"},
+      {2453749.5, -5, false, "1/13/2006 7:00:00 PM"},
+      {2453750.0, 0, false, "1/14/2006 12:00:00 PM"},
+      {2453749.5, 0, false, "1/14/2006"},  // midnight: the date alone
+      {2299160.5, 0, false, "10/15/1582"},
+      {2299159.5, 0, false, "10/4/1582"},  // Julian calendar before the reform
+      {3586708.5, 5.5, false, "12/23/5107 5:30:00 AM"},
+      {2453749.5 + 1.0 / 86400, 0, false, "1/14/2006 12:00:01 AM"},
+      {2453749.5 + 0.5 / 24, 0, false, "1/14/2006 12:30:00 AM"},
+      {2453749.5 + 12.5 / 24, 0, false, "1/14/2006 12:30:00 PM"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CalendarDate(c.jd, c.zone, c.dst), c.text) << c.jd;
+}
+
+TEST(CalendarDateTest, TimeRoundingToMidnightCarriesIntoNextDate) {
+  // 23:59:59.6 rounds to 86400 seconds: 0:00:00 of the next day, still written with its time.
+  const double jd = JulianDay(2006, 12, 31, 0, 0, 0) + (86399.6 / 86400);
+  EXPECT_EQ(CalendarDate(jd, 0, false), "1/1/2007 12:00:00 AM");
+}
+
+TEST(CalendarDateTest, YearsBeyond9999HaveAllTheirDigits) {
+  EXPECT_EQ(CalendarDate(JulianDay(10000, 1, 1, 0, 0, 0), 0, false), "1/1/10000");
+  EXPECT_EQ(CalendarDate(JulianDay(13101, 12, 8, 12, 0, 0), 0, false), "12/8/13101 12:00:00 PM");
+  EXPECT_EQ(CalendarDate(JulianDay(585, 3, 1, 0, 0, 0), 0, false), "2/27/0585");  // Julian calendar, two days behind
+}
+
+TEST(CalendarDateTest, NotFiniteGivesNoCrash) {
+  const CivilDateTime when = LocalDateTime(std::numeric_limits<double>::quiet_NaN(), 0, false);
+  EXPECT_EQ(when.month, 0);
+  EXPECT_FALSE(when.hasTime);
+}
+
+// Every day from the reform to the end of 9999: the date comes back, the Julian Day steps by one
+// and the weekday by one.
+TEST(CalendarRoundTripTest, EveryDayFrom1582To9999) {
+  double previousJd = JulianDay(1582, 10, 14, 0, 0, 0);
+  int previousWeekday = WeekdayNumber(previousJd);
+  int days = 0;
+  for (int year = 1582; year <= 9999; ++year) {
+    for (int monthIndex = year == 1582 ? 9 : 0; monthIndex < 12; ++monthIndex) {
+      const int first = year == 1582 && monthIndex == 9 ? 15 : 1;
+      for (int day = first; day <= DaysOfMonth(monthIndex, year); ++day) {
+        const double jd = JulianDay(year, monthIndex + 1, day, 0, 0, 0);
+        ASSERT_EQ(jd, previousJd + 1) << year << "-" << monthIndex + 1 << "-" << day;
+        const CivilDateTime back = LocalDateTime(jd, 0, false);
+        ASSERT_EQ(back.year, year);
+        ASSERT_EQ(back.month, monthIndex + 1);
+        ASSERT_EQ(back.day, day);
+        ASSERT_FALSE(back.hasTime);
+        const int weekday = WeekdayNumber(jd);
+        ASSERT_EQ(weekday, (previousWeekday + 1) % 7);
+        previousJd = jd;
+        previousWeekday = weekday;
+        ++days;
+      }
+    }
+  }
+  EXPECT_EQ(days, 3074324);
+}
+
+}  // namespace
+}  // namespace vedoria
