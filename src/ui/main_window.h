@@ -1,0 +1,67 @@
+#pragma once
+// The main window "frmCalendar": the inputs of a calculation, the commands, the month grid and the
+// output labels. It reads its controls into a PanchangRequest, hands it to the core and writes the
+// texts of the result back; it calculates nothing itself.
+
+#include <QDate>
+#include <QWidget>
+#include <filesystem>
+#include <string>
+
+#include "request/request.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+namespace vedoria::ui {
+
+class MainWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Runs the whole start-up: the location list from locationFile, its default entry, the month
+  // and day lists, the grid's weekday names and today's date preselected. No calculation.
+  MainWindow(std::filesystem::path locationFile, QDate today, QWidget* parent = nullptr);
+
+ private slots:
+  void onCalculate();
+  void onNextYear();
+  void onPreviousYear();
+  void onNextMonth();
+  void onPreviousMonth();
+  void onLocationDefault();
+  void onAddLocation();
+  void onAbout();
+
+ private:
+  void createInputs();
+  void createCommands();
+  void createGrid();
+  void createCaptions();
+  void createOutputs();
+  void loadStartupState(QDate today);
+
+  // The arrows step only once a Calculate has read a month, a day and a year.
+  bool steppingAllowed() const;
+  void stepYear(int delta);
+  void showResult(const PanchangRequest& request, const PanchangResult& result);
+  void showLocation(const LocationEntry& location);
+  void setLabelBytes(const char* name, const std::string& bytes);
+
+  std::filesystem::path locationFile_;
+  LocationEntry currentLocation_;
+  std::string lastMonthText_, lastDayText_, lastYearText_;
+
+  QListWidget* lstMonth_ = nullptr;
+  QListWidget* lstDate_ = nullptr;
+  QLineEdit* txtYear_ = nullptr;
+  QListWidget* lstLocation_ = nullptr;
+  QCheckBox* chkDST_ = nullptr;
+  QTableWidget* grid_ = nullptr;
+};
+
+}  // namespace vedoria::ui
