@@ -1,0 +1,75 @@
+#include "panchang/eras.h"
+
+#include <cmath>
+#include <string>
+
+#include "calendar/text.h"
+
+namespace vedoria {
+namespace {
+
+// The mean reckoning from the Kali Yuga epoch, in days.
+constexpr double kLunarMonth = 29.530581807581694;  // mean synodic month
+constexpr double kSolarMonth = 30.43822337962963;   // one twelfth of the solar year
+constexpr double kSolarYear = 365.25868055555554;   // mean sidereal solar year
+constexpr double kLunarDay = 0.9843527269193898;    // mean tithi, a thirtieth of the lunar month
+
+// The remainder of a whole-valued count by a small divisor, brought into 0..divisor-1. The count
+// stays a double: fmod is exact on whole values, so counts beyond the 32-bit range (years far
+// beyond any calendar) keep a defined remainder instead of overflowing a conversion. A count that
+// is not finite has no remainder and gives 0.
+int WholeRemainder(double count, int divisor) {
+  if (!std::isfinite(count)) return 0;
+  double r = std::fmod(count, divisor);  // -(divisor-1)..divisor-1, sign of the count
+  if (r < 0) r += divisor;
+  return static_cast<int>(r);
+}
+
+// The field of the lunisolar date text after `slashes` "/" separators, as a number.
+double LuniSolarField(const std::string& text, int slashes) {
+  std::size_t start = 0;
+  for (int i = 0; i < slashes; ++i) {
+    const std::size_t slash = text.find('/', start);
+    if (slash == std::string::npos) return 0;
+    start = slash + 1;
+  }
+  return LeadingNumber(std::string_view(text).substr(start, text.find('/', start) - start));
+}
+
+}  // namespace
+
+// Days since the Kali Yuga epoch, JD 588465.5.
+double HinduDayCount(double jd) { return (jd - 1721424.5) + 1132959; }
+
+// With factor 1, the ceiling of x. The test compares x itself, not x * factor, with a.
+double AsymUp(double x, double factor) {
+  const double a = std::floor(x * factor);
+  if (x == a) return a / factor;
+  return (a + 1) / factor;
+}
+
+std::string HinduLuniSolarDate(double jd) {
+  const double c = HinduDayCount(jd);
+  const double s = c + 0.25;
+  const double n = kLunarMonth * std::floor(s / kLunarMonth);  // last mean new moon at or before s
+  const double year = AsymUp((n + kSolarMonth) / kSolarYear, 1);
+  const double k = AsymUp(n / kSolarMonth, 1);  // solar months since the epoch
+  const int month = WholeRemainder(k, 12) + 1;  // 1 = Chaitra .. 12 = Phalguna
+  const int day = WholeRemainder(std::floor(s / kLunarDay), 30) + 1;  // 1..30
+  return DecimalText(year) + " / " + DecimalText(month) + " / " + DecimalText(day);
+}
+
+double ShalivahanShake(double jd) { return LuniSolarField(HinduLuniSolarDate(jd), 0) - 3180; }
+
+double Vikram_Samvat(double jd) {
+  const double month = LuniSolarField(HinduLuniSolarDate(jd), 1);
+  double v = HinduDayCount(jd) / kSolarYear - 3044;
+  // The Vikram year turns with Kartika: Chaitra to Ashvina early in a mean solar year still count
+  // to the year before.
+  if (month < 8 && v - std::floor(v) < 0.67) v = std::floor(v) - 1;
+  return std::floor(v);
+}
+
+int SamvatsaraNumber(double shaka) { return WholeRemainder(std::nearbyint(shaka), 60); }
+
+}  // namespace vedoria
