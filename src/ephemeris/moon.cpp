@@ -1,0 +1,157 @@
+#include "ephemeris/moon.h"
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+#include "calendar/calendar.h"
+#include "ephemeris/angles.h"
+#include "ephemeris/sun.h"
+
+// The moon's longitude after the abridged ELP-2000/82 theory: Meeus, Astronomical Algorithms,
+// 2nd ed., ch. 47 (eq. 47.1-47.5 and table 47.A, longitude column). T is in Julian centuries
+// from J2000.0, elements in degrees.
+
+namespace vedoria {
+namespace {
+
+// c0 + c1 T + c2 T^2 + T^3 / d3 + T^4 / d4, with the signs carried by the divisors.
+struct MeanElementPolynomial {
+  double c0;
+  double c1;
+  double c2;
+  double d3;
+  double d4;
+};
+
+constexpr MeanElementPolynomial kMeanLongitude{218.3164477, 481267.88123421, -0.0015786, 538841,
+                                               -65194000};
+constexpr MeanElementPolynomial kMeanElongation{297.8501921, 445267.1114034, -0.0018819, 545868,
+                                                -113065000};
+constexpr MeanElementPolynomial kMeanAnomaly{134.9633964, 477198.8675055, 0.0087414, 69699,
+                                             -14712000};
+constexpr MeanElementPolynomial kLatitudeArgument{93.272095, 483202.0175233, -0.0036539,
+                                                  -3526000, 863310000};
+
+double MeanElement(const MeanElementPolynomial& p, double jd) {
+  const double t = DynamicTime(jd);
+  return Reducer(p.c0 + p.c1 * t + p.c2 * (t * t) + t * t * t / p.d3 + t * t * t * t / p.d4);
+}
+
+// One periodic longitude term: coefficient * sin(d D + m M + m' M' + f F), in 0.000001 degree.
+// The term is scaled by E once where m is +-1 and by E * E where m is +-2.
+struct LongitudeTerm {
+  int d;
+  int m;
+  int mPrime;
+  int f;
+  double coefficient;
+};
+
+// Table 47.A in its published order. The series has no 2D - M' - 2F term: its longitude
+// coefficient is zero.
+constexpr std::array<LongitudeTerm, 59> kLongitudeTerms{{
+    { 0,  0,  1,  0,  6288774},  // 1
+    { 2,  0, -1,  0,  1274027},  // 2
+    { 2,  0,  0,  0,   658314},  // 3
+    { 0,  0,  2,  0,   213618},  // 4
+    { 0,  1,  0,  0,  -185116},  // 5
+    { 0,  0,  0,  2,  -114332},  // 6
+    { 2,  0, -2,  0,    58793},  // 7
+    { 2, -1, -1,  0,    57066},  // 8
+    { 2,  0,  1,  0,    53322},  // 9
+    { 2, -1,  0,  0,    45758},  // 10
+    { 0,  1, -1,  0,   -40923},  // 11
+    { 1,  0,  0,  0,   -34720},  // 12
+    { 0,  1,  1,  0,   -30383},  // 13
+    { 2,  0,  0, -2,    15327},  // 14
+    { 0,  0,  1,  2,   -12528},  // 15
+    { 0,  0,  1, -2,    10980},  // 16
+    { 4,  0, -1,  0,    10675},  // 17
+    { 0,  0,  3,  0,    10034},  // 18
+    { 4,  0, -2,  0,     8548},  // 19
+    { 2,  1, -1,  0,    -7888},  // 20
+    { 2,  1,  0,  0,    -6766},  // 21
+    { 1,  0, -1,  0,    -5163},  // 22
+    { 1,  1,  0,  0,     4987},  // 23
+    { 2, -1,  1,  0,     4036},  // 24
+    { 2,  0,  2,  0,     3994},  // 25
+    { 4,  0,  0,  0,     3861},  // 26
+    { 2,  0, -3,  0,     3665},  // 27
+    { 0,  1, -2,  0,    -2689},  // 28
+    { 2,  0, -1,  2,    -2602},  // 29
+    { 2, -1, -2,  0,     2390},  // 30
+    { 1,  0,  1,  0,    -2348},  // 31
+    { 2, -2,  0,  0,     2236},  // 32
+    { 0,  1,  2,  0,    -2120},  // 33
+    { 0,  2,  0,  0,    -2069},  // 34
+    { 2, -2, -1,  0,     2048},  // 35
+    { 2,  0,  1, -2,    -1773},  // 36
+    { 2,  0,  0,  2,    -1595},  // 37
+    { 4, -1, -1,  0,     1215},  // 38
+    { 0,  0,  2,  2,    -1110},  // 39
+    { 3,  0, -1,  0,     -892},  // 40
+    { 2,  1,  1,  0,     -810},  // 41
+    { 4, -1, -2,  0,      759},  // 42
+    { 0,  2, -1,  0,     -713},  // 43
+    { 2,  2, -1,  0,     -700},  // 44
+    { 2,  1, -2,  0,      691},  // 45
+    { 2, -1,  0, -2,      596},  // 46
+    { 4,  0,  1,  0,      549},  // 47
+    { 0,  0,  4,  0,      537},  // 48
+    { 4, -1,  0,  0,      520},  // 49
+    { 1,  0, -2,  0,     -487},  // 50
+    { 2,  1,  0, -2,     -399},  // 51
+    { 0,  0,  2, -2,     -381},  // 52
+    { 1,  1,  1,  0,      351},  // 53
+    { 3,  0, -2,  0,     -340},  // 54
+    { 4,  0, -3,  0,      330},  // 55
+    { 2, -1,  2,  0,      327},  // 56
+    { 0,  2,  1,  0,     -323},  // 57
+    { 1,  1, -1,  0,      299},  // 58
+    { 2,  0,  3,  0,      294},  // 59
+}};
+static_assert(kLongitudeTerms.size() == 59);
+
+}  // namespace
+
+double MeanLunarLongitude(double jd) { return MeanElement(kMeanLongitude, jd); }
+
+double MeanLunarElongation(double jd) { return MeanElement(kMeanElongation, jd); }
+
+double MeanLunarAnomaly(double jd) { return MeanElement(kMeanAnomaly, jd); }
+
+double LunarLatitudeArgument(double jd) { return MeanElement(kLatitudeArgument, jd); }
+
+double LunarLongitudeCorrection(double jd) {
+  const double t = DynamicTime(jd);
+  const double e = OrbitEccentricity(jd);
+  const double m = MeanSolarAnomaly(jd);
+  const double mPrime = MeanLunarAnomaly(jd);
+  const double d = MeanLunarElongation(jd);
+  const double f = LunarLatitudeArgument(jd);
+  const double lPrime = MeanLunarLongitude(jd);
+  const double eSquared = e * e;
+
+  double sum = 0;  // units of 0.000001 degree
+  for (const LongitudeTerm& term : kLongitudeTerms) {
+    const double argument = term.d * d + term.m * m + term.mPrime * mPrime + term.f * f;
+    const int solarOrder = std::abs(term.m);
+    const double factor = solarOrder == 2 ? eSquared : solarOrder == 1 ? e : 1.0;
+    sum += term.coefficient * factor * std::sin(argument * DegToRad);
+  }
+  // The additive terms: A1 from Venus, the flattening of the Earth, and A2 from Jupiter.
+  const double a1 = 119.75 + 131.849 * t;
+  const double a2 = 53.09 + 479264.29 * t;
+  sum += 3958 * std::sin(a1 * DegToRad);
+  sum += 1962 * std::sin((lPrime - f) * DegToRad);
+  sum += 318 * std::sin(a2 * DegToRad);
+  return sum / 1000000;
+}
+
+double Lunar_Synodic_Month(double jd) {
+  const double t = DynamicTime(jd);
+  return 29.5305888531 + 0.00000021621 * t - 0.000000000364 * (t * t);
+}
+
+}  // namespace vedoria
