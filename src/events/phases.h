@@ -17,6 +17,9 @@ double NewMoonCorrection(double jde, double e, double m, double mPrime, double f
 double FullMoonCorrection(double jde, double e, double m, double mPrime, double f, double omega);
 double QuarterMoonCorrection(double jde, double e, double m, double mPrime, double f, double omega);
 
+// The quarter correction W (days), added to the first quarter and subtracted from the last.
+double QuarterPhaseW(double e, double m, double mPrime, double f);
+
 // JDE of phase code 0 new, 1 first quarter, 2 full, 3 last quarter of lunation k.
 double PhaseInstant(int code, double lunation);
 
