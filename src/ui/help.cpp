@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QString>
 #include <QUrl>
 #include <array>
@@ -17,7 +18,7 @@ std::filesystem::path& ProgramDirOverride() {
 
 std::filesystem::path ProgramDir() {
   if (!ProgramDirOverride().empty()) return ProgramDirOverride();
-  return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
+  return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
 }
 
 }  // namespace
@@ -41,7 +42,7 @@ std::filesystem::path FindHelpPage(const std::filesystem::path& programDir) {
 bool OpenHelp() {
   const std::filesystem::path page = FindHelpPage(ProgramDir());
   if (page.empty()) return false;
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page.string())));
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(page.c_str())));
 }
 
 void SetHelpProgramDir(std::filesystem::path dir) { ProgramDirOverride() = std::move(dir); }

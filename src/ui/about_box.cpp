@@ -1,0 +1,126 @@
+#include "ui/about_box.h"
+
+#include <QDialog>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <array>
+
+#include "ui/geometry.h"
+#include "ui/help.h"
+#include "vedoria/version.h"
+
+namespace vedoria::ui {
+namespace {
+
+// "1.0" of "1.0.0": the title names the release as major.minor.
+QString ShortVersion() {
+  const QString version = QString::fromLatin1(kVersion);
+  return version.section(QLatin1Char('.'), 0, 1);
+}
+
+class AboutBox : public QDialog {
+ public:
+  explicit AboutBox(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setWindowTitle(QStringLiteral("Calendar Ver. %1 By %2")
+                       .arg(ShortVersion(), QString::fromLatin1(kProjectName)));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/vedoria.svg")));
+    // A fixed single border: no maximize, no minimize.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    const QRect frame = UnitsRect(4545, 2445, 4305, 2250);
+    move(frame.topLeft());
+    setFixedSize(frame.size());
+
+    createPicture();
+    createLabels();
+    createButtons();
+  }
+
+ private:
+  void createPicture() {
+    auto* image = new QLabel(this);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setGeometry(UnitsRect(120, 240, 1605, 1935));
+    image->setFrameShape(QFrame::Box);
+    image->setLineWidth(1);
+    // Drawn at the control's size (and the screen's pixel ratio), so the picture is stretched to
+    // the control and stays sharp.
+    const qreal ratio = devicePixelRatioF();
+    QPixmap picture(image->contentsRect().size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::white);
+    QSvgRenderer renderer(QStringLiteral(":/about.svg"));
+    QPainter painter(&picture);
+    renderer.render(&painter, QRectF(QPointF(0, 0), image->contentsRect().size()));
+    painter.end();
+    image->setPixmap(picture);
+  }
+
+  void createLabels() {
+    struct Line {
+      const char* name;
+      QString text;
+      QRect rect;
+    };
+    const std::array<Line, 6> lines{{
+        {"Label1", QStringLiteral("Gregorian Calendar and "), UnitsRect(1920, 120, 2415, 255)},
+        {"Label5", QStringLiteral("Vedoria VERSION %1").arg(QString::fromLatin1(kVersion)),
+         UnitsRect(1920, 360, 2415, 255)},
+        {"Label2", QStringLiteral("Project: %1").arg(QString::fromLatin1(kProjectName)),
+         UnitsRect(1920, 720, 2175, 255)},
+        {"Label3", QStringLiteral("Source: the project's repository;"),
+         UnitsRect(1920, 960, 2295, 255)},
+        {"Label4", QStringLiteral("see its README.md"), UnitsRect(2640, 1200, 1575, 255)},
+        {"Label6", QStringLiteral("Help: Calendar.html"), UnitsRect(1920, 1440, 2415, 255)},
+    }};
+    for (const Line& line : lines) {
+      auto* label = new QLabel(line.text, this);
+      label->setObjectName(QString::fromLatin1(line.name));
+      label->setFont(SansFont(8));
+      label->setGeometry(line.rect);
+    }
+  }
+
+  void createButtons() {
+    auto* help = new QPushButton(QStringLiteral("Help"), this);
+    help->setObjectName(QStringLiteral("cmdHelp"));
+    help->setGeometry(UnitsRect(2280, 1800, 855, 375));
+    connect(help, &QPushButton::clicked, this, [this] {
+      // A viewer that cannot be started leaves the About box open and says nothing of its own.
+      if (OpenHelp()) close();
+    });
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setGeometry(UnitsRect(3360, 1800, 855, 375));
+    ok->setToolTip(QStringLiteral("Leave the About box"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QWidget::close);
+  }
+};
+
+QPointer<AboutBox>& OpenAboutBox() {
+  static QPointer<AboutBox> box;
+  return box;
+}
+
+}  // namespace
+
+void ShowAboutBox(QWidget* beside) {
+  QPointer<AboutBox>& box = OpenAboutBox();
+  // Owned by the window it stands beside, so it goes when that window goes.
+  if (!box) box = new AboutBox(beside ? beside->window() : nullptr);
+  box->show();
+  box->raise();
+  box->activateWindow();
+}
+
+}  // namespace vedoria::ui
