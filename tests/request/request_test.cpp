@@ -1,0 +1,231 @@
+#include "request/request.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace vedoria {
+namespace {
+
+// A line in the file's layout: a 31-column description, then the 25 columns of the fields.
+std::string LocationLine(std::string_view fields) {
+  std::string line = "Pune, Maharashtra, India";
+  line.resize(31, ' ');
+  return line + std::string(fields);
+}
+
+PanchangRequest Request(std::string month, int monthIndex, int day, std::string year) {
+  PanchangRequest request;
+  request.MonthText = std::move(month);
+  request.MonthIndex = monthIndex;
+  request.DayText = day > 0 ? std::to_string(day) : std::string();
+  request.DayIndex = day - 1;
+  request.YearText = std::move(year);
+  return request;
+}
+
+struct RefusalCase {
+  const char* what;
+  PanchangRequest request;
+  const char* message;  // nullptr: calculated
+};
+
+class RefusalTest : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusalTest, FirstFailedCheckDecides) {
+  LocationEntry location;
+  const PanchangOutcome outcome = CalculatePanchang(GetParam().request, location, {});
+  if (GetParam().message == nullptr) {
+    EXPECT_FALSE(outcome.message.has_value()) << *outcome.message;
+  } else {
+    ASSERT_TRUE(outcome.message.has_value());
+    EXPECT_EQ(*outcome.message, GetParam().message);
+  }
+}
+
+constexpr const char* kBeforeReform = "Invalid date. Select a date after Sept. 30, 1582";
+constexpr const char* kTooEarly = "Invalid Year. Must be 1582 or above.";
+constexpr const char* kTooLate = "Invalid Year. Must be 9999 or below.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Request, RefusalTest,
+    testing::Values(
+        RefusalCase{"all empty", Request("", -1, 0, ""), "You must select a Month"},
+        RefusalCase{"month index past December", Request("January", 12, 1, "2006"),
+                    "The selected month is not one of January to December"},
+        RefusalCase{"month index below January", Request("January", -1, 1, "2006"),
+                    "The selected month is not one of January to December"},
+        RefusalCase{"no day, no year", Request("March", 2, 0, ""), "You must select a Date"},
+        RefusalCase{"day index past 31", Request("March", 2, 32, "2006"),
+                    "The selected day is not one of 1 to 31"},
+        RefusalCase{"no year", Request("March", 2, 5, ""), "You must Type an Year"},
+        RefusalCase{"29 February 1500: the day check comes first", Request("February", 1, 29, "1500"),
+                    kBeforeReform},
+        RefusalCase{"year abc reads 0, a leap year", Request("February", 1, 29, "abc"), kTooEarly},
+        RefusalCase{"-0", Request("March", 2, 1, "-0"), kTooEarly},
+        RefusalCase{"1e9 reads 1", Request("March", 2, 1, "1e9"), kTooEarly},
+        RefusalCase{"31 April", Request("April", 3, 31, "2006"), kBeforeReform},
+        RefusalCase{"30 February of a leap year", Request("February", 1, 30, "2004"), kBeforeReform},
+        RefusalCase{"29 February 2004", Request("February", 1, 29, "2004"), nullptr},
+        RefusalCase{"29 February 1900", Request("February", 1, 29, "1900"), kBeforeReform},
+        RefusalCase{"30 September 1582", Request("September", 8, 30, "1582"), kBeforeReform},
+        RefusalCase{"1 January 1582", Request("January", 0, 1, "1582"), kBeforeReform},
+        RefusalCase{"1 October 1582", Request("October", 9, 1, "1582"), nullptr},
+        RefusalCase{"31 December 9999", Request("December", 11, 31, "9999"), nullptr},
+        RefusalCase{"1 January 10000", Request("January", 0, 1, "10000"), kTooLate},
+        RefusalCase{"9999.5", Request("January", 0, 1, "9999.5"), kTooLate},
+        RefusalCase{"400 digits", Request("January", 0, 1, std::string(400, '9')), kTooLate},
+        RefusalCase{"400 digits on 29 February: no leap year", Request("February", 1, 29, std::string(400, '9')),
+                    kBeforeReform},
+        RefusalCase{"400 digits below zero", Request("January", 0, 1, "-" + std::string(400, '9')), kTooEarly},
+        RefusalCase{"blank, 2006 and x", Request("March", 2, 1, " 2006x"), nullptr}),
+    [](const testing::TestParamInfo<RefusalCase>& info) {
+      std::string name;
+      for (const char c : std::string_view(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return name;
+    });
+
+TEST(CalculatePanchangTest, YearTextIsReadByItsLeadingNumber) {
+  LocationEntry location;
+  const PanchangOutcome outcome = CalculatePanchang(Request("January", 0, 14, " 2006x"), location, {});
+  ASSERT_FALSE(outcome.message);
+  EXPECT_EQ(outcome.result.JD0, 2453749.5);
+  EXPECT_EQ(outcome.result.Weekday, 6);  // Saturday
+  EXPECT_EQ(outcome.result.YearDay, 14);
+}
+
+// January and February reach every stage as months 1 and 2 of the selected year.
+TEST(CalculatePanchangTest, EarlyMonthsKeepTheirYear) {
+  LocationEntry location;
+  const PanchangOutcome february = CalculatePanchang(Request("February", 1, 29, "2004"), location, {});
+  ASSERT_FALSE(february.message);
+  EXPECT_EQ(february.result.MonthDays, 29);
+  EXPECT_EQ(february.result.FirstWeekday, 0);  // 1 February 2004 was a Sunday
+  EXPECT_EQ(february.result.YearDay, 60);
+  const PanchangOutcome january = CalculatePanchang(Request("January", 0, 31, "2006"), location, {});
+  ASSERT_FALSE(january.message);
+  EXPECT_EQ(january.result.MonthDays, 31);
+  EXPECT_EQ(january.result.FirstWeekday, 0);  // 1 January 2006 was a Sunday
+}
+
+struct LocationCase {
+  const char* what;
+  std::string line;
+  std::string latitudeText, longitudeText, timeZoneText;
+  double latitude, longitude, timeZone;
+};
+
+class LocationParseTest : public testing::TestWithParam<LocationCase> {};
+
+TEST_P(LocationParseTest, ReadsFieldsByPosition) {
+  const LocationCase& c = GetParam();
+  const LocationEntry entry = ParseLocationLine(c.line);
+  EXPECT_EQ(entry.LatitudeText, c.latitudeText);
+  EXPECT_EQ(entry.LongitudeText, c.longitudeText);
+  EXPECT_EQ(entry.TimeZoneText, c.timeZoneText);
+  EXPECT_EQ(entry.Latitude, c.latitude);
+  EXPECT_EQ(entry.Longitude, c.longitude);
+  EXPECT_EQ(entry.TimeZone, c.timeZone);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Line, LocationParseTest,
+    testing::Values(
+        LocationCase{"Pune", LocationLine("18 N 31  073 E 52  +05:30"), "18 N 31 ", "073 E 52", " +05:30",
+                     18 + 31 / 60.0, 73 + 52 / 60.0, 5.5},
+        LocationCase{"south and west", LocationLine("33 S 52  151 W 13  -03:30"), "33 S 52 ", "151 W 13",
+                     " -03:30", -(33 + 52 / 60.0), -(151 + 13 / 60.0), -3.5},
+        LocationCase{"whole hours west", LocationLine("40 N 43  074 W 00  -05:00"), "40 N 43 ", "074 W 00",
+                     " -05:00", 40 + 43 / 60.0, -74.0, -5},
+        LocationCase{"quarter past: Nepal", LocationLine("27 N 42  085 E 19  +05:45"), "27 N 42 ", "085 E 19",
+                     " +05:45", 27 + 42 / 60.0, 85 + 19 / 60.0, 5.75},
+        LocationCase{"quarter hours west", LocationLine("09 S 48  139 W 02  -09:45"), "09 S 48 ", "139 W 02",
+                     " -09:45", -(9 + 48 / 60.0), -(139 + 2 / 60.0), -9.75},
+        LocationCase{"a quarter hour", LocationLine("00 N 00  000 E 00  +05:15"), "00 N 00 ", "000 E 00",
+                     " +05:15", 0, 0, 5.25},
+        LocationCase{"other minutes give whole hours", LocationLine("00 N 00  000 E 00  +05:20"), "00 N 00 ",
+                     "000 E 00", " +05:20", 0, 0, 5},
+        LocationCase{"letters are case-sensitive", LocationLine("18 s 31  073 w 52  +05:30"), "18 s 31 ",
+                     "073 w 52", " +05:30", 18 + 31 / 60.0, 73 + 52 / 60.0, 5.5},
+        // A 25-character line: its first 23 characters cut into the hours, which then read whole.
+        LocationCase{"25 characters", "18 N 31  073 E 52  +05:30", "18 N 31 ", "073 E 52", " +05:30",
+                     18 + 31 / 60.0, 73 + 52 / 60.0, 5},
+        // Blanks are dropped only where the position rule reaches them.
+        LocationCase{"short line keeps its leading blanks", "  1 N 2", "  1 N 2", "", "  1 N 2", 1, 0, 1},
+        LocationCase{"300 characters", std::string(274, 'x') + " 18 N 31  073 E 52  +05:30", "18 N 31 ",
+                     "073 E 52", " +05:30", 18 + 31 / 60.0, 73 + 52 / 60.0, 5.5},
+        LocationCase{"empty", "", "", "", "", 0, 0, 0},
+        LocationCase{"one character", "5", "5", "", "5", 5 + 5 / 60.0, 0, 5},
+        LocationCase{"non-ASCII bytes", std::string(40, '\xE9'), std::string(8, '\xE9'), std::string(8, '\xE9'),
+                     std::string(7, '\xE9'), 0, 0, 0}),
+    [](const testing::TestParamInfo<LocationCase>& info) {
+      std::string name;
+      for (const char c : std::string_view(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return name;
+    });
+
+TEST(CalculatePanchangTest, LocationIsParsedBeforeTheDateChecks) {
+  LocationEntry location;
+  PanchangRequest refused = Request("April", 3, 31, "2006");
+  refused.LocationLine = LocationLine("18 N 31  073 E 52  +05:30");
+  EXPECT_TRUE(CalculatePanchang(refused, location, {}).message);
+  EXPECT_EQ(location.LatitudeText, "18 N 31 ");
+  EXPECT_EQ(location.TimeZone, 5.5);
+
+  // A line of two characters leaves the current location as it was.
+  PanchangRequest twoCharacters = Request("April", 3, 30, "2006");
+  twoCharacters.LocationLine = "ab";
+  EXPECT_FALSE(CalculatePanchang(twoCharacters, location, {}).message);
+  EXPECT_EQ(location.LatitudeText, "18 N 31 ");
+}
+
+TEST(CalculatePanchangTest, EarlyRefusalsLeaveTheLocation) {
+  LocationEntry location;
+  PanchangRequest request = Request("April", 3, 30, "");
+  request.LocationLine = LocationLine("18 N 31  073 E 52  +05:30");
+  EXPECT_EQ(CalculatePanchang(request, location, {}).message, "You must Type an Year");
+  EXPECT_EQ(location.LatitudeText, "");
+  EXPECT_EQ(location.TimeZone, 0);
+}
+
+// The Kali Yugabda is the year 1132959 days on, in local time: it turns over on 23 January
+// (14 January 2006 lies on 23 December 5107), a day later where 0 h universal time is still the
+// evening before.
+struct KaliYugabdaCase {
+  int monthIndex, day;
+  const char* year;
+  const char* fields;
+  bool daylightSaving;
+  const char* kaliYugabda;
+};
+
+class KaliYugabdaTest : public testing::TestWithParam<KaliYugabdaCase> {};
+
+TEST_P(KaliYugabdaTest, YearOfTheShiftedLocalDate) {
+  const KaliYugabdaCase& c = GetParam();
+  LocationEntry location;
+  PanchangRequest request = Request("January", c.monthIndex, c.day, c.year);
+  request.MonthText = c.monthIndex == 0 ? "January" : "December";
+  request.LocationLine = LocationLine(c.fields);
+  request.DaylightSaving = c.daylightSaving;
+  const PanchangOutcome outcome = CalculatePanchang(request, location, {});
+  ASSERT_FALSE(outcome.message);
+  EXPECT_EQ(outcome.result.KaliYugabda, c.kaliYugabda);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Request, KaliYugabdaTest,
+    testing::Values(KaliYugabdaCase{0, 14, "2006", "18 N 31  073 E 52  +05:30", false, "5107"},
+                    KaliYugabdaCase{0, 22, "2006", "18 N 31  073 E 52  +05:30", false, "5107"},
+                    KaliYugabdaCase{0, 23, "2006", "18 N 31  073 E 52  +05:30", false, "5108"},
+                    KaliYugabdaCase{0, 23, "2006", "40 N 43  074 W 00  -05:00", false, "5107"},
+                    KaliYugabdaCase{0, 24, "2006", "40 N 43  074 W 00  -05:00", false, "5108"},
+                    // Half an hour west of Greenwich stays on the evening before even with the
+                    // daylight hour; an hour west with it reaches local midnight exactly.
+                    KaliYugabdaCase{0, 23, "2006", "00 N 00  000 W 00  -01:30", true, "5107"},
+                    KaliYugabdaCase{0, 23, "2006", "00 N 00  000 W 00  -01:00", true, "5108"},
+                    // The last accepted year reaches a five-digit year, written whole.
+                    KaliYugabdaCase{11, 31, "9999", "18 N 31  073 E 52  +05:30", false, "13101"}));
+
+}  // namespace
+}  // namespace vedoria
