@@ -5,6 +5,11 @@
 
 #include "calendar/calendar.h"
 #include "calendar/text.h"
+#include "ephemeris/moon.h"
+#include "ephemeris/sun.h"
+#include "events/phases.h"
+#include "events/sunrise.h"
+#include "panchang/eras.h"
 
 namespace vedoria {
 namespace {
@@ -80,10 +85,46 @@ void CalendarStages(PanchangResult& result, double year, int month, int day) {
   result.Weekday = WeekdayNumber(result.JD0);
 }
 
+// Stage 4: sunrise and sunset at the location, in local time.
+void SunStage(PanchangResult& result, const LocationEntry& location, double year, int month, int day,
+              bool daylightSaving) {
+  result.SunriseText = SunRiseSetTime(month, year, day, location.Latitude, location.Longitude, true,
+                                      location.TimeZone, daylightSaving);
+  result.SunsetText = SunRiseSetTime(month, year, day, location.Latitude, location.Longitude, false,
+                                     location.TimeZone, daylightSaving);
+}
+
+// Stage 5: every position of the day is taken at 0 h universal time, whatever the zone.
+void LongitudeStage(PanchangResult& result) {
+  result.LunarMeanLongitude = MeanLunarLongitude(result.JD0);
+  result.SolarMeanLongitude = MeanSolarLongitude(result.JD0);
+  result.SolarCorrection = SolarLongitudeCorrection(result.JD0);
+  result.LunarCorrection = LunarLongitudeCorrection(result.JD0);
+}
+
+// Stage 11: the eras of the mean reckoning.
+void EraStage(PanchangResult& result) {
+  result.Shake = ShalivahanShake(result.JD0);
+  result.Samvatsara = SamvatsaraNumber(result.Shake);
+  result.VikramSamvat = Vikram_Samvat(result.JD0);
+}
+
 // Stage 12: the year of the local date 1132959 days after the selected one.
 void KaliYugabdaStage(PanchangResult& result, const LocationEntry& location, bool daylightSaving) {
   result.KaliYugabda =
       YearOfDateText(CalendarDate(result.JD0 + kKaliYugaShift, location.TimeZone, daylightSaving));
+}
+
+// Stage 18: the four phases of the lunation around the middle of the month, all of lunation k,
+// in the order new, full, first quarter, last quarter.
+void MoonPhaseStage(PanchangResult& result, const LocationEntry& location, double year, int month,
+                    bool daylightSaving) {
+  const double k = LunationOfMonth(month, year);
+  result.LunationNumber = k;
+  result.NewMoon = MoonPhaseDate(0, k, location.TimeZone, daylightSaving);
+  result.FullMoon = MoonPhaseDate(2, k, location.TimeZone, daylightSaving);
+  result.FirstQuarter = MoonPhaseDate(1, k, location.TimeZone, daylightSaving);
+  result.LastQuarter = MoonPhaseDate(3, k, location.TimeZone, daylightSaving);
 }
 
 // Stage 19: the values the month grid is filled from.
@@ -146,8 +187,14 @@ PanchangOutcome CalculatePanchang(const PanchangRequest& request, LocationEntry&
   const int month = monthIndex + 1;
   const int day = request.DayIndex + 1;
   PanchangResult& result = outcome.result;
+  const bool dst = request.DaylightSaving;
   CalendarStages(result, year, month, day);
-  KaliYugabdaStage(result, location, request.DaylightSaving);
+  SunStage(result, location, year, month, day, dst);
+  LongitudeStage(result);
+  EraStage(result);
+  KaliYugabdaStage(result, location, dst);
+  result.Ayanamsha = Ayanamsh(result.JD0);
+  MoonPhaseStage(result, location, year, month, dst);
   MonthGridStage(result, year, monthIndex, month);
   return outcome;
 }
