@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calendar/text.h"
+#include "panchang/names.h"
 
 namespace vedoria {
 namespace {
@@ -13,17 +14,6 @@ constexpr double kLunarMonth = 29.530581807581694;  // mean synodic month
 constexpr double kSolarMonth = 30.43822337962963;   // one twelfth of the solar year
 constexpr double kSolarYear = 365.25868055555554;   // mean sidereal solar year
 constexpr double kLunarDay = 0.9843527269193898;    // mean tithi, a thirtieth of the lunar month
-
-// The remainder of a whole-valued count by a small divisor, brought into 0..divisor-1. The count
-// stays a double: fmod is exact on whole values, so counts beyond the 32-bit range (years far
-// beyond any calendar) keep a defined remainder instead of overflowing a conversion. A count that
-// is not finite has no remainder and gives 0.
-int WholeRemainder(double count, int divisor) {
-  if (!std::isfinite(count)) return 0;
-  double r = std::fmod(count, divisor);  // -(divisor-1)..divisor-1, sign of the count
-  if (r < 0) r += divisor;
-  return static_cast<int>(r);
-}
 
 // The field of the lunisolar date text after `slashes` "/" separators, as a number.
 double LuniSolarField(const std::string& text, int slashes) {
@@ -53,9 +43,11 @@ std::string HinduLuniSolarDate(double jd) {
   const double s = c + 0.25;
   const double n = kLunarMonth * std::floor(s / kLunarMonth);  // last mean new moon at or before s
   const double year = AsymUp((n + kSolarMonth) / kSolarYear, 1);
-  const double k = AsymUp(n / kSolarMonth, 1);  // solar months since the epoch
-  const int month = WholeRemainder(k, 12) + 1;  // 1 = Chaitra .. 12 = Phalguna
-  const int day = WholeRemainder(std::floor(s / kLunarDay), 30) + 1;  // 1..30
+  // Solar months since the epoch, kept a double: a year far beyond any calendar would overflow a
+  // 32-bit count, and its remainder by 12 is exact in doubles.
+  const double k = AsymUp(n / kSolarMonth, 1);
+  const int month = FoldedIndex(k, 12) + 1;  // 1 = Chaitra .. 12 = Phalguna
+  const int day = FoldedIndex(std::floor(s / kLunarDay), 30) + 1;  // 1..30
   return DecimalText(year) + " / " + DecimalText(month) + " / " + DecimalText(day);
 }
 
@@ -70,6 +62,6 @@ double Vikram_Samvat(double jd) {
   return std::floor(v);
 }
 
-int SamvatsaraNumber(double shaka) { return WholeRemainder(std::nearbyint(shaka), 60); }
+int SamvatsaraNumber(double shaka) { return FoldedIndex(std::nearbyint(shaka), 60); }
 
 }  // namespace vedoria

@@ -1,6 +1,7 @@
 #include "panchang/names.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vedoria {
 namespace {
@@ -223,4 +224,14 @@ constexpr std::array<std::string_view, 27> YogaNames = {
     "\x76\x3A\xF2\x44\x3A\xE0\x65\x74\x3A",  // 26 Vaidhriti
 };
 static_assert(EveryEntryFilled(YogaNames));
+
+// fmod is exact on whole values, so quotients beyond the 32-bit range keep a defined remainder
+// and only a value already inside 0..size-1 is converted.
+int FoldedIndex(double wholeQuotient, int size) {
+  if (!std::isfinite(wholeQuotient)) return 0;
+  double r = std::fmod(wholeQuotient, size);  // -(size-1)..size-1, the sign of the quotient
+  if (r < 0) r += size;
+  return static_cast<int>(r);
+}
+
 }  // namespace vedoria

@@ -16,4 +16,9 @@ extern const std::array<std::string_view, 61> SamvatsaraNames;  // Shaka year mo
 extern const std::array<std::string_view, 27> NaxatraNames;     // 0 = Ashvini
 extern const std::array<std::string_view, 27> YogaNames;        // 0 = Vishkambha
 
+// A whole-valued quotient folded by floor-modulo into 0..size-1, the range of a table of `size`
+// names: for 12, 12 gives 0 and -1 gives 11. A quotient that is not finite gives 0. No table is
+// ever indexed outside its range through this.
+int FoldedIndex(double wholeQuotient, int size);
+
 }  // namespace vedoria

@@ -1,0 +1,59 @@
+#include "panchang/maas.h"
+
+#include <cmath>
+
+#include "ephemeris/moon.h"
+#include "events/phases.h"
+#include "panchang/names.h"
+#include "panchang/zodiac.h"
+
+namespace vedoria {
+namespace {
+
+// The mean new moon of lunation 0 (JDE) and the mean synodic month (days) of the phase series,
+// to find the lunation whose true new moon lies nearest to a moment.
+constexpr double kLunationEpoch = 2451550.09766;
+constexpr double kMeanLunation = 29.530588861;
+
+// The true new moon nearest to jd, as a Julian Day; lunations away from it by `offset`.
+double NearestNewMoon(double jd, double offset) {
+  const double k = std::nearbyint((jd - kLunationEpoch) / kMeanLunation);  // halves to even
+  return PhaseInstant(0, k + offset);
+}
+
+}  // namespace
+
+// Everything is taken at the moment jd with the tithi t of that moment.
+Maas MaasNumber(double jd, double tithi) {
+  // Amavasya (0) is the thirtieth tithi of the month it ends, so it steps back a whole month.
+  const double elapsed = tithi == 0 ? 30 : tithi;
+  const double p = Lunar_Synodic_Month(jd);
+  const double start = jd - (p * elapsed) / 30;  // near the new moon that began this month
+  const double quotient = std::floor(SiderealSolarLongitude(NearestNewMoon(start, 0)) / 30);
+  const int here = FoldedIndex(quotient, 12);
+  const int next = SolarRaashiIndex(SiderealSolarLongitude(NearestNewMoon(start, 1)));
+  const int previous = SolarRaashiIndex(SiderealSolarLongitude(NearestNewMoon(start, -1)));
+  Maas maas;
+  // The month is named after the rashi the sun enters during it: Mina at the new moon, Chaitra.
+  maas.month = FoldedIndex(1 + quotient, 12);
+  if (next == here) {
+    maas.kind = MaasKind::Adhik;  // adhik: the sun enters no rashi from this new moon to the next
+  } else if (previous == here) {
+    maas.kind = MaasKind::Nija;  // nija: the sun entered none in the month before
+  }
+  return maas;
+}
+
+const char* MaasKindName(MaasKind kind) {
+  switch (kind) {
+    case MaasKind::Adhik:
+      return "Adhik";
+    case MaasKind::Nija:
+      return "Nija";
+    case MaasKind::Normal:
+      break;
+  }
+  return "Normal";
+}
+
+}  // namespace vedoria

@@ -1,0 +1,95 @@
+#include "panchang/zodiac.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "calendar/calendar.h"
+#include "calendar/text.h"
+#include "ephemeris/sun.h"
+#include "panchang/names.h"
+
+namespace vedoria {
+namespace {
+
+// The fixed words of the ingress text, in Xdvng bytes: "rev: H " day " t::H " rashi
+// " raeS:)v:ðS: " hour "H" minutes " v::j:t::".
+constexpr std::string_view kIngressOpening = "\x72\x65\x76\x3A\x20\x48\x20";
+constexpr std::string_view kIngressBeforeRashi = "\x20\x74\x3A\x3A\x48\x20";
+constexpr std::string_view kIngressBeforeTime = "\x20\x72\x61\x65\x53\x3A\x29\x76\x3A\xF0\x53\x3A\x20";
+constexpr std::string_view kIngressHourMark = "\x48";
+constexpr std::string_view kIngressClosing = "\x20\x76\x3A\x3A\x6A\x3A\x74\x3A\x3A";
+
+// The yoga divisor is the double nearest to the decimal 13.3333333333333 (bit pattern
+// 402AAAAAAAAAAA98), a little less than 40/3.
+constexpr double kYogaWidth = 13.3333333333333;
+
+constexpr int kMinutesPerDay = 24 * 60;
+constexpr int kFirstDaytimeMinute = 7 * 60;  // 7:00; earlier minutes count as hours 24..30
+
+std::string TwoDigits(int value) {  // 0..99
+  return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+}
+
+}  // namespace
+
+double SiderealSolarLongitude(double jd) {
+  return (MeanSolarLongitude(jd) + SolarLongitudeCorrection(jd)) - Ayanamsh(jd);
+}
+
+// 27 nakshatras of 13 degrees 20 minutes: multiply first, then divide.
+double NaxatraNumber(double siderealMoon) {
+  return FoldedIndex(std::floor((siderealMoon * 27) / 360), 27);
+}
+
+double ChandraRaashiNumber(double siderealMoon) {
+  return FoldedIndex(std::floor((siderealMoon * 12) / 360), 12);
+}
+
+// A sum of exactly 360 (the reduction of a sum a hair below 0) folds to Vishkambha.
+double YogaNumber(double reducedSum) { return FoldedIndex(std::floor(reducedSum / kYogaWidth), 27); }
+
+int SolarRaashiIndex(double siderealLongitude) {
+  return FoldedIndex(std::floor(siderealLongitude / 30), 12);
+}
+
+double RaasNumber(double jd, double /*unused*/) { return SolarRaashiIndex(SiderealSolarLongitude(jd)); }
+
+std::string IngressText(double jd, double timeZone, bool daylightSaving, int rashi) {
+  const CivilDateTime local = LocalDateTime(jd, timeZone, daylightSaving);
+  if (local.month == 0) return "";  // no civil date for this moment
+  // The local time rounded to a whole minute: 31 seconds or more go up, 30 or fewer down.
+  // 23:59:31 and later round to 24:00 of the same day.
+  int minute = local.secondOfDay / 60 + (local.secondOfDay % 60 >= 31 ? 1 : 0);  // 0..1440
+  int day = local.day;
+  if (minute < kFirstDaytimeMinute) {
+    // The small hours are counted on from the civil day before, across month and year ends.
+    day = LocalDateTime(jd - 1, timeZone, daylightSaving).day;
+    minute += kMinutesPerDay;
+  }
+  const int hour = minute / 60;  // 7..30
+  return std::string(kIngressOpening) + DecimalText(day) + std::string(kIngressBeforeRashi) +
+         std::string(RaashiNames[static_cast<std::size_t>(FoldedIndex(rashi, 12))]) +
+         std::string(kIngressBeforeTime) + DecimalText(hour) + std::string(kIngressHourMark) +
+         TwoDigits(minute % 60) + std::string(kIngressClosing);
+}
+
+std::string SolarRaasIngress(double year, int monthIndex, double timeZone, bool daylightSaving) {
+  const int days = DaysOfMonth(monthIndex, year);
+  for (int day = 1; day <= days; ++day) {
+    const double jd = JulianDay(year, monthIndex + 1, day, 0, 0, 0);  // 0:00 UT
+    const double after = SiderealSolarLongitude(jd);
+    const double before = SiderealSolarLongitude(jd - 1);
+    // The folded rashis compare equal across the wrap of the mean longitude past 360, and while
+    // the sidereal sun is still below 0 (Mina either way).
+    const int rashi = SolarRaashiIndex(after);
+    if (rashi == SolarRaashiIndex(before)) continue;
+    // The crossing, interpolated linearly between the two midnights.
+    const double quotient = std::floor(after / 30);  // not folded
+    double motion = after - before;  // degrees in the day, about 1
+    if (motion < 0) motion += 360;   // the mean longitude wrapped
+    return IngressText(jd - (after - 30 * quotient) / motion, timeZone, daylightSaving, rashi);
+  }
+  return "";
+}
+
+}  // namespace vedoria
