@@ -14,6 +14,10 @@
 #include "ui/help.h"
 #include "vedoria/version.h"
 
+// The picture and the icon are compiled into the ui library's resources; a static library keeps
+// their registration only when something refers to it.
+static void RegisterResources() { Q_INIT_RESOURCE(resources); }
+
 namespace vedoria::ui {
 namespace {
 
@@ -26,6 +30,7 @@ QString ShortVersion() {
 class AboutBox : public QDialog {
  public:
   explicit AboutBox(QWidget* parent) : QDialog(parent) {
+    RegisterResources();
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
