@@ -41,8 +41,7 @@ class MainWindow : public QWidget {
   void createInputs();
   void createCommands();
   void createGrid();
-  void createCaptions();
-  void createOutputs();
+  void createLabels();
   void loadStartupState(QDate today);
 
   // The arrows step only once a Calculate has read a month, a day and a year.

@@ -1,0 +1,531 @@
+#include "ui/main_window.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <array>
+#include <string_view>
+
+#include "calendar/text.h"
+#include "devanagari/glyphs.h"
+#include "location/location_file.h"
+#include "request/display.h"
+#include "ui/about_box.h"
+#include "ui/add_location_dialog.h"
+#include "ui/app.h"
+#include "ui/devanagari_font.h"
+#include "ui/geometry.h"
+#include "ui/message_box.h"
+
+// The icons are compiled into the window library; a static library needs its resources named once.
+static void InitWindowResources() { Q_INIT_RESOURCE(resources); }
+
+namespace vedoria::ui {
+namespace {
+
+// The window's outer size and its place on the screen, in layout units of 1/1440 inch. The client
+// area is given the whole outer size, so that the lowest labels (down to 6735) stay inside it
+// whatever the window system's frame.
+constexpr QRect kWindowRect = UnitsRect(6240, 2850, 7005, 6810);
+
+const QString kWindowTitle = QStringLiteral(
+    "Calendar & Vedoria Ver. 1.0 \u2014 the Vedoria Calendar project, free software built from "
+    "its own Git repository");
+
+constexpr std::array<std::string_view, 12> kMonthNames = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December",
+};
+constexpr int kDecember = 11;
+
+constexpr int kDaysInList = 31;
+
+// Text colours, red-green-blue.
+constexpr QRgb kBlack = 0x000000;
+constexpr QRgb kDarkBlue = 0x0000C0;
+constexpr QRgb kBrown = 0x804000;
+constexpr QRgb kDarkRed = 0x800000;
+constexpr QRgb kRed = 0xFF0000;
+
+// The confirmation of "Set Location as Default" quotes this many characters of the line.
+constexpr int kConfirmedCharacters = 30;
+
+enum class Face { Window, Serif, Sans, Devanagari };
+
+struct FontSpec {
+  Face face = Face::Window;
+  double points = 8.25;
+  bool bold = false;
+};
+
+struct LabelSpec {
+  const char* name;
+  int left, top, width, height;  // layout units
+  std::string_view caption;      // bytes; Xdvng glyph codes for the Devanagari face
+  FontSpec font;
+  QRgb colour;
+  const char* tooltip;
+  bool centred;
+};
+
+constexpr FontSpec kDevanagari825{Face::Devanagari, 8.25, true};
+constexpr FontSpec kDevanagari975{Face::Devanagari, 9.75, true};
+constexpr FontSpec kSans975{Face::Sans, 9.75, true};
+constexpr FontSpec kSerif975{Face::Serif, 9.75, true};
+constexpr FontSpec kSerif825{Face::Serif, 8.25, false};
+constexpr FontSpec kSerif1425{Face::Serif, 14.25, true};
+
+// Every label of the window, the fixed captions first, then the output labels with their
+// start-up captions. The Devanagari captions are written byte for byte in the Xdvng glyph codes.
+constexpr std::array<LabelSpec, 37> kLabels = {{
+    {"lblTitle", 1440, 0, 3255, 495, "Gregorian Calendar", {Face::Serif, 18, true}, kDarkBlue,
+     nullptr, false},
+    {"lblDayLightSaving", 120, 1800, 735, 495, "Daylight Saving?", {}, kRed, nullptr, true},
+    {"lblUTC", 1440, 1920, 375, 255, "UTC", {Face::Serif, 8.25, true}, kBlack, nullptr, false},
+    {"lblLatitude", 120, 3120, 855, 255, "Latitude: ", kSans975, kBlack, nullptr, false},
+    {"lblLongitude", 120, 3600, 1095, 255, "Longitude:", kSans975, kBlack, nullptr, false},
+    {"lblDayofYear", 120, 4080, 975, 255, "Day of Year", kSerif975, kBlack, nullptr, false},
+    {"lblSunrise", 120, 4560, 735, 255, "Sunrise:", kSerif975, kBlack, nullptr, false},
+    {"lblSunset", 120, 4920, 735, 255, "Sunset:", kSerif975, kBlack, nullptr, false},
+    {"lblMoonPhases", 120, 5400, 1455, 255, "Phases of Moon", kSerif975, kBlack, nullptr, false},
+    // ehndÙ p:öc:aög: and four blanks: Hindu almanac.
+    {"lblHinduPanchang", 4320, 4320, 1215, 255,
+     "\x65\x68\x6E\x64\xD9\x20\x70\x3A\xF6\x63\x3A\x61\xF6\x67\x3A\x20\x20\x20\x20",
+     kDevanagari975, kBrown, nullptr, false},
+    // ev:#m: s:öv:t: H : Vikram Samvat.
+    {"lblVikramSamvat", 2880, 4560, 1215, 255,
+     "\x65\x76\x3A\x23\x6D\x3A\x20\x73\x3A\xF6\x76\x3A\x74\x3A\x20\x48\x20", kDevanagari825,
+     kBrown, "New Vikram Samvat starts on Kartik Shukla Pratipada", false},
+    // S:ael:v:ahn: S:kñ : Shalivahan Shake.
+    {"lblShalivahanShake", 2880, 4800, 1455, 255,
+     "\x53\x3A\x61\x65\x6C\x3A\x76\x3A\x61\x68\x6E\x3A\x20\x53\x3A\x6B\xF1\x20", kDevanagari825,
+     kBrown, "New Shalivahan Shake starts on Chaitra Shukla Pratipada", false},
+
+    {"lblTimeZone", 1920, 1920, 855, 255, "", kSans975, kDarkBlue, nullptr, false},
+    {"lblLat", 1320, 3120, 855, 255, "", kSans975, kDarkBlue, nullptr, false},
+    {"lblLong", 1200, 3600, 975, 255, "", kSans975, kDarkBlue, nullptr, false},
+    {"lblDOY", 1320, 4080, 495, 255, "000", kSerif975, kDarkBlue, nullptr, false},
+    {"lblSunRiseTime", 960, 4560, 1335, 255, "", kSerif975, kDarkBlue, nullptr, false},
+    {"lblSunSetTime", 960, 4920, 1335, 255, "", kSerif975, kDarkBlue, nullptr, false},
+    {"lblNewMoon", 120, 5760, 2175, 255, "New Moon Date", kSerif825, kBlack, nullptr, false},
+    {"lblFullMoon", 120, 6000, 2175, 255, "Full Moon Date", kSerif825, kBlack, nullptr, false},
+    {"lblFQDate", 120, 6240, 2295, 255, "First Quarter Date:", kSerif825, kBlack, nullptr,
+     false},
+    {"lblLQDate", 120, 6480, 2175, 255, "Last Quarter Date", kSerif825, kBlack, nullptr, false},
+    {"lblYear", 4560, 1680, 1095, 375, "Year", kSerif1425, kDarkBlue, nullptr, true},
+    {"lblFlexGrid1", 4560, 2040, 1335, 375, "Month", kSerif1425, kDarkBlue, nullptr, true},
+    {"lblVikram", 4320, 4560, 615, 255, "0000", kDevanagari825, kBrown, nullptr, false},
+    // kel:y:Øg:abd H: Kali Yugabda.
+    {"lblKaliYuga", 5040, 4560, 1935, 255, "\x6B\x65\x6C\x3A\x79\x3A\xD8\x67\x3A\x61\x62\x64\x20\x48",
+     kDevanagari825, kBrown, "New Kali Yugabd starts on January 23.", false},
+    {"lblShalivahan", 4320, 4800, 495, 255, "0000", kDevanagari825, kBrown, nullptr, false},
+    // n::m: s:öv:ts:r: naam samvatsar.
+    {"lblSamvatsara", 4800, 4800, 2175, 255, "\x6E\x3A\x3A\x6D\x3A\x20\x73\x3A\xF6\x76\x3A\x74\x73\x3A\x72",
+     kDevanagari825, kBrown, nullptr, false},
+    // ehndÙ p:öc:aög: and one blank.
+    {"lblPanchang", 2880, 5040, 3495, 255,
+     "\x65\x68\x6E\x64\xD9\x20\x70\x3A\xF6\x63\x3A\x61\xF6\x67\x3A\x20", kDevanagari825, kBrown,
+     nullptr, false},
+    // et:eT: s:m:aept: : tithi ending.
+    {"lblTithiEnd", 2880, 5280, 3495, 255,
+     "\x65\x74\x3A\x65\x54\x3A\x20\x73\x3A\x6D\x3A\x61\x65\x70\x74\x3A\x20", kDevanagari825,
+     kDarkRed, nullptr, false},
+    // s:N: : auspicious.
+    {"lblAuspiciousDay", 2880, 5520, 4095, 255, "\x73\x3A\x4E\x3A", kDevanagari975, kBrown,
+     nullptr, false},
+    // n:x:*: and two blanks: nakshatra.
+    {"lblNaxatra", 2880, 5880, 1935, 255, "\x6E\x3A\x78\x3A\x2A\x3A\x20\x20", kDevanagari825,
+     kBrown, nullptr, false},
+    // y::ðg: and four blanks: yoga.
+    {"lblYoga", 5040, 5880, 1935, 255, "\x79\x3A\x3A\xF0\x67\x3A\x20\x20\x20\x20", kDevanagari825,
+     kBrown, nullptr, false},
+    // s:Üy:üraeS:: surya rashi.
+    {"lblSuryaRaashi", 2880, 6240, 1935, 255, "\x73\x3A\xDC\x79\x3A\xFC\x72\x61\x65\x53\x3A",
+     kDevanagari825, kBrown, nullptr, false},
+    // c:ndÓraeS: and two blanks: chandra rashi.
+    {"lblChandraRaashi", 5040, 6240, 2055, 255,
+     "\x63\x3A\x6E\x64\xD3\x72\x61\x65\x53\x3A\x20\x20", kDevanagari825, kBrown, nullptr, false},
+    // s:Üy:üraeS:s:ö#:ent: H: the sun's ingress into a rashi.
+    {"lblRaashiIngress", 2880, 6480, 4095, 375,
+     "\x73\x3A\xDC\x79\x3A\xFC\x72\x61\x65\x53\x3A\x73\x3A\xF6\x23\x3A\x65\x6E\x74\x3A\x20\x48",
+     kDevanagari825, kDarkRed, nullptr, false},
+}};
+
+// How Devanagari is drawn is decided once, when the first window is built.
+const DevanagariDrawing& Drawing() {
+  static const DevanagariDrawing drawing = ChooseDevanagariDrawing();
+  return drawing;
+}
+
+QFont FontOf(const FontSpec& spec, const QFont& windowFont) {
+  switch (spec.face) {
+    case Face::Serif:
+      return SerifFont(spec.points, spec.bold);
+    case Face::Sans:
+      return SansFont(spec.points, spec.bold);
+    case Face::Devanagari:
+      return DevanagariLabelFont(Drawing(), spec.points, spec.bold);
+    case Face::Window:
+      break;
+  }
+  return windowFont;
+}
+
+void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, colour);
+  widget->setPalette(palette);
+}
+
+QString FromBytes(std::string_view bytes) { return QString::fromStdString(DisplayText(bytes)); }
+
+std::string ToBytes(const QString& text) { return text.toUtf8().toStdString(); }
+
+// The row of the selected entry of a list, -1 when nothing is selected.
+int SelectedRow(const QListWidget* list) {
+  const QList<QListWidgetItem*> selected = list->selectedItems();
+  return selected.isEmpty() ? -1 : list->row(selected.first());
+}
+
+void SelectRow(QListWidget* list, int row) {
+  if (row < 0 || row >= list->count()) {
+    list->setCurrentRow(-1);
+    list->clearSelection();
+    return;
+  }
+  list->setCurrentRow(row);
+  list->scrollToItem(list->item(row), QAbstractItemView::PositionAtTop);
+}
+
+// The location lines are kept as their stored bytes beside the text that is shown.
+constexpr int kLineBytesRole = Qt::UserRole;
+
+QListWidget* OneLineList(QWidget* parent, const char* name, QRect rect, const QFont& font,
+                         const char* tooltip) {
+  auto* list = new QListWidget(parent);
+  list->setObjectName(QString::fromLatin1(name));
+  list->setGeometry(rect);
+  list->setFont(font);
+  list->setToolTip(QString::fromLatin1(tooltip));
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  return list;
+}
+
+QPushButton* PictureButton(QWidget* parent, const char* name, QRect rect, const char* icon,
+                           const char* tooltip) {
+  auto* button = new QPushButton(parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(rect);
+  button->setIcon(QIcon(QString::fromLatin1(icon)));
+  button->setIconSize(rect.size() - QSize(4, 4));
+  button->setToolTip(QString::fromLatin1(tooltip));
+  return button;
+}
+
+// A caption wider than its button breaks between words, as a command button's caption wraps.
+QString WrappedCaption(const QString& caption, const QFontMetrics& metrics, int width) {
+  QString wrapped;
+  QString line;
+  for (const QString& word : caption.split(QLatin1Char(' '))) {
+    const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+    if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+      wrapped += line + QLatin1Char('\n');
+      line = word;
+    } else {
+      line = longer;
+    }
+  }
+  return wrapped + line;
+}
+
+constexpr int kButtonMargin = 8;  // pixels the button's frame takes from the caption's width
+
+QPushButton* CaptionButton(QWidget* parent, const char* name, QRect rect, const char* caption,
+                           const QFont& font) {
+  auto* button = new QPushButton(parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(rect);
+  button->setFont(font);
+  button->setText(WrappedCaption(QString::fromLatin1(caption), QFontMetrics(font),
+                                 rect.width() - kButtonMargin));
+  return button;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(std::filesystem::path locationFile, QDate today, QWidget* parent)
+    : QWidget(parent), locationFile_(std::move(locationFile)) {
+  InitWindowResources();
+  setObjectName(QStringLiteral("frmCalendar"));
+  setWindowTitle(kWindowTitle);
+  setWindowIcon(QIcon(QStringLiteral(":/icons/vedoria.svg")));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFont(SansFont(8.25));
+  setFixedSize(kWindowRect.size());
+  move(kWindowRect.topLeft());
+
+  createInputs();
+  createCommands();
+  createGrid();
+  createLabels();
+  loadStartupState(today);
+}
+
+void MainWindow::createInputs() {
+  const QColor highlight = palette().color(QPalette::Highlight);
+
+  lstMonth_ = OneLineList(this, "lstMonth", UnitsRect(120, 480, 2655, 420), SansFont(13.5, true),
+                          "Select a month here");
+  lstDate_ = OneLineList(this, "lstDate", UnitsRect(2880, 480, 975, 615), SansFont(24, true),
+                         "Select a date here");
+  for (QListWidget* list : {lstMonth_, lstDate_}) SetTextColour(list, QPalette::Text, highlight);
+
+  txtYear_ = new QLineEdit(this);
+  txtYear_->setObjectName(QStringLiteral("txtYear"));
+  txtYear_->setGeometry(UnitsRect(4080, 480, 975, 285));
+  txtYear_->setToolTip(QStringLiteral("Type an year here."));
+  SetTextColour(txtYear_, QPalette::Text, highlight);
+
+  lstLocation_ = OneLineList(this, "lstLocation", UnitsRect(120, 1080, 6735, 345),
+                             SerifFont(12, true), "Scroll up/down & Click a location (City) here");
+
+  chkDST_ = new QCheckBox(this);
+  chkDST_->setObjectName(QStringLiteral("chkDST"));
+  chkDST_->setGeometry(UnitsRect(1080, 1920, 255, 255));
+}
+
+void MainWindow::createCommands() {
+  auto* calculate = CaptionButton(this, "cmdCalculate", UnitsRect(5280, 480, 1095, 255),
+                                  "Calculate", font());
+  auto* up = PictureButton(this, "cmdUP", UnitsRect(6480, 360, 255, 255), ":/icons/up.svg",
+                           "Next Year");
+  auto* down = PictureButton(this, "cmdDown", UnitsRect(6480, 600, 255, 255), ":/icons/down.svg",
+                             "Previous Year");
+  auto* previous = PictureButton(this, "cmdPrevious", UnitsRect(3960, 2040, 255, 315),
+                                 ":/icons/previous.svg", "Previous Month");
+  auto* next = PictureButton(this, "cmdNext", UnitsRect(6360, 2040, 255, 315),
+                             ":/icons/next.svg", "Next Month");
+  auto* addLocation = CaptionButton(this, "cmdAddLocation", UnitsRect(0, 2400, 855, 495),
+                                    "Add New Locations", font());
+  auto* locationDefault =
+      CaptionButton(this, "cmdLocationDefault", UnitsRect(960, 2400, 1815, 495),
+                    "Set Location as Default", font());
+  auto* about = CaptionButton(this, "cmdAbout", UnitsRect(120, 0, 975, 375), "About/Help",
+                              SerifFont(8.25));
+
+  connect(calculate, &QPushButton::clicked, this, &MainWindow::onCalculate);
+  connect(up, &QPushButton::clicked, this, &MainWindow::onNextYear);
+  connect(down, &QPushButton::clicked, this, &MainWindow::onPreviousYear);
+  connect(next, &QPushButton::clicked, this, &MainWindow::onNextMonth);
+  connect(previous, &QPushButton::clicked, this, &MainWindow::onPreviousMonth);
+  connect(locationDefault, &QPushButton::clicked, this, &MainWindow::onLocationDefault);
+  connect(addLocation, &QPushButton::clicked, this, &MainWindow::onAddLocation);
+  connect(about, &QPushButton::clicked, this, &MainWindow::onAbout);
+}
+
+void MainWindow::createGrid() {
+  const MonthGrid empty = EmptyMonthGrid();
+  grid_ = new QTableWidget(static_cast<int>(empty.size()), static_cast<int>(empty[0].size()), this);
+  grid_->setObjectName(QStringLiteral("MSFlexGrid1"));
+  grid_->setGeometry(UnitsRect(2880, 2400, 5895, 1815));
+  grid_->setFont(SerifFont(8.25));
+  grid_->setToolTip(QStringLiteral("You Cannot change date here"));
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid_->horizontalHeader()->hide();
+  grid_->verticalHeader()->hide();
+  grid_->verticalHeader()->setMinimumSectionSize(1);
+  grid_->verticalHeader()->setDefaultSectionSize(Px(1815) / grid_->rowCount() - 1);
+  grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void MainWindow::createLabels() {
+  for (const LabelSpec& spec : kLabels) {
+    auto* label = new QLabel(this);
+    label->setObjectName(QString::fromLatin1(spec.name));
+    label->setGeometry(UnitsRect(spec.left, spec.top, spec.width, spec.height));
+    label->setFont(FontOf(spec.font, font()));
+    SetTextColour(label, QPalette::WindowText, QColor(spec.colour));
+    if (spec.tooltip != nullptr) label->setToolTip(QString::fromLatin1(spec.tooltip));
+    label->setAlignment(spec.centred ? Qt::AlignHCenter | Qt::AlignTop
+                                     : Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(spec.centred);
+    setLabelBytes(spec.name, std::string(spec.caption));
+  }
+}
+
+void MainWindow::loadStartupState(QDate today) {
+  for (const std::string& line : SortedLocations(LoadLocationLines(locationFile_))) {
+    auto* item = new QListWidgetItem(FromBytes(line), lstLocation_);
+    item->setData(kLineBytesRole, QByteArray::fromStdString(line));
+  }
+  SelectRow(lstLocation_, LoadDefaultPosition(locationFile_));
+
+  for (std::string_view month : kMonthNames) lstMonth_->addItem(FromBytes(month));
+  for (int day = 1; day <= kDaysInList; ++day) {
+    lstDate_->addItem(QString::fromStdString(DecimalText(day)));
+  }
+
+  lastMonthText_.clear();
+  lastDayText_.clear();
+  lastYearText_.clear();
+  currentLocation_ = LocationEntry{};
+  chkDST_->setChecked(false);
+
+  const MonthGrid empty = EmptyMonthGrid();
+  grid_->setColumnWidth(0, Px(860));
+  for (int column = 1; column < grid_->columnCount(); ++column) grid_->setColumnWidth(column, Px(650));
+  for (int row = 0; row < grid_->rowCount(); ++row) {
+    grid_->setItem(row, 0, new QTableWidgetItem(FromBytes(empty[row][0])));
+  }
+
+  txtYear_->setText(QString::number(today.year()).rightJustified(4, QLatin1Char('0')));
+  SelectRow(lstMonth_, today.month() - 1);
+  SelectRow(lstDate_, today.day() - 1);
+}
+
+void MainWindow::setLabelBytes(const char* name, const std::string& bytes) {
+  auto* label = findChild<QLabel*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+  if (label == nullptr) return;
+  label->setText(IsDevanagariLabel(name) ? DevanagariLabelText(bytes, Drawing())
+                                         : FromBytes(bytes));
+}
+
+void MainWindow::onCalculate() {
+  PanchangRequest request;
+  const int month = SelectedRow(lstMonth_);
+  const int day = SelectedRow(lstDate_);
+  const int location = SelectedRow(lstLocation_);
+  request.MonthIndex = month;
+  request.MonthText = month < 0 ? std::string() : ToBytes(lstMonth_->item(month)->text());
+  request.DayIndex = day;
+  request.DayText = day < 0 ? std::string() : ToBytes(lstDate_->item(day)->text());
+  request.YearText = ToBytes(txtYear_->text());
+  request.LocationLine =
+      location < 0 ? std::string()
+                   : lstLocation_->item(location)->data(kLineBytesRole).toByteArray().toStdString();
+  request.DaylightSaving = chkDST_->isChecked();
+
+  lastMonthText_ = request.MonthText;
+  lastDayText_ = request.DayText;
+  lastYearText_ = request.YearText;
+
+  const PanchangOutcome outcome = CalculatePanchang(request, currentLocation_, locationFile_);
+  showLocation(currentLocation_);
+  if (outcome.message) {
+    ShowMessage(this, FromBytes(*outcome.message));
+    return;
+  }
+  showResult(request, outcome.result);
+}
+
+void MainWindow::showLocation(const LocationEntry& location) {
+  for (const Label& label : LocationLabels(location)) {
+    setLabelBytes(std::string(label.name).c_str(), label.bytes);
+  }
+}
+
+void MainWindow::showResult(const PanchangRequest& request, const PanchangResult& result) {
+  for (const Label& label : ResultLabels(request, result)) {
+    setLabelBytes(std::string(label.name).c_str(), label.bytes);
+  }
+
+  const MonthGrid filled = FilledMonthGrid(result.MonthDays, result.FirstWeekday);
+  for (int row = 0; row < grid_->rowCount(); ++row) {
+    for (int column = 1; column < grid_->columnCount(); ++column) {
+      grid_->setItem(row, column, new QTableWidgetItem(FromBytes(filled[row][column])));
+    }
+  }
+  const GridCell cell = SelectedDayCell(filled, request.DayIndex + 1);
+  if (cell.row >= 0) {
+    grid_->setCurrentCell(cell.row, cell.column);
+    grid_->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+bool MainWindow::steppingAllowed() const {
+  return !lastMonthText_.empty() && !lastDayText_.empty() && !lastYearText_.empty();
+}
+
+void MainWindow::stepYear(int delta) {
+  const double year = LeadingNumber(ToBytes(txtYear_->text()));
+  txtYear_->setText(QString::fromStdString(DecimalText(year + delta)));
+}
+
+void MainWindow::onNextYear() {
+  if (steppingAllowed()) stepYear(+1);
+  onCalculate();
+}
+
+void MainWindow::onPreviousYear() {
+  if (steppingAllowed()) stepYear(-1);
+  onCalculate();
+}
+
+void MainWindow::onNextMonth() {
+  if (steppingAllowed()) {
+    const int month = SelectedRow(lstMonth_);
+    if (month == kDecember) {
+      SelectRow(lstMonth_, 0);
+      stepYear(+1);
+    } else {
+      // Nothing selected steps to January, the entry after "none".
+      SelectRow(lstMonth_, month + 1);
+    }
+  }
+  onCalculate();
+}
+
+void MainWindow::onPreviousMonth() {
+  if (steppingAllowed()) {
+    const int month = SelectedRow(lstMonth_);
+    if (month == 0) {
+      SelectRow(lstMonth_, kDecember);
+      stepYear(-1);
+    } else if (month > 0) {
+      SelectRow(lstMonth_, month - 1);
+    }
+    // With no month selected there is no previous one: Calculate then names the missing month.
+  }
+  onCalculate();
+}
+
+void MainWindow::onLocationDefault() {
+  const int position = SelectedRow(lstLocation_);
+  const WriteOutcome written = StoreDefaultPosition(locationFile_, position);
+  if (!written.ok) {
+    ShowMessage(this, QStringLiteral("The default location could not be stored: ") +
+                          FromBytes(written.error));
+    return;
+  }
+  QString line;
+  if (position >= 0) {
+    const QList<uint> characters = lstLocation_->item(position)->text().toUcs4();
+    const QList<uint> shown = characters.mid(0, kConfirmedCharacters);
+    line = QString::fromUcs4(reinterpret_cast<const char32_t*>(shown.data()), shown.size());
+  }
+  ShowMessage(this, QStringLiteral("Default set to ") + line);
+}
+
+void MainWindow::onAddLocation() {
+  auto* dialog = new AddLocationDialog(locationFile_);
+  const std::filesystem::path file = locationFile_;
+  connect(dialog, &AddLocationDialog::returnToMain, dialog, [file] { StartMainWindow(file); });
+  // The dialog is shown before this window closes, so that the program never has no window open.
+  dialog->show();
+  close();
+}
+
+void MainWindow::onAbout() { ShowAboutBox(this); }
+
+}  // namespace vedoria::ui
