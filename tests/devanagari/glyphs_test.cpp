@@ -100,6 +100,25 @@ TEST(GlyphTextTest, IrregularInputStaysReadable) {
   EXPECT_EQ(GlyphTextToUnicode("k\x81"), "क\uFFFD") << "an undefined Windows-1252 code";
 }
 
+// Every sequence of up to four glyphs, one of each kind of behaviour, converts to well-formed
+// UTF-8 with something written for every glyph: no state left behind, none read past its end.
+TEST(GlyphTextTest, AnyGlyphSequenceGivesValidUtf8) {
+  const std::string kinds = testing::BytesOfWindows1252Text("nk*#:iðòeüÓÐöAO1H ~");
+  std::vector<std::string> sequences{""};
+  for (int length = 1; length <= 4; ++length) {
+    std::vector<std::string> longer;
+    for (const std::string& sequence : sequences) {
+      for (const char kind : kinds) longer.push_back(sequence + kind);
+    }
+    for (const std::string& sequence : longer) {
+      const std::string unicode = GlyphTextToUnicode(sequence);
+      ASSERT_TRUE(IsValidUtf8(unicode)) << Windows1252ToUtf8(sequence);
+      ASSERT_FALSE(unicode.empty()) << Windows1252ToUtf8(sequence);
+    }
+    sequences = std::move(longer);
+  }
+}
+
 TEST(Windows1252Test, HighCodesReadAsTheirCharacters) {
   const Conversion cases[] = {
       {"Pune, India", "Pune, India", "ASCII as it is"},
