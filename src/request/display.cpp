@@ -72,6 +72,11 @@ std::string PanchangLine(const PanchangResult& result) {
 
 }  // namespace
 
+constexpr std::array<std::string_view, 12> MonthListEntries = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December",
+};
+
 std::vector<Label> ResultLabels(const PanchangRequest& request, const PanchangResult& result) {
   return {
       {"lblDOY", DecimalText(result.YearDay)},

@@ -10,6 +10,10 @@
 
 namespace vedoria {
 
+// The entries of the month list, January first: a request's MonthText is one of them and its
+// MonthIndex the position.
+extern const std::array<std::string_view, 12> MonthListEntries;
+
 struct Label {
   std::string_view name;  // the control's name, "lblDOY" ..
   std::string bytes;      // 8-bit text; Xdvng glyph bytes for the Devanagari labels

@@ -5,11 +5,14 @@
 
 #include "calendar/calendar.h"
 #include "calendar/text.h"
+#include "ephemeris/angles.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/sun.h"
 #include "events/phases.h"
 #include "events/sunrise.h"
 #include "panchang/eras.h"
+#include "panchang/names.h"
+#include "panchang/zodiac.h"
 
 namespace vedoria {
 namespace {
@@ -102,6 +105,13 @@ void LongitudeStage(PanchangResult& result) {
   result.LunarCorrection = LunarLongitudeCorrection(result.JD0);
 }
 
+// Stages 8 and 9: the sun's rashi at 0 h universal time and its ingress within the month.
+void SolarRashiStage(PanchangResult& result, const LocationEntry& location, double year, int monthIndex,
+                     bool daylightSaving) {
+  result.SuryaRaashi = FoldedIndex(RaasNumber(result.JD0, 0), 12);
+  result.IngressText = SolarRaasIngress(year, monthIndex, location.TimeZone, daylightSaving);
+}
+
 // Stage 11: the eras of the mean reckoning.
 void EraStage(PanchangResult& result) {
   result.Shake = ShalivahanShake(result.JD0);
@@ -113,6 +123,16 @@ void EraStage(PanchangResult& result) {
 void KaliYugabdaStage(PanchangResult& result, const LocationEntry& location, bool daylightSaving) {
   result.KaliYugabda =
       YearOfDateText(CalendarDate(result.JD0 + kKaliYugaShift, location.TimeZone, daylightSaving));
+}
+
+// Stages 15 to 17: nakshatra, yoga and the moon's rashi from the sidereal longitudes. The moon's
+// is passed unreduced; the yoga adds the two sidereal longitudes, each less the ayanamsha.
+void SiderealStages(PanchangResult& result) {
+  const double siderealMoon = (result.LunarMeanLongitude + result.LunarCorrection) - result.Ayanamsha;
+  const double siderealSun = (result.SolarMeanLongitude + result.SolarCorrection) - result.Ayanamsha;
+  result.Naxatra = FoldedIndex(NaxatraNumber(siderealMoon), 27);
+  result.Yoga = FoldedIndex(YogaNumber(Reducer(siderealMoon + siderealSun)), 27);
+  result.ChandraRaashi = FoldedIndex(ChandraRaashiNumber(siderealMoon), 12);
 }
 
 // Stage 18: the four phases of the lunation around the middle of the month, all of lunation k,
@@ -177,7 +197,10 @@ PanchangOutcome CalculatePanchang(const PanchangRequest& request, LocationEntry&
     outcome.message = "You must Type an Year";
     return outcome;
   }
-  if (request.LocationLine.size() > 2) location = ParseLocationLine(request.LocationLine);
+  if (request.LocationLine.size() > 2) {
+    location = ParseLocationLine(request.LocationLine);
+    outcome.locationParsed = true;
+  }
 
   const double year = LeadingNumber(request.YearText);
   outcome.message = DateRefusal(request, year);
@@ -191,9 +214,11 @@ PanchangOutcome CalculatePanchang(const PanchangRequest& request, LocationEntry&
   CalendarStages(result, year, month, day);
   SunStage(result, location, year, month, day, dst);
   LongitudeStage(result);
+  SolarRashiStage(result, location, year, monthIndex, dst);
   EraStage(result);
   KaliYugabdaStage(result, location, dst);
   result.Ayanamsha = Ayanamsh(result.JD0);
+  SiderealStages(result);
   MoonPhaseStage(result, location, year, month, dst);
   MonthGridStage(result, year, monthIndex, month);
   return outcome;

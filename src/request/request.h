@@ -59,6 +59,7 @@ struct PanchangResult {
 struct PanchangOutcome {
   std::optional<std::string> message;  // the refusal, shown in a box titled "Calendar"
   PanchangResult result;               // valid only without a message
+  bool locationParsed = false;         // the request's line replaced the location
 };
 
 LocationEntry ParseLocationLine(std::string_view line);

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "request/request.h"
+
+namespace vedoria {
+namespace {
+
+constexpr const char* kPune = "Pune, Maharashtra, India       18 N 31  073 E 52  +05:30";
+constexpr const char* kNewYork = "New York, New York, USA        40 N 43  074 W 00  -05:00";
+
+PanchangResult Calculated(const char* month, int monthIndex, int day, const char* year, const char* line) {
+  PanchangRequest request;
+  request.MonthText = month;
+  request.MonthIndex = monthIndex;
+  request.DayText = std::to_string(day);
+  request.DayIndex = day - 1;
+  request.YearText = year;
+  request.LocationLine = line;
+  LocationEntry location;
+  const PanchangOutcome outcome = CalculatePanchang(request, location, {});
+  EXPECT_FALSE(outcome.message) << *outcome.message;
+  return outcome.result;
+}
+
+// Against the sky: the yoga of the two sidereal longitudes added is Vaidhriti at Pune on
+// 14 January 2006, and the sun enters Makara on the 14th at 11:50 local time.
+TEST(StagesTest, PuneOnMakarSankranti) {
+  const PanchangResult pune = Calculated("January", 0, 14, "2006", kPune);
+  EXPECT_EQ(pune.Yoga, 26);
+  EXPECT_NE(pune.IngressText.find("14"), std::string::npos);
+  EXPECT_NE(pune.IngressText.find("11H50"), std::string::npos);
+}
+
+// The positions of the day are those of 0 h universal time wherever the place: only the local
+// texts differ between two zones.
+TEST(StagesTest, ElementsDoNotDependOnTheZone) {
+  const PanchangResult pune = Calculated("January", 0, 23, "2006", kPune);
+  const PanchangResult newYork = Calculated("January", 0, 23, "2006", kNewYork);
+  EXPECT_EQ(pune.JD0, newYork.JD0);
+  EXPECT_EQ(pune.Tithi, newYork.Tithi);
+  EXPECT_EQ(pune.Naxatra, newYork.Naxatra);
+  EXPECT_EQ(pune.Yoga, newYork.Yoga);
+  EXPECT_EQ(pune.SuryaRaashi, newYork.SuryaRaashi);
+  EXPECT_EQ(pune.ChandraRaashi, newYork.ChandraRaashi);
+  EXPECT_EQ(pune.Maas, newYork.Maas);
+  EXPECT_EQ(pune.MaasKind, newYork.MaasKind);
+  EXPECT_EQ(pune.Shake, newYork.Shake);
+  EXPECT_EQ(pune.LunationNumber, newYork.LunationNumber);
+  EXPECT_NE(pune.SunriseText, newYork.SunriseText);
+  EXPECT_NE(pune.KaliYugabda, newYork.KaliYugabda);  // 5108 at Pune, still 5107 in New York
+  EXPECT_NE(pune.NewMoon, newYork.NewMoon);
+  EXPECT_NE(pune.IngressText, newYork.IngressText);
+}
+
+}  // namespace
+}  // namespace vedoria
