@@ -7,7 +7,9 @@
 
 namespace vedoria {
 
-// Glyph bytes in visual order -> Unicode in logical order.
+// Glyph bytes in visual order -> Unicode in logical order. A byte that is no glyph stands alone as
+// its Windows-1252 character; a sign with no letter to sit on is written where it stands. Any
+// input gives well-formed UTF-8, and joining two stored texts joins their conversions.
 std::string GlyphTextToUnicode(std::string_view glyphBytes);
 
 // Each byte as its Windows-1252 character; the five undefined codes become U+FFFD.
