@@ -168,14 +168,18 @@ TEST(CalculatePanchangTest, LocationIsParsedBeforeTheDateChecks) {
   LocationEntry location;
   PanchangRequest refused = Request("April", 3, 31, "2006");
   refused.LocationLine = LocationLine("18 N 31  073 E 52  +05:30");
-  EXPECT_TRUE(CalculatePanchang(refused, location, {}).message);
+  const PanchangOutcome outcome = CalculatePanchang(refused, location, {});
+  EXPECT_TRUE(outcome.message);
+  EXPECT_TRUE(outcome.locationParsed);
   EXPECT_EQ(location.LatitudeText, "18 N 31 ");
   EXPECT_EQ(location.TimeZone, 5.5);
 
   // A line of two characters leaves the current location as it was.
   PanchangRequest twoCharacters = Request("April", 3, 30, "2006");
   twoCharacters.LocationLine = "ab";
-  EXPECT_FALSE(CalculatePanchang(twoCharacters, location, {}).message);
+  const PanchangOutcome kept = CalculatePanchang(twoCharacters, location, {});
+  EXPECT_FALSE(kept.message);
+  EXPECT_FALSE(kept.locationParsed);
   EXPECT_EQ(location.LatitudeText, "18 N 31 ");
 }
 
@@ -183,7 +187,9 @@ TEST(CalculatePanchangTest, EarlyRefusalsLeaveTheLocation) {
   LocationEntry location;
   PanchangRequest request = Request("April", 3, 30, "");
   request.LocationLine = LocationLine("18 N 31  073 E 52  +05:30");
-  EXPECT_EQ(CalculatePanchang(request, location, {}).message, "You must Type an Year");
+  const PanchangOutcome outcome = CalculatePanchang(request, location, {});
+  EXPECT_EQ(outcome.message, "You must Type an Year");
+  EXPECT_FALSE(outcome.locationParsed);
   EXPECT_EQ(location.LatitudeText, "");
   EXPECT_EQ(location.TimeZone, 0);
 }
