@@ -1,1 +1,168 @@
 #include "panchang/tithi.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "calendar/calendar.h"
+#include "ephemeris/angles.h"
+#include "ephemeris/moon.h"
+#include "ephemeris/sun.h"
+#include "panchang/names.h"
+
+namespace vedoria {
+namespace {
+
+constexpr int kDaySeconds = 86400;
+constexpr int kLastSecond = kDaySeconds - 1;  // 23:59:59, the last moment the search tests
+
+// The mean growth of the elongation, degrees a second: a full circle each mean synodic month.
+constexpr double kMeanElongationRate = 360 / (29.530588853 * 86400);
+
+// The Julian Day of a whole second of the date, universal time.
+double MomentOfDay(double year, int month, int day, int second) {
+  return JulianDay(year, month, day, second / 3600, second / 60 % 60, second % 60);
+}
+
+// The tithi at one moment, and the elongation it came from (degrees, not reduced).
+struct TithiSample {
+  double tithi;
+  double elongation;
+};
+
+TithiSample SampleAt(double jd) {
+  const double moonMean = MeanLunarLongitude(jd);
+  const double sunMean = MeanSolarLongitude(jd);
+  const double moonCorrection = LunarLongitudeCorrection(jd);
+  const double sunCorrection = SolarLongitudeCorrection(jd);
+  return {TithiNumber(moonMean, sunMean, moonCorrection, sunCorrection),
+          ((moonMean + moonCorrection) - sunMean) - sunCorrection};
+}
+
+// An angle brought into -180..180, for the growth of the elongation across a reduction of the
+// mean longitudes.
+double Centred(double degrees) { return degrees - 360 * std::nearbyint(degrees / 360); }
+
+// Floor division and its remainder for a positive divisor, also for a negative dividend.
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+  const std::int64_t q = a / b;
+  return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+
+// The zone in whole seconds, halves to even. A shift that is not finite or lies beyond 1e15
+// seconds (thirty million years) either way is no shift.
+std::int64_t ZoneSeconds(double timeZone) {
+  const double seconds = timeZone * 3600;
+  if (!(std::abs(seconds) <= 1e15)) return 0;
+  return static_cast<std::int64_t>(std::nearbyint(seconds));
+}
+
+}  // namespace
+
+double TithiNumber(double moonMean, double sunMean, double moonCorrection, double sunCorrection) {
+  const double elongation = ((moonMean + moonCorrection) - sunMean) - sunCorrection;  // degrees
+  // Each tithi spans 12 degrees; 1 + floor(elongation / 12) counts from tithi 1 at conjunction.
+  return FoldedIndex(std::floor(1 + elongation / 12), 30);
+}
+
+double TithiAt(double jd) {
+  return TithiNumber(MeanLunarLongitude(jd), MeanSolarLongitude(jd), LunarLongitudeCorrection(jd),
+                     SolarLongitudeCorrection(jd));
+}
+
+TithiEnd TithiEndScan(double year, int month, int day) {
+  TithiEnd end;
+  auto tithiAt = [&](int hour, int minute, int second) {
+    ++end.evaluations;
+    return TithiAt(MomentOfDay(year, month, day, hour * 3600 + minute * 60 + second));
+  };
+  const double t0 = tithiAt(0, 0, 0);
+  int h = 1;
+  while (h < 24 && tithiAt(h, 0, 0) == t0) ++h;
+  const int hour = h - 1;
+  int m = 1;
+  while (m < 60 && tithiAt(hour, m, 0) == t0) ++m;
+  const int minute = m - 1;
+  int s = 1;
+  while (s < 60 && tithiAt(hour, minute, s) == t0) ++s;
+  const int second = s - 1;
+  end.lastSecond = hour * 3600 + minute * 60 + second;
+  end.ends = h < 24 || m < 60 || s < 60;  // some pass stopped at a changed tithi
+  return end;
+}
+
+// The elongation only grows (10 to 15 degrees a day), so the tested seconds still in the tithi
+// of 0:00 are exactly those before the first changed second f, and the scan's answer is f - 1.
+// That has been checked on dates from the year -20000 to 62000; far beyond, the polynomial
+// terms of the mean elements run away, so more than 10000 years from J2000 the scan answers.
+// f is bracketed by lo (still in the tithi) and hi (changed, or 86400 when untested); each step
+// tests the second just past the crossing that a secant through the last two samples predicts,
+// and a crossing predicted well is settled by its two neighbours. After a few steps that do not
+// settle it the bracket is halved instead, so the search always ends.
+TithiEnd TithiEndSearch(double year, int month, int day) {
+  constexpr double kSteadyCenturies = 100;
+  if (!(std::abs(DynamicTime(MomentOfDay(year, month, day, 0))) <= kSteadyCenturies)) {
+    return TithiEndScan(year, month, day);
+  }
+  TithiEnd end;
+  auto sampleAt = [&](int second) {
+    ++end.evaluations;
+    return SampleAt(MomentOfDay(year, month, day, second));
+  };
+  const TithiSample start = sampleAt(0);
+  // The tithi t0 ends where the elongation reaches 12 * t0 degrees (mod 360): 0..12 ahead.
+  const double toGo = Reducer(12 * start.tithi - start.elongation);
+
+  int lo = 0;
+  int hi = kDaySeconds;
+  // The last two samples: seconds and growth of the elongation since 0:00, degrees.
+  int previousSecond = 0;
+  double previousGrowth = 0;
+  int lastSecond = 0;
+  double lastGrowth = 0;
+  constexpr int kSecantSteps = 8;
+  for (int step = 0; hi - lo > 1; ++step) {
+    double predicted = lo + (hi - lo) / 2;  // bisection, the fallback
+    if (step < kSecantSteps) {
+      const double slope = lastSecond == previousSecond
+                               ? 0
+                               : (lastGrowth - previousGrowth) / (lastSecond - previousSecond);
+      const double rate = slope > 0 ? slope : kMeanElongationRate;
+      const double secant = std::ceil(lastSecond + (toGo - lastGrowth) / rate);
+      if (std::isfinite(secant)) predicted = secant;
+    }
+    const int second = static_cast<int>(std::clamp(predicted, lo + 1.0, hi - 1.0));
+    const TithiSample sample = sampleAt(second);
+    if (sample.tithi == start.tithi) {
+      lo = second;
+    } else {
+      hi = second;
+    }
+    previousSecond = lastSecond;
+    previousGrowth = lastGrowth;
+    lastSecond = second;
+    lastGrowth = Centred(sample.elongation - start.elongation);
+  }
+  end.lastSecond = lo;
+  end.ends = hi <= kLastSecond;
+  return end;
+}
+
+std::string TithiEndText(const TithiEnd& end, double timeZone) {
+  if (!end.ends) return std::string(AhoratraWord);
+  const std::int64_t total = end.lastSecond + ZoneSeconds(timeZone);
+  std::int64_t hh = FloorDiv(total, 3600);
+  const std::int64_t rest = total - hh * 3600;
+  const std::int64_t mm = FloorDiv(rest, 60);
+  const std::int64_t ss = rest - mm * 60;
+  // One wrap each way: the evening before for a negative hour; 24 stays 24.
+  if (hh < 0) hh += 24;
+  if (hh > 24) hh -= 24;
+  return std::to_string(hh) + "H" + std::to_string(mm) + "H" + std::to_string(ss);
+}
+
+std::string TithiEndingTime(double year, int month, int day, double timeZone) {
+  return TithiEndText(TithiEndSearch(year, month, day), timeZone);
+}
+
+}  // namespace vedoria

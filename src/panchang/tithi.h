@@ -3,18 +3,43 @@
 // a civil date at which the tithi current at its start gives way.
 
 #include <string>
+#include <string_view>
 
 namespace vedoria {
 
 // Tithi 0..29 (0 = amavasya, 1..14 bright half, 15 = purnima, 16..29 dark half) from the moon's
 // and the sun's mean longitudes and their corrections, in the order moon, sun, moon, sun.
+// Any elongation is folded into 0..29; one that is not finite gives 0.
 double TithiNumber(double moonMean, double sunMean, double moonCorrection, double sunCorrection);
 
 // The tithi at a Julian Day, from the four longitude procedures at that moment.
 double TithiAt(double jd);
 
-// The searched end of the tithi of 0:00 UT of the date, shifted by the zone (no daylight hour),
-// as "hhHmmHss"; or the stored word for "all day and night" when the tithi does not change.
+// "ahoratra", all day and night, in Xdvng bytes: the ending time of a tithi that does not give
+// way on any searched second of the date.
+inline constexpr std::string_view AhoratraWord = "Ah:\xF0ra*:";
+
+// The outcome of searching a date, in universal time, for the end of the tithi of its 0:00.
+struct TithiEnd {
+  int lastSecond = 86399;  // seconds after 0:00 UT: the last tested second still in that tithi
+  bool ends = false;       // false when no tested second of the date (up to 23:59:59) differs
+  int evaluations = 0;     // moments at which the tithi was computed
+};
+
+// The coarse-to-fine scan: hours 0..23, then the minutes of the last hour still in the tithi,
+// then the seconds of its last such minute, stopping at the first moment whose tithi differs
+// from that of 0:00. At most 24 + 59 + 59 = 142 evaluations.
+TithiEnd TithiEndScan(double year, int month, int day);
+
+// The same answer as TithiEndScan, homing in on the first changed second with secant steps on
+// the elongation: about five evaluations.
+TithiEnd TithiEndSearch(double year, int month, int day);
+
+// "hhHmmHss" of the searched moment shifted by the zone (hours east, no daylight hour), on
+// whole seconds; AhoratraWord when the tithi does not end on the date.
+std::string TithiEndText(const TithiEnd& end, double timeZone);
+
+// TithiEndText(TithiEndSearch(year, month, day), timeZone).
 std::string TithiEndingTime(double year, int month, int day, double timeZone);
 
 }  // namespace vedoria
