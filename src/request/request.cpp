@@ -11,7 +11,9 @@
 #include "events/phases.h"
 #include "events/sunrise.h"
 #include "panchang/eras.h"
+#include "panchang/maas.h"
 #include "panchang/names.h"
+#include "panchang/tithi.h"
 #include "panchang/zodiac.h"
 
 namespace vedoria {
@@ -105,11 +107,26 @@ void LongitudeStage(PanchangResult& result) {
   result.LunarCorrection = LunarLongitudeCorrection(result.JD0);
 }
 
+// Stages 6 and 7: the tithi of 0 h universal time and the local time at which it ends.
+void TithiStage(PanchangResult& result, const LocationEntry& location, double year, int month, int day) {
+  result.Tithi = FoldedIndex(TithiNumber(result.LunarMeanLongitude, result.SolarMeanLongitude,
+                                         result.LunarCorrection, result.SolarCorrection),
+                             30);
+  result.TithiEndText = TithiEndingTime(year, month, day, location.TimeZone);
+}
+
 // Stages 8 and 9: the sun's rashi at 0 h universal time and its ingress within the month.
 void SolarRashiStage(PanchangResult& result, const LocationEntry& location, double year, int monthIndex,
                      bool daylightSaving) {
   result.SuryaRaashi = FoldedIndex(RaasNumber(result.JD0, 0), 12);
   result.IngressText = SolarRaasIngress(year, monthIndex, location.TimeZone, daylightSaving);
+}
+
+// Stage 10: the lunar month of the day and whether it is adhik or nija.
+void MaasStage(PanchangResult& result) {
+  const Maas maas = MaasNumber(result.JD0, result.Tithi);
+  result.Maas = maas.month;
+  result.MaasKind = maas.kind;
 }
 
 // Stage 11: the eras of the mean reckoning.
@@ -214,7 +231,9 @@ PanchangOutcome CalculatePanchang(const PanchangRequest& request, LocationEntry&
   CalendarStages(result, year, month, day);
   SunStage(result, location, year, month, day, dst);
   LongitudeStage(result);
+  TithiStage(result, location, year, month, day);
   SolarRashiStage(result, location, year, monthIndex, dst);
+  MaasStage(result);
   EraStage(result);
   KaliYugabdaStage(result, location, dst);
   result.Ayanamsha = Ayanamsh(result.JD0);

@@ -31,6 +31,25 @@ TEST(StagesTest, PuneOnMakarSankranti) {
   EXPECT_NE(pune.IngressText.find("11H50"), std::string::npos);
 }
 
+// The lunar month takes the tithi of the day: an adhik Jyeshtha in 2026, and Shravana after it.
+TEST(StagesTest, LunarMonthAtPune) {
+  struct Case {
+    const char* month;
+    int monthIndex, day;
+    int maas;
+    MaasKind kind;
+  };
+  const std::vector<Case> cases = {
+      {"May", 4, 25, 2, MaasKind::Adhik},
+      {"August", 7, 25, 4, MaasKind::Normal},
+  };
+  for (const Case& c : cases) {
+    const PanchangResult pune = Calculated(c.month, c.monthIndex, c.day, "2026", kPune);
+    EXPECT_EQ(pune.Maas, c.maas) << c.month;
+    EXPECT_EQ(pune.MaasKind, c.kind) << c.month;
+  }
+}
+
 // The positions of the day are those of 0 h universal time wherever the place: only the local
 // texts differ between two zones.
 TEST(StagesTest, ElementsDoNotDependOnTheZone) {
