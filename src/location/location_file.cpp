@@ -1,1 +1,98 @@
 #include "location/location_file.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "calendar/text.h"
+#include "location/ini.h"
+
+namespace vedoria {
+namespace {
+
+constexpr std::string_view kLocationSection = "LOCATION";
+constexpr std::string_view kDefaultSection = "DEFAULT";
+constexpr std::string_view kDefaultKey = "CityDataNumber";
+constexpr std::string_view kNotesSection = "AUSPICIOUS DAYS";
+
+// The first "LOCATION" key whose read copies nothing; kMaxLocationKey + 1 when every key holds a
+// line. Keys are decimal without leading zeros.
+int FirstFreeLocationKey(const IniFile& ini) {
+  int key = 0;
+  while (key <= kMaxLocationKey && !ini.Read(kLocationSection, std::to_string(key)).empty()) ++key;
+  return key;
+}
+
+char FoldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SortsBefore(const std::string& a, const std::string& b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return static_cast<unsigned char>(FoldAscii(x)) < static_cast<unsigned char>(FoldAscii(y));
+  });
+}
+
+}  // namespace
+
+std::vector<std::string> LoadLocationLines(const std::filesystem::path& file) {
+  const IniFile ini = LoadIniFile(file);
+  std::vector<std::string> lines;
+  for (int key = 0; key <= kMaxLocationKey; ++key) {
+    std::string line = ini.Read(kLocationSection, std::to_string(key));
+    if (line.empty()) break;  // a missing key and an empty value both end the list
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+int LoadDefaultPosition(const std::filesystem::path& file) {
+  const double position = std::nearbyint(LeadingNumber(LoadIniFile(file).Read(kDefaultSection, kDefaultKey)));
+  // The position is a 16-bit number; one beyond it (or infinity) selects nothing.
+  constexpr double kLowest = std::numeric_limits<std::int16_t>::min();
+  constexpr double kHighest = std::numeric_limits<std::int16_t>::max();
+  if (!(position >= kLowest && position <= kHighest)) return -1;
+  return static_cast<int>(position);
+}
+
+std::string ReadAuspiciousNote(const std::filesystem::path& file, std::string_view key) {
+  return LoadIniFile(file).Read(kNotesSection, key);
+}
+
+AppendOutcome AppendLocation(const std::filesystem::path& file, std::string_view line) {
+  // A line that would not read back as written is refused rather than stored damaged.
+  if (line.empty()) return {AppendStatus::WriteFailed, -1, "The location line is empty."};
+  if (line.find_first_of("\r\n") != std::string_view::npos) {
+    return {AppendStatus::WriteFailed, -1, "The location line holds a line break."};
+  }
+  if (line.size() > kIniValueBytes) {
+    return {AppendStatus::WriteFailed, -1,
+            "The location line is longer than " + std::to_string(kIniValueBytes) + " bytes."};
+  }
+  AppendOutcome outcome;
+  std::string value(1, '"');  // the line between double quotes, which a read strips
+  value.append(line).push_back('"');
+  const WriteOutcome written = EditIniFile(file, [&](IniFile& ini) {
+    const int key = FirstFreeLocationKey(ini);
+    if (key > kMaxLocationKey) {
+      outcome.status = AppendStatus::Full;
+      return false;
+    }
+    outcome.key = key;
+    return ini.Write(kLocationSection, std::to_string(key), value);
+  });
+  if (!written.ok) return {AppendStatus::WriteFailed, -1, written.error};
+  return outcome;
+}
+
+WriteOutcome StoreDefaultPosition(const std::filesystem::path& file, int position) {
+  return EditIniFile(file, [position](IniFile& ini) {
+    return ini.Write(kDefaultSection, kDefaultKey, DecimalText(position));
+  });
+}
+
+std::vector<std::string> SortedLocations(std::vector<std::string> lines) {
+  std::stable_sort(lines.begin(), lines.end(), SortsBefore);
+  return lines;
+}
+
+}  // namespace vedoria

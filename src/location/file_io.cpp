@@ -1,0 +1,168 @@
+#include "location/file_io.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <system_error>
+
+namespace vedoria {
+namespace {
+
+constexpr int kMaxLinks = 40;  // the system's own limit on a chain of links
+
+// Closes a descriptor when it leaves scope.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  // Closes now and tells whether the close succeeded (a deferred write error shows here).
+  int Close() {
+    const int result = ::close(fd_);
+    fd_ = -1;
+    return result == 0 ? 0 : errno;
+  }
+
+ private:
+  int fd_;
+};
+
+std::string ErrnoText(int errnum) { return std::error_code(errnum, std::generic_category()).message(); }
+
+// Writes every byte, going on after short writes and interruptions; 0 or the errno value.
+int WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return 0;
+}
+
+std::filesystem::path TemporaryName(const std::filesystem::path& folder, std::string_view stem) {
+  static std::atomic<unsigned> counter{0};
+  const std::string name = "." + std::string(stem) + "." + std::to_string(::getpid()) + "." +
+                           std::to_string(counter.fetch_add(1)) + ".tmp";
+  return folder / name;
+}
+
+}  // namespace
+
+std::string FileErrorText(std::string_view what, const std::filesystem::path& path, int errnum) {
+  return std::string(what) + " " + path.string() + ": " + ErrnoText(errnum);
+}
+
+FileLock::FileLock(const std::filesystem::path& lockFile) {
+  const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+  if (fd < 0) {
+    error_ = FileErrorText("Cannot create the lock file", lockFile, errno);
+    return;
+  }
+  while (::flock(fd, LOCK_EX) != 0) {
+    if (errno == EINTR) continue;
+    error_ = FileErrorText("Cannot lock", lockFile, errno);
+    ::close(fd);
+    return;
+  }
+  fd_ = fd;
+}
+
+FileLock::~FileLock() {
+  if (fd_ >= 0) ::close(fd_);  // closing the descriptor releases the lock
+}
+
+FileBytes ReadFileBytes(const std::filesystem::path& file) {
+  FileBytes result;
+  // O_NONBLOCK so that a named pipe in the file's place cannot stall the read.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return result;  // Missing
+    result.state = FileBytes::State::Unreadable;
+    result.error = FileErrorText("Cannot read", file, errno);
+    return result;
+  }
+  Descriptor descriptor(fd);
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) {
+    result.state = FileBytes::State::Unreadable;
+    result.error = FileErrorText("Cannot read", file, errno);
+    return result;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    result.state = FileBytes::State::Unreadable;
+    result.error = S_ISDIR(status.st_mode) ? FileErrorText("Cannot read", file, EISDIR)
+                                           : "Cannot read " + file.string() + ": not a regular file";
+    return result;
+  }
+  if (status.st_size > 0) result.bytes.reserve(static_cast<std::size_t>(status.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      result.state = FileBytes::State::Unreadable;
+      result.error = FileErrorText("Cannot read", file, errno);
+      result.bytes.clear();
+      return result;
+    }
+    result.bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  result.state = FileBytes::State::Read;
+  return result;
+}
+
+TemporaryFile WriteTemporaryFile(const std::filesystem::path& folder, std::string_view stem,
+                                 std::string_view bytes, std::optional<mode_t> mode) {
+  TemporaryFile result;
+  std::filesystem::path name;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    name = TemporaryName(folder, stem);
+    fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    result.error = FileErrorText("Cannot create a temporary file in", folder, errno);
+    return result;
+  }
+  Descriptor descriptor(fd);
+  int errnum = 0;
+  if (mode && ::fchmod(fd, *mode & 07777) != 0) errnum = errno;
+  if (errnum == 0) errnum = WriteAll(fd, bytes);
+  if (errnum == 0 && ::fsync(fd) != 0) errnum = errno;
+  const int closed = descriptor.Close();
+  if (errnum == 0) errnum = closed;
+  if (errnum != 0) {
+    ::unlink(name.c_str());
+    result.error = FileErrorText("Cannot write", name, errnum);
+    return result;
+  }
+  result.path = name;
+  return result;
+}
+
+std::filesystem::path FinalLinkTarget(const std::filesystem::path& file) {
+  std::filesystem::path current = file;
+  for (int step = 0; step < kMaxLinks; ++step) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(current, error))) return current;
+    const std::filesystem::path target = std::filesystem::read_symlink(current, error);
+    if (error) return current;
+    current = target.is_absolute() ? target : current.parent_path() / target;
+  }
+  return {};
+}
+
+}  // namespace vedoria

@@ -1,0 +1,60 @@
+#pragma once
+// The file operations under the location file: reading a whole file as bytes and writing a new
+// file completely before it takes the place of another. POSIX calls, errors kept as their reason.
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vedoria {
+
+struct FileBytes {
+  enum class State { Read, Missing, Unreadable };
+  State state = State::Missing;
+  std::string bytes;  // when Read
+  std::string error;  // the reason, when Unreadable
+};
+
+// The whole content of a regular file. Missing: nothing is there (also a dangling link);
+// Unreadable: something is there that cannot be read as a regular file (a directory, a device,
+// no permission, an I/O error).
+FileBytes ReadFileBytes(const std::filesystem::path& file);
+
+struct TemporaryFile {
+  std::filesystem::path path;  // empty when the file could not be written
+  std::string error;           // the reason, when path is empty
+};
+
+// Writes the bytes to a new file in folder whose name starts with "." + stem, flushes it to the
+// disk and closes it. The file gets the mode given, or 0666 less the umask. Nothing is left
+// behind when it fails.
+TemporaryFile WriteTemporaryFile(const std::filesystem::path& folder, std::string_view stem,
+                                 std::string_view bytes, std::optional<mode_t> mode);
+
+// The path a chain of symbolic links ends at (the path itself when it is no link); the links of
+// the folders above are left to the system. Empty when the chain loops.
+std::filesystem::path FinalLinkTarget(const std::filesystem::path& file);
+
+// An exclusive flock on a lock file (created when missing), held from construction until the
+// object goes; the lock file itself stays, so that every process locks the same inode.
+class FileLock {
+ public:
+  explicit FileLock(const std::filesystem::path& lockFile);  // waits until the lock is held
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+  ~FileLock();
+  bool held() const { return fd_ >= 0; }
+  const std::string& error() const { return error_; }  // the reason, when !held()
+
+ private:
+  int fd_ = -1;
+  std::string error_;
+};
+
+// "<what> <path>: <reason of errnum>", the text a failed write reports.
+std::string FileErrorText(std::string_view what, const std::filesystem::path& path, int errnum);
+
+}  // namespace vedoria

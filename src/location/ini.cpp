@@ -1,0 +1,265 @@
+#include "location/ini.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <optional>
+
+#include "location/file_io.h"
+
+namespace vedoria {
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // an editor's UTF-8 mark, not part of a name
+
+std::atomic<IniReplaceHook> replaceHook{nullptr};
+
+std::string_view Trim(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+std::string_view TrimRight(std::string_view text) {
+  const std::size_t last = text.find_last_not_of(kBlanks);
+  return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
+}
+
+// Names compare with ASCII letters folded to lower case; every other byte stands for itself.
+std::string Fold(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return folded;
+}
+
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Well-formed UTF-8 (no overlong forms, no surrogates, nothing beyond U+10FFFF) holding at least
+// one code point of the Devanagari block U+0900..U+097F.
+bool IsUtf8WithDevanagari(std::string_view bytes) {
+  bool devanagari = false;
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const unsigned char lead = static_cast<unsigned char>(bytes[i]);
+    std::size_t length = 0;
+    unsigned char low = 0x80;  // the range of the second byte
+    unsigned char high = 0xBF;
+    char32_t codePoint = 0;
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+      codePoint = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      codePoint = lead & 0x0F;
+      if (lead == 0xE0) low = 0xA0;   // no overlong forms
+      if (lead == 0xED) high = 0x9F;  // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      codePoint = lead & 0x07;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;  // nothing beyond U+10FFFF
+    } else {
+      return false;
+    }
+    if (bytes.size() - i < length) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      const unsigned char next = static_cast<unsigned char>(bytes[i + k]);
+      if (k == 1 ? (next < low || next > high) : !IsContinuationByte(bytes[i + k])) return false;
+      codePoint = (codePoint << 6) | (next & 0x3F);
+    }
+    if (codePoint >= 0x0900 && codePoint <= 0x097F) devanagari = true;
+    i += length;
+  }
+  return devanagari;
+}
+
+// The part of a value that a read copies: its first 79 bytes, or fewer where the cut would split
+// a character of a Devanagari note written in UTF-8.
+std::string_view CutValue(std::string_view value) {
+  if (value.size() <= kIniValueBytes) return value;
+  std::size_t cut = kIniValueBytes;
+  if (IsUtf8WithDevanagari(value)) {
+    while (cut > 0 && IsContinuationByte(value[cut])) --cut;
+  }
+  return value.substr(0, cut);
+}
+
+bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+bool IsWritableName(std::string_view name) {
+  return !name.empty() && Trim(name).size() == name.size() && !HasLineBreak(name);
+}
+
+WriteOutcome Failure(std::string error) { return WriteOutcome{false, std::move(error)}; }
+
+// Makes a completed rename last: the folder's entry reaches the disk (best effort).
+void SyncFolder(const std::filesystem::path& folder) {
+  const std::filesystem::path name = folder.empty() ? std::filesystem::path(".") : folder;
+  const int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+IniFile::IniFile(std::string_view bytes) {
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t newline = bytes.find('\n', start);
+    if (newline == std::string_view::npos) {
+      lines_.push_back(Line{std::string(bytes.substr(start)), ""});
+      break;
+    }
+    const bool crlf = newline > start && bytes[newline - 1] == '\r';
+    const std::size_t textEnd = crlf ? newline - 1 : newline;
+    lines_.push_back(Line{std::string(bytes.substr(start, textEnd - start)), crlf ? "\r\n" : "\n"});
+    start = newline + 1;
+  }
+  Index();
+}
+
+void IniFile::Index() {
+  sections_.clear();
+  Section* current = nullptr;  // keys before the first section belong to none
+  bool firstRun = false;       // whether this is the first run of lines under the current name
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    std::string_view text = lines_[i].text;
+    if (i == 0 && text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    const std::string_view body = Trim(text);
+    if (body.empty()) continue;
+    if (body.front() == '[') {
+      const std::size_t close = body.find(']');
+      const std::string_view name =
+          Trim(body.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+      const auto [entry, inserted] = sections_.try_emplace(Fold(name));
+      current = &entry->second;  // element references survive a rehash
+      firstRun = inserted;
+      if (firstRun) current->end = i + 1;
+      continue;
+    }
+    if (current == nullptr) continue;
+    if (firstRun) current->end = i + 1;
+    if (body.front() == ';') continue;
+    const std::size_t equals = body.find('=');
+    if (equals == std::string_view::npos) continue;
+    current->keys.try_emplace(Fold(Trim(body.substr(0, equals))), i);  // the first one wins
+  }
+}
+
+std::string IniFile::Read(std::string_view section, std::string_view key) const {
+  const auto found = sections_.find(Fold(section));
+  if (found == sections_.end()) return {};
+  const auto entry = found->second.keys.find(Fold(key));
+  if (entry == found->second.keys.end()) return {};
+  const std::string_view text = lines_[entry->second].text;
+  std::string_view value = Trim(text.substr(text.find('=') + 1));
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+    value = value.substr(1, value.size() - 2);
+  }
+  return std::string(CutValue(value));
+}
+
+std::string IniFile::LineEnding() const {
+  for (const Line& line : lines_) {
+    if (!line.ending.empty()) return line.ending;
+  }
+  return "\n";
+}
+
+bool IniFile::Write(std::string_view section, std::string_view key, std::string_view value) {
+  const bool namesRead = IsWritableName(section) && section.find(']') == std::string_view::npos &&
+                         IsWritableName(key) && key.find('=') == std::string_view::npos &&
+                         key.front() != '[' && key.front() != ';';
+  if (!namesRead || HasLineBreak(value)) return false;
+  const std::string entry = std::string(key) + "=" + std::string(value);
+  const auto found = sections_.find(Fold(section));
+  if (found != sections_.end()) {
+    const auto existing = found->second.keys.find(Fold(key));
+    if (existing != found->second.keys.end()) {
+      // The key keeps its spelling and indentation; only what follows it changes.
+      Line& line = lines_[existing->second];
+      line.text = std::string(TrimRight(std::string_view(line.text).substr(0, line.text.find('=')))) +
+                  "=" + std::string(value);
+      return true;
+    }
+    const std::size_t at = found->second.end;  // always after the section's own line
+    Line& before = lines_[at - 1];
+    std::string ending = before.ending;
+    if (ending.empty()) before.ending = LineEnding();  // `before` was the last line
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Line{entry, ending});
+  } else {
+    const std::string ending = LineEnding();
+    std::string lastEnding = ending;
+    if (!lines_.empty() && lines_.back().ending.empty()) {
+      lines_.back().ending = ending;
+      lastEnding.clear();
+    }
+    std::string header(1, '[');
+    header.append(section).push_back(']');
+    lines_.push_back(Line{std::move(header), ending});
+    lines_.push_back(Line{entry, lastEnding});
+  }
+  Index();
+  return true;
+}
+
+std::string IniFile::Bytes() const {
+  std::size_t size = 0;
+  for (const Line& line : lines_) size += line.text.size() + line.ending.size();
+  std::string bytes;
+  bytes.reserve(size);
+  for (const Line& line : lines_) {
+    bytes += line.text;
+    bytes += line.ending;
+  }
+  return bytes;
+}
+
+IniFile LoadIniFile(const std::filesystem::path& file) {
+  const FileBytes content = ReadFileBytes(file);
+  return content.state == FileBytes::State::Read ? IniFile(content.bytes) : IniFile();
+}
+
+WriteOutcome EditIniFile(const std::filesystem::path& file, const std::function<bool(IniFile&)>& edit) {
+  const std::filesystem::path target = FinalLinkTarget(file);
+  if (target.empty()) return Failure(FileErrorText("Cannot write", file, ELOOP));
+  const FileLock lock(std::filesystem::path(target.string() + ".lock"));
+  if (!lock.held()) return Failure(lock.error());
+
+  const FileBytes old = ReadFileBytes(target);
+  if (old.state == FileBytes::State::Unreadable) return Failure(old.error);
+  IniFile ini(old.bytes);
+  if (!edit(ini)) return {};
+
+  std::optional<mode_t> mode;  // a replaced file keeps its permissions
+  struct stat status {};
+  if (old.state == FileBytes::State::Read && ::stat(target.c_str(), &status) == 0) mode = status.st_mode;
+  const std::filesystem::path folder = target.parent_path();
+  const TemporaryFile temporary =
+      WriteTemporaryFile(folder, target.filename().string(), ini.Bytes(), mode);
+  if (temporary.path.empty()) return Failure(temporary.error);
+
+  int errnum = 0;
+  if (const IniReplaceHook hook = replaceHook.load()) errnum = hook(temporary.path);
+  if (errnum == 0 && ::rename(temporary.path.c_str(), target.c_str()) != 0) errnum = errno;
+  if (errnum != 0) {
+    ::unlink(temporary.path.c_str());
+    return Failure(FileErrorText("Cannot replace", target, errnum));
+  }
+  SyncFolder(folder);
+  return {};
+}
+
+void SetIniReplaceHook(IniReplaceHook hook) { replaceHook.store(hook); }
+
+}  // namespace vedoria
