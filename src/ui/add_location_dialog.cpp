@@ -210,6 +210,10 @@ void AddLocationDialog::createLists() {
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setUniformItemSizes(true);
     list->addItems(spec.items);
+    // One line shows at a time: each item is as tall as the list's inside, so no next row peeks
+    // in under the selected one.
+    const QSize itemSize(spec.rect.width(), spec.rect.height() - 2 * list->frameWidth());
+    for (int row = 0; row < list->count(); ++row) list->item(row)->setSizeHint(itemSize);
     this->*spec.list = list;
   }
 }
