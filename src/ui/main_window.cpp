@@ -83,7 +83,7 @@ constexpr FontSpec kSerif1425{Face::Serif, 14.25, true};
 
 // Every label of the window, the fixed captions first, then the output labels with their
 // start-up captions. The Devanagari captions are written byte for byte in the Xdvng glyph codes.
-constexpr std::array<LabelSpec, 37> kLabels = {{
+constexpr auto kLabels = std::to_array<LabelSpec>({
     {"lblTitle", 1440, 0, 3255, 495, "Gregorian Calendar", {Face::Serif, 18, true}, kDarkBlue,
      nullptr, false},
     {"lblDayLightSaving", 120, 1800, 735, 495, "Daylight Saving?", {}, kRed, nullptr, true},
@@ -155,7 +155,9 @@ constexpr std::array<LabelSpec, 37> kLabels = {{
     {"lblRaashiIngress", 2880, 6480, 4095, 375,
      "\x73\x3A\xDC\x79\x3A\xFC\x72\x61\x65\x53\x3A\x73\x3A\xF6\x23\x3A\x65\x6E\x74\x3A\x20\x48",
      kDevanagari825, kDarkRed, nullptr, false},
-}};
+});
+// The twelve fixed captions and the twenty-four output labels.
+static_assert(kLabels.size() == 12 + 24);
 
 // How Devanagari is drawn is decided once, when the first window is built.
 const DevanagariDrawing& Drawing() {

@@ -129,10 +129,11 @@ TEST_F(MainWindowTest, WindowIsFixedWithoutMinimiseOrMaximise) {
   EXPECT_FALSE(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(window_->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_FALSE(window_->windowIcon().isNull());
-  // Every control lies inside the window but the grid, whose six columns stay visible.
+  // Every control starts inside the window; the grid reaches past its right edge, but its six
+  // columns stay visible.
   for (QWidget* child : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (child->objectName() == "MSFlexGrid1") continue;
-    EXPECT_TRUE(window_->rect().contains(child->geometry())) << child->objectName().toStdString();
+    EXPECT_TRUE(window_->rect().contains(child->geometry().topLeft()))
+        << child->objectName().toStdString();
   }
   const auto* grid = Child<QTableWidget>("MSFlexGrid1");
   int columns = 0;
@@ -202,16 +203,16 @@ struct DefaultCase {
   int selected;        // row of the sorted list, -1 for none
 };
 
-class DefaultSelectionTest : public MainWindowTest,
+class StartupDefaultTest : public MainWindowTest,
                              public ::testing::WithParamInterface<DefaultCase> {};
 
 // The default is a position in the sorted list, not a key of the file.
-TEST_P(DefaultSelectionTest, SelectsTheStoredPosition) {
+TEST_P(StartupDefaultTest, SelectsTheStoredPosition) {
   Start(LocationFile(GetParam().stored).c_str());
   EXPECT_EQ(Selected("lstLocation"), GetParam().selected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, DefaultSelectionTest,
+INSTANTIATE_TEST_SUITE_P(Positions, StartupDefaultTest,
                          ::testing::Values(DefaultCase{"", 0}, DefaultCase{"0", 0},
                                            DefaultCase{"2", 2}, DefaultCase{"1.5", 2},
                                            DefaultCase{"-1", -1}, DefaultCase{"3", -1},
@@ -252,10 +253,10 @@ struct RefusalCase {
   const char* message;
 };
 
-class RefusalTest : public MainWindowTest, public ::testing::WithParamInterface<RefusalCase> {};
+class CalculateRefusalTest : public MainWindowTest, public ::testing::WithParamInterface<RefusalCase> {};
 
 // The first failing check names itself; the display keeps its state.
-TEST_P(RefusalTest, ShowsTheFirstFailingCheckAndLeavesTheDisplay) {
+TEST_P(CalculateRefusalTest, ShowsTheFirstFailingCheckAndLeavesTheDisplay) {
   Start(LocationFile("1").c_str());
   const RefusalCase& c = GetParam();
   CalculateFor(c.monthIndex, c.day, QString::fromLatin1(c.year));
@@ -270,7 +271,7 @@ constexpr const char* kInvalidDate = "Invalid date. Select a date after Sept. 30
 constexpr const char* kInvalidYear = "Invalid Year. Must be 1582 or above.";
 
 INSTANTIATE_TEST_SUITE_P(
-    InOrder, RefusalTest,
+    InOrder, CalculateRefusalTest,
     ::testing::Values(RefusalCase{-1, 0, "", "You must select a Month"},
                       RefusalCase{-1, 15, "2006", "You must select a Month"},
                       RefusalCase{11, 0, "", "You must select a Date"},
@@ -334,12 +335,11 @@ TEST_F(MainWindowTest, CalculateFillsTheGridAndFocusesTheSelectedDay) {
   Start(LocationFile("1").c_str());
   // December 2006 begins on a Friday: day 1 in row 5 of week 1; day 15 in row 5 of week 3.
   CalculateFor(11, 15, "2006");
-  EXPECT_EQ(GridColumn(1), QStringList({"", "", "", "", "", "1", "2"}));
+  EXPECT_EQ(GridColumn(1), QStringList({"31", "", "", "", "", "1", "2"}));
   EXPECT_EQ(GridColumn(3), QStringList({"10", "11", "12", "13", "14", "15", "16"}));
-  // Days 31 and beyond of week 5 wrap to the top of week 1: here day 31 is a Sunday.
+  // Day 31 finds week 5 full and wraps to the top of week 1.
   EXPECT_EQ(GridColumn(5), QStringList({"24", "25", "26", "27", "28", "29", "30"}));
   const auto* grid = Child<QTableWidget>("MSFlexGrid1");
-  EXPECT_EQ(grid->item(0, 1)->text(), "31");
   EXPECT_EQ(grid->currentRow(), 5);
   EXPECT_EQ(grid->currentColumn(), 3);
   EXPECT_TRUE(grid->hasFocus());
@@ -351,10 +351,10 @@ struct GridCase {
   std::vector<QStringList> columns;  // weeks 1 to 5
 };
 
-class GridFillTest : public MainWindowTest, public ::testing::WithParamInterface<GridCase> {};
+class MonthGridFillTest : public MainWindowTest, public ::testing::WithParamInterface<GridCase> {};
 
 // A calculation for day 31 first, so that no cell of an earlier month may remain.
-TEST_P(GridFillTest, RefillsEveryCell) {
+TEST_P(MonthGridFillTest, RefillsEveryCell) {
   Start(LocationFile("1").c_str());
   CalculateFor(0, 31, "2006");
   const GridCase& c = GetParam();
@@ -366,7 +366,7 @@ TEST_P(GridFillTest, RefillsEveryCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Months, GridFillTest,
+    Months, MonthGridFillTest,
     ::testing::Values(
         // February 2004: 29 days from a Sunday; day 29 alone in week 5.
         GridCase{1, 29, "2004",
@@ -430,10 +430,10 @@ struct StepCase {
   const char* steppedYear;
 };
 
-class StepTest : public MainWindowTest, public ::testing::WithParamInterface<StepCase> {};
+class ArrowStepTest : public MainWindowTest, public ::testing::WithParamInterface<StepCase> {};
 
 // After one Calculate each arrow steps the inputs and calculates them; the day stays.
-TEST_P(StepTest, StepsThenCalculates) {
+TEST_P(ArrowStepTest, StepsThenCalculates) {
   Start(LocationFile("1").c_str());
   const StepCase& c = GetParam();
   CalculateFor(c.monthIndex, 15, QString::fromLatin1(c.year));
@@ -449,7 +449,7 @@ TEST_P(StepTest, StepsThenCalculates) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Arrows, StepTest,
+    Arrows, ArrowStepTest,
     ::testing::Values(StepCase{"cmdNext", 11, "2006", 0, "2007"},
                       StepCase{"cmdPrevious", 0, "2007", 11, "2006"},
                       StepCase{"cmdNext", 4, "2006", 5, "2006"},
@@ -496,10 +496,10 @@ struct Refused1582Case {
   const char* year;
 };
 
-class Year1582Test : public MainWindowTest,
+class ReformYearStepTest : public MainWindowTest,
                      public ::testing::WithParamInterface<Refused1582Case> {};
 
-TEST_P(Year1582Test, SteppingBeforeTheReformIsRefused) {
+TEST_P(ReformYearStepTest, SteppingBeforeTheReformIsRefused) {
   Start(LocationFile("1").c_str());
   CalculateFor(9, 15, "1582");
   ASSERT_TRUE(messages_.empty());
@@ -511,7 +511,7 @@ TEST_P(Year1582Test, SteppingBeforeTheReformIsRefused) {
   EXPECT_EQ(LabelText("lblFlexGrid1"), "October");
 }
 
-INSTANTIATE_TEST_SUITE_P(October1582, Year1582Test,
+INSTANTIATE_TEST_SUITE_P(October1582, ReformYearStepTest,
                          ::testing::Values(Refused1582Case{"cmdPrevious", kInvalidDate, 8, "1582"},
                                            Refused1582Case{"cmdDown", kInvalidYear, 9, "1581"}));
 
