@@ -1,24 +1,69 @@
 #include "cli/cli.h"
 
 #include <CLI/CLI.hpp>
+#include <ctime>
+#include <filesystem>
 #include <ostream>
 
+#include "cli/batch.h"
+#include "cli/day.h"
+#include "location/location_path.h"
 #include "vedoria/version.h"
 
 namespace vedoria {
+namespace {
 
-int RunCli(int argc, const char* const* argv, std::istream&, std::ostream& out, std::ostream& err) {
+// The folder that holds the running program.
+std::filesystem::path ProgramFolder() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::current_path(error) : program.parent_path();
+}
+
+CivilDate Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+}  // namespace
+
+int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
   CLI::App app{"Vedoria Calendar: the Hindu almanac (panchang) of a day at a place", "vedoria-cli"};
   app.set_version_flag("--version", std::string("vedoria-cli ") + kVersion);
+  DayOptions day;
+  std::string ini;
+  app.add_option("--date", day.date, "the date, YYYY-MM-DD (default: today)");
+  app.add_option("--location", day.location,
+                 "the first location of the sorted list whose line contains TEXT, ignoring case "
+                 "(default: the stored default location)")
+      ->type_name("TEXT");
+  app.add_flag("--dst", day.daylightSaving, "daylight saving time is in force");
+  app.add_option("--ini", ini, "the location file (default: the program's own)")->type_name("PATH");
+  app.add_flag("--json", day.json, "print the answer as JSON, as batch does");
+  CLI::App* batch = app.add_subcommand(
+      "batch", "answer JSON Lines requests on standard input, one JSON line each");
+  batch->fallthrough();  // --ini may stand after the subcommand
+  app.require_subcommand(0, 1);
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& e) {
     return app.exit(e, out, err);
   } catch (const CLI::ParseError& e) {
-    app.exit(e, out, err);
+    err << "vedoria-cli: " << e.what() << "\n" << app.help();
     return 2;
   }
-  return 0;
+
+  auto programIni = [&] { return ini.empty() ? LocationFilePath(ProgramFolder()) : std::filesystem::path(ini); };
+  if (batch->parsed()) {
+    RunBatch(in, out, programIni);
+    return 0;
+  }
+  day.ini = programIni();
+  const int code = RunDay(day, Today(), out, err);
+  if (code == 2) err << app.help();
+  return code;
 }
 
 }  // namespace vedoria

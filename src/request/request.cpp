@@ -10,6 +10,7 @@
 #include "ephemeris/sun.h"
 #include "events/phases.h"
 #include "events/sunrise.h"
+#include "location/location_file.h"
 #include "panchang/eras.h"
 #include "panchang/maas.h"
 #include "panchang/names.h"
@@ -71,7 +72,18 @@ std::string YearOfDateText(std::string_view dateText) {
   return std::string(rest.substr(0, rest.find(' ')));
 }
 
-// The first failed check of the request, in the order the window has always checked it.
+// The checks of the selection, before the location is read. A month or day text with a position
+// outside its list cannot come from the lists; it is refused rather than used as an index.
+std::optional<std::string> SelectionRefusal(const PanchangRequest& request) {
+  if (request.MonthText.empty()) return "You must select a Month";
+  if (request.MonthIndex < 0 || request.MonthIndex > 11) return "The selected month is not one of January to December";
+  if (request.DayText.empty()) return "You must select a Date";
+  if (request.DayIndex < 0 || request.DayIndex > 30) return "The selected day is not one of 1 to 31";
+  if (request.YearText.empty()) return "You must Type an Year";
+  return std::nullopt;
+}
+
+// The checks of the date, after the location is read; the first that fails decides.
 std::optional<std::string> DateRefusal(const PanchangRequest& request, double year) {
   const double days = DaysOfMonth(request.MonthIndex, year);
   if (LeadingNumber(request.DayText) > days) return "Invalid date. Select a date after Sept. 30, 1582";
@@ -164,6 +176,18 @@ void MoonPhaseStage(PanchangResult& result, const LocationEntry& location, doubl
   result.LastQuarter = MoonPhaseDate(3, k, location.TimeZone, daylightSaving);
 }
 
+// A number 0..99 in two digits, "0" in front of a single one.
+std::string TwoDigitText(int value) {
+  std::string text = DecimalText(value);
+  return text.size() == 1 ? "0" + text : text;
+}
+
+// Stage 13: the note stored under the lunar month and the tithi (0..29, not folded to a half
+// month): Ashvin purnima is 0615. The kind of the month plays no part.
+void AuspiciousNoteStage(PanchangResult& result, const std::filesystem::path& locationFile) {
+  result.AuspiciousNote = ReadAuspiciousNote(locationFile, TwoDigitText(result.Maas) + TwoDigitText(result.Tithi));
+}
+
 // Stage 19: the values the month grid is filled from.
 void MonthGridStage(PanchangResult& result, double year, int monthIndex, int month) {
   result.MonthDays = DaysOfMonth(monthIndex, year);
@@ -192,28 +216,10 @@ LocationEntry ParseLocationLine(std::string_view line) {
 }
 
 PanchangOutcome CalculatePanchang(const PanchangRequest& request, LocationEntry& location,
-                                  const std::filesystem::path& /*locationFile*/) {
+                                  const std::filesystem::path& locationFile) {
   PanchangOutcome outcome;
-  if (request.MonthText.empty()) {
-    outcome.message = "You must select a Month";
-    return outcome;
-  }
-  if (request.MonthIndex < 0 || request.MonthIndex > 11) {
-    outcome.message = "The selected month is not one of January to December";
-    return outcome;
-  }
-  if (request.DayText.empty()) {
-    outcome.message = "You must select a Date";
-    return outcome;
-  }
-  if (request.DayIndex < 0 || request.DayIndex > 30) {
-    outcome.message = "The selected day is not one of 1 to 31";
-    return outcome;
-  }
-  if (request.YearText.empty()) {
-    outcome.message = "You must Type an Year";
-    return outcome;
-  }
+  outcome.message = SelectionRefusal(request);
+  if (outcome.message) return outcome;
   if (request.LocationLine.size() > 2) {
     location = ParseLocationLine(request.LocationLine);
     outcome.locationParsed = true;
@@ -236,6 +242,7 @@ PanchangOutcome CalculatePanchang(const PanchangRequest& request, LocationEntry&
   MaasStage(result);
   EraStage(result);
   KaliYugabdaStage(result, location, dst);
+  AuspiciousNoteStage(result, locationFile);
   result.Ayanamsha = Ayanamsh(result.JD0);
   SiderealStages(result);
   MoonPhaseStage(result, location, year, month, dst);

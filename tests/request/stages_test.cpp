@@ -1,4 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
 
 #include "request/request.h"
 
@@ -8,7 +14,8 @@ namespace {
 constexpr const char* kPune = "Pune, Maharashtra, India       18 N 31  073 E 52  +05:30";
 constexpr const char* kNewYork = "New York, New York, USA        40 N 43  074 W 00  -05:00";
 
-PanchangResult Calculated(const char* month, int monthIndex, int day, const char* year, const char* line) {
+PanchangResult Calculated(const char* month, int monthIndex, int day, const char* year, const char* line,
+                          const std::filesystem::path& locationFile = {}) {
   PanchangRequest request;
   request.MonthText = month;
   request.MonthIndex = monthIndex;
@@ -17,7 +24,7 @@ PanchangResult Calculated(const char* month, int monthIndex, int day, const char
   request.YearText = year;
   request.LocationLine = line;
   LocationEntry location;
-  const PanchangOutcome outcome = CalculatePanchang(request, location, {});
+  const PanchangOutcome outcome = CalculatePanchang(request, location, locationFile);
   EXPECT_FALSE(outcome.message) << *outcome.message;
   return outcome.result;
 }
@@ -69,6 +76,38 @@ TEST(StagesTest, ElementsDoNotDependOnTheZone) {
   EXPECT_NE(pune.KaliYugabda, newYork.KaliYugabda);  // 5108 at Pune, still 5107 in New York
   EXPECT_NE(pune.NewMoon, newYork.NewMoon);
   EXPECT_NE(pune.IngressText, newYork.IngressText);
+}
+
+// Every key of the note section holds its own key as the note: each day of a month then shows
+// the key its lunar month and its unfolded tithi make, two digits each.
+TEST(StagesTest, NoteKeyIsMonthAndTithi) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("vedoria-notes-" + std::to_string(::getpid()) + ".ini");
+  {
+    std::ofstream ini(file, std::ios::binary);
+    ini << "[AUSPICIOUS DAYS]\n";
+    for (int maas = 0; maas < 12; ++maas) {
+      for (int tithi = 0; tithi < 30; ++tithi) {
+        char key[8];
+        std::snprintf(key, sizeof key, "%02d%02d", maas, tithi);
+        ini << key << "=key " << key << "\n";
+      }
+    }
+  }
+  std::set<std::string> tithiDigits;
+  for (int day = 1; day <= 31; ++day) {
+    const PanchangResult r = Calculated("March", 2, day, "2006", kPune, file);
+    char key[8];
+    std::snprintf(key, sizeof key, "%02d%02d", r.Maas, r.Tithi);
+    EXPECT_EQ(r.AuspiciousNote, std::string("key ") + key) << day;
+    tithiDigits.insert(std::string(key + 2));
+  }
+  // The month passes amavasya, purnima and the dark half, none folded.
+  EXPECT_TRUE(tithiDigits.contains("00"));
+  EXPECT_TRUE(tithiDigits.contains("15"));
+  EXPECT_TRUE(tithiDigits.contains("29"));
+  std::filesystem::remove(file);
+  EXPECT_EQ(Calculated("March", 2, 1, "2006", kPune, file).AuspiciousNote, "");  // no file, no note
 }
 
 }  // namespace

@@ -1,0 +1,91 @@
+#include "cli/batch.h"
+
+#include <algorithm>
+#include <istream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "cli/answer.h"
+#include "request/display.h"
+
+namespace vedoria {
+namespace {
+
+using nlohmann::json;
+
+// Reads a required string field; the reason when it is missing or of another type.
+std::optional<std::string> ReadString(const json& object, const std::string& name, std::string& value) {
+  const auto field = object.find(name);
+  if (field == object.end()) return "missing field \"" + name + "\"";
+  if (!field->is_string()) return "field \"" + name + "\" must be a string";
+  value = field->get<std::string>();
+  return std::nullopt;
+}
+
+// The position of a day text "1" .. "31" in the day list; -1 for any other text.
+int DayListIndex(std::string_view day) {
+  for (int d = 1; d <= 31; ++d) {
+    if (day == std::to_string(d)) return d - 1;
+  }
+  return -1;
+}
+
+bool IsBlankLine(std::string_view line) {
+  return std::ranges::all_of(line, [](char c) { return c == ' ' || c == '\t' || c == '\r'; });
+}
+
+}  // namespace
+
+std::variant<BatchRequest, std::string> ParseBatchRequest(std::string_view line) {
+  const json object = json::parse(line, nullptr, false);
+  if (object.is_discarded()) return "not valid JSON (or not valid UTF-8)";
+  if (!object.is_object()) return "a request must be a JSON object";
+
+  BatchRequest batch;
+  PanchangRequest& request = batch.request;
+  for (const auto& [name, text] : {std::pair<std::string, std::string*>{"month", &request.MonthText},
+                                   {"day", &request.DayText},
+                                   {"year", &request.YearText},
+                                   {"line", &request.LocationLine}}) {
+    if (auto reason = ReadString(object, name, *text)) return *reason;
+  }
+  const auto dst = object.find("dst");
+  if (dst == object.end()) return "missing field \"dst\"";
+  if (!dst->is_boolean()) return "field \"dst\" must be true or false";
+
+  request.DaylightSaving = dst->get<bool>();
+  if (!request.MonthText.empty()) {
+    const auto month = std::ranges::find(MonthListEntries, request.MonthText);
+    if (month == MonthListEntries.end()) return "field \"month\" must be a month name, \"January\" to \"December\", or \"\"";
+    request.MonthIndex = static_cast<int>(month - MonthListEntries.begin());
+  }
+  if (!request.DayText.empty()) {
+    request.DayIndex = DayListIndex(request.DayText);
+    if (request.DayIndex < 0) return "field \"day\" must be \"1\" to \"31\" or \"\"";
+  }
+  if (const auto ini = object.find("ini"); ini != object.end()) {
+    if (!ini->is_string()) return "field \"ini\" must be a string";
+    batch.ini = std::filesystem::path(ini->get<std::string>());
+  }
+  return batch;
+}
+
+void RunBatch(std::istream& in, std::ostream& out, const std::function<std::filesystem::path()>& defaultIni) {
+  std::optional<std::filesystem::path> programIni;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (IsBlankLine(line)) continue;
+    auto parsed = ParseBatchRequest(line);
+    if (const auto* reason = std::get_if<std::string>(&parsed)) {
+      out << JsonLine({{"error", *reason}}) << '\n' << std::flush;
+      continue;
+    }
+    const BatchRequest& batch = std::get<BatchRequest>(parsed);
+    if (!batch.ini && !programIni) programIni = defaultIni();
+    LocationEntry location;  // each request starts as the window does after start-up
+    const PanchangOutcome outcome = CalculatePanchang(batch.request, location, batch.ini ? *batch.ini : *programIni);
+    out << JsonLine(AnswerJson(batch.request, outcome, location)) << '\n' << std::flush;
+  }
+}
+
+}  // namespace vedoria
