@@ -9,7 +9,7 @@ double MeanLunarLongitude(double jd);        // L', degrees, 0..360
 double MeanLunarElongation(double jd);       // D, degrees, 0..360
 double MeanLunarAnomaly(double jd);          // M', degrees, 0..360
 double LunarLatitudeArgument(double jd);     // F, degrees, 0..360
-double LunarLongitudeCorrection(double jd);  // degrees, about -6.3..+6.3
+double LunarLongitudeCorrection(double jd);  // degrees, within about -8.1..+8.1
 double Lunar_Synodic_Month(double jd);       // mean synodic month, days
 
 }  // namespace vedoria
