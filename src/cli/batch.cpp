@@ -37,8 +37,12 @@ bool IsBlankLine(std::string_view line) {
 }  // namespace
 
 std::variant<BatchRequest, std::string> ParseBatchRequest(std::string_view line) {
-  const json object = json::parse(line, nullptr, false);
-  if (object.is_discarded()) return "not valid JSON (or not valid UTF-8)";
+  json object;
+  try {
+    object = json::parse(line);
+  } catch (const json::parse_error& e) {
+    return std::string("not valid JSON or not valid UTF-8: ") + e.what();
+  }
   if (!object.is_object()) return "a request must be a JSON object";
 
   BatchRequest batch;

@@ -173,6 +173,97 @@ TEST_F(CliTest, BatchTakesStringsAsUtf8Bytes) {
   EXPECT_EQ(answers[0]["labels"]["lblTimeZone"]["text"], "+05:3\xC3\x83\xC2\xBF");  // each byte as Windows-1252
 }
 
+// Texts that people type, through the whole batch path.
+TEST_F(CliTest, BatchYearAndDayTexts) {
+  struct Case {
+    const char* month;
+    const char* day;
+    std::string year;
+    const char* message;  // nullptr: calculated
+  };
+  const std::vector<Case> cases = {
+      {"March", "1", "", "You must Type an Year"},
+      {"January", "1", " ", "Invalid Year. Must be 1582 or above."},
+      {"March", "1", "-0", "Invalid Year. Must be 1582 or above."},
+      {"March", "1", "1e9", "Invalid Year. Must be 1582 or above."},
+      {"March", "1", "\uff19\uff19", "Invalid Year. Must be 1582 or above."},  // fullwidth digits read 0
+      {"March", "1", "NaN", "Invalid Year. Must be 1582 or above."},
+      {"March", "1", std::string(400, '7'), "Invalid Year. Must be 9999 or below."},
+      {"March", "1", "2006.5", nullptr},
+      {"February", "29", "2006", "Invalid date. Select a date after Sept. 30, 1582"},
+      {"February", "29", "2000", nullptr},
+      {"February", "30", "2000", "Invalid date. Select a date after Sept. 30, 1582"},
+      {"January", "31", "2006", nullptr},
+      {"", "31", "2006", "You must select a Month"},
+      {"January", "", "2006", "You must select a Date"},
+  };
+  std::vector<std::string> lines;
+  for (const Case& c : cases) {
+    lines.push_back(R"({"month": ")" + std::string(c.month) + R"(", "day": ")" + c.day + R"(", "year": ")" +
+                    c.year + R"(", "line": "", "dst": false})");
+  }
+  const std::vector<json> answers = Batch(lines);
+  ASSERT_EQ(answers.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    if (cases[i].message == nullptr) {
+      EXPECT_TRUE(answers[i]["message"].is_null()) << lines[i] << answers[i]["message"];
+      EXPECT_EQ(answers[i]["labels"].size(), 24u) << lines[i];
+    } else {
+      EXPECT_EQ(answers[i]["message"], cases[i].message) << lines[i];
+    }
+  }
+}
+
+// Any location line is parsed without fault; lines of up to 2 characters are not parsed at all.
+TEST_F(CliTest, BatchLocationLinesOfAnyLength) {
+  const std::string pune = kPune;
+  const std::vector<std::string> lines = {
+      "", "ab", "abc", pune.substr(30), pune, pune + "x", std::string(244, '\t') + pune, "\t\t\t",
+  };
+  std::vector<std::string> requests;
+  for (const std::string& line : lines) requests.push_back(Request("March", "1", "2006", line));
+  const std::vector<json> answers = Batch(requests);
+  ASSERT_EQ(answers.size(), lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_TRUE(answers[i]["message"].is_null()) << lines[i];
+    EXPECT_EQ(answers[i]["labels"]["lblTimeZone"]["text"] != "", lines[i].size() > 2) << lines[i];
+  }
+  EXPECT_EQ(answers[4]["labels"]["lblLat"]["text"], "18 N 31 ");
+  EXPECT_EQ(answers[6]["labels"]["lblLong"]["text"], "073 E 52");  // 300 characters
+  EXPECT_EQ(answers[5]["labels"]["lblTimeZone"]["text"], "+05:30x");  // one too many shifts every field
+}
+
+// The request's own location file holds the note; a Unicode note reads as it is.
+TEST_F(CliTest, BatchReadsTheNoteOfTheRequestsFile) {
+  const std::filesystem::path notes = dir_ / "notes.ini";
+  {
+    std::ofstream file(notes, std::ios::binary);
+    file << "[AUSPICIOUS DAYS]\n";
+    for (int maas = 0; maas < 12; ++maas) {
+      for (int tithi = 0; tithi < 30; ++tithi) {
+        char key[8];
+        std::snprintf(key, sizeof key, "%02d%02d", maas, tithi);
+        file << key << "=\u0938\u0923 " << key << "\n";
+      }
+    }
+  }
+  json request = json::parse(Request("March", "1", "2006", kPune));
+  request["ini"] = notes.string();
+  const std::vector<json> answers = Batch({request.dump(), Request("March", "1", "2006", kPune)});
+  ASSERT_EQ(answers.size(), 2u);
+  char key[8];
+  std::snprintf(key, sizeof key, "%02d%02d", answers[0]["result"]["Maas"].get<int>(),
+                answers[0]["result"]["Tithi"].get<int>());
+  const std::string note = std::string("\u0938\u0923 ") + key;
+  EXPECT_EQ(answers[0]["labels"]["lblAuspiciousDay"]["text"], note);
+  EXPECT_EQ(answers[0]["labels"]["lblAuspiciousDay"]["bytes"], "e0a4b8e0a4a320" + [&] {
+    std::string hex;
+    for (const char c : std::string(key)) hex += "3" + std::string(1, c);
+    return hex;
+  }());
+  EXPECT_EQ(answers[1]["labels"]["lblAuspiciousDay"]["text"], "");  // the --ini file has no notes
+}
+
 TEST(ParseIsoDateTest, AcceptsOnlyTheIsoForm) {
   struct Case {
     const char* text;
