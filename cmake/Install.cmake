@@ -1,0 +1,32 @@
+# Where an installed program finds its files. The two programs go to bin; everything they read
+# goes to share/vedoria, which they look for as ../share/vedoria from their own folder (the help
+# page, and the shipped Location.ini that starts each user's own copy). A build folder needs
+# none of this: the build puts the same files beside the programs.
+include(GNUInstallDirs)
+
+set(VEDORIA_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/vedoria)
+
+# The programs reach their data by a fixed relative path, so a layout that moves one without
+# the other would install programs that cannot find their help or their default locations.
+file(RELATIVE_PATH vedoria_data_from_bin ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_FULL_DATADIR}/vedoria)
+if(NOT vedoria_data_from_bin STREQUAL "../share/vedoria")
+  message(FATAL_ERROR "The programs look for their data in ../share/vedoria from their folder, "
+                      "but CMAKE_INSTALL_BINDIR and CMAKE_INSTALL_DATADIR put it at "
+                      "${vedoria_data_from_bin}.")
+endif()
+
+install(TARGETS vedoria-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/data/Location.ini DESTINATION ${VEDORIA_INSTALL_DATADIR})
+
+if(TARGET vedoria)
+  install(TARGETS vedoria RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # The help page and its pictures, side by side as the page refers to them.
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/help/ DESTINATION ${VEDORIA_INSTALL_DATADIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/data/vedoria.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/vedoria.svg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  install(FILES ${PROJECT_SOURCE_DIR}/data/io.github.vedoria.Vedoria.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+endif()

@@ -1,0 +1,31 @@
+# The Debian package: `cpack -G DEB` in a build folder makes vedoria_<version>_<arch>.deb from
+# the install rules. The libraries the programs link to are found by dpkg-shlibdeps, with the
+# versions this build needs; what they load at run time without linking is named here: the Qt
+# platform plugins that open the window, a Devanagari font and the metric stand-ins for the
+# window's Latin fonts.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vedoria)
+set(CPACK_PACKAGE_VENDOR "Vedoria Calendar")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Vedoria Calendar shows a Gregorian month and computes the Hindu almanac of a chosen day at a
+chosen place, offline and in Devanagari: sunrise and sunset, the moon's phases, the tithi and
+its ending time, nakshatra, yoga, the rashis of the sun and the moon, the solar ingress, the
+lunar month with adhik and nija, the Shaka, Vikram and Kali years, the samvatsara and a note on
+auspicious days. The package holds the window program vedoria and the terminal program
+vedoria-cli.")
+set(CPACK_PACKAGE_CONTACT "Vedoria Calendar maintainers <vedoria@users.noreply.github.com>")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/vedoria/vedoria")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(vedoria_runtime_depends
+    qt6-qpa-plugins
+    "fonts-noto-core | fonts-lohit-deva"
+    fonts-liberation)
+list(JOIN vedoria_runtime_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+
+include(CPack)
