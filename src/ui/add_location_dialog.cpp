@@ -257,11 +257,8 @@ void AddLocationDialog::onOK() {
 }
 
 void AddLocationDialog::closeEvent(QCloseEvent* event) {
-  // However the dialog ends, the main window comes back, once.
-  if (!ended_) {
-    ended_ = true;
-    emit returnToMain();
-  }
+  // However the dialog ends, the main window comes back.
+  emit returnToMain();
   event->accept();
 }
 

@@ -76,7 +76,6 @@ class AddLocationDialog : public QDialog {
   QListWidget* lstLongMin_ = nullptr;
   QListWidget* lstHour_ = nullptr;
   QListWidget* lstMinutes_ = nullptr;
-  bool ended_ = false;
 };
 
 }  // namespace vedoria::ui

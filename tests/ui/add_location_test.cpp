@@ -18,6 +18,7 @@
 
 #include "location/location_file.h"
 #include "ui/add_location_dialog.h"
+#include "ui/app.h"
 #include "ui/message_box.h"
 
 namespace vedoria::ui {
@@ -47,12 +48,12 @@ void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary) << bytes;
 }
 
-// A [LOCATION] section with the given keys, each holding a line of its own.
+// A [LOCATION] section with the given keys, each holding a 56-character line of its own.
 std::string LocationSection(const std::vector<int>& keys) {
   std::ostringstream ini;
   ini << "[LOCATION]\n";
   for (int key : keys) {
-    ini << key << "=\"Place " << key << ", , " << std::string(23 - std::to_string(key).size(), ' ')
+    ini << key << "=\"Place " << key << ", , " << std::string(21 - std::to_string(key).size(), ' ')
         << "18 N 31  073 E 51  +05:30\"\n";
   }
   return ini.str();
@@ -398,6 +399,67 @@ TEST_F(AddLocationTest, FailedWriteShowsTheReasonAndKeepsTheDialog) {
   EXPECT_FALSE(Ended());
   EXPECT_EQ(returns_, 0);
   EXPECT_EQ(Box("txtCity")->text(), "Pune");
+}
+
+std::vector<QWidget*> MainWindows() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  std::vector<QWidget*> windows;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() == "frmCalendar" && w->isVisible()) windows.push_back(w);
+  }
+  return windows;
+}
+
+QStringList ListedLocations(QWidget* window) {
+  QStringList lines;
+  const QListWidget* list = window->findChild<QListWidget*>("lstLocation");
+  for (int row = 0; row < list->count(); ++row) lines << list->item(row)->text();
+  return lines;
+}
+
+// The whole round trip: the main window gives way to the dialog, and however the dialog ends a
+// newly started main window lists what the file now holds.
+TEST_F(AddLocationTest, MainWindowReturnsAnewListingTheFile) {
+  const Entry devanagari{"पुणे", "MH", "भारत", "18", "31", "N", "73", "51", "E", "5", "30"};
+  const std::string line = "पुणे, MH, भारत" + std::string(17, ' ') + "18 N 31  073 E 51  +05:30";
+  struct Way {
+    const char* name;
+    bool pressOK;
+  };
+  for (const Way& way : {Way{"OK", true}, Way{"close button", false}}) {
+    SCOPED_TRACE(way.name);
+    WriteBytes(file_, LocationSection({0}));
+    const QString existing = QString::fromStdString(LoadLocationLines(file_).at(0));
+    StartMainWindow(file_);
+    ASSERT_EQ(MainWindows().size(), 1u);
+    QPointer<QWidget> first = MainWindows().front();
+
+    QTest::mouseClick(first->findChild<QPushButton*>("cmdAddLocation"), Qt::LeftButton);
+    EXPECT_THAT(MainWindows(), IsEmpty());  // no main window while the dialog is open
+    EXPECT_TRUE(first.isNull());
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() == "frmAddLocation" && w->isVisible())
+        dialog_ = qobject_cast<AddLocationDialog*>(w);
+    }
+    ASSERT_FALSE(dialog_.isNull());
+    Fill(devanagari);
+    if (way.pressOK) {
+      PressOK();
+    } else {
+      dialog_->close();
+    }
+    EXPECT_TRUE(Ended());
+
+    const std::vector<QWidget*> windows = MainWindows();
+    ASSERT_EQ(windows.size(), 1u);
+    const QStringList expected = way.pressOK
+                                     ? QStringList{existing, QString::fromStdString(line)}
+                                     : QStringList{existing};
+    // Sorted by bytes: the Devanagari line after the ASCII one.
+    EXPECT_EQ(ListedLocations(windows.front()), expected);
+    delete windows.front();
+  }
+  EXPECT_THAT(messages_, IsEmpty());
 }
 
 }  // namespace
