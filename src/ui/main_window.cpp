@@ -205,6 +205,13 @@ void SelectRow(QListWidget* list, int row) {
   list->scrollToItem(list->item(row), QAbstractItemView::PositionAtTop);
 }
 
+// A list with one line visible shows exactly one entry, never the top of the next: every entry is
+// as high as the list's inside.
+void FitEntriesToOneLine(QListWidget* list) {
+  const QSize entry(0, list->height() - 2 * list->frameWidth());
+  for (int row = 0; row < list->count(); ++row) list->item(row)->setSizeHint(entry);
+}
+
 // The location lines are kept as their stored bytes beside the text that is shown.
 constexpr int kLineBytesRole = Qt::UserRole;
 
@@ -342,6 +349,7 @@ void MainWindow::createGrid() {
   grid_->setFont(SerifFont(8.25));
   grid_->setToolTip(QStringLiteral("You Cannot change date here"));
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->setTextElideMode(Qt::ElideNone);  // "Wednesday" fills its column to the edge
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->horizontalHeader()->hide();
   grid_->verticalHeader()->hide();
@@ -371,12 +379,15 @@ void MainWindow::loadStartupState(QDate today) {
     auto* item = new QListWidgetItem(FromBytes(line), lstLocation_);
     item->setData(kLineBytesRole, QByteArray::fromStdString(line));
   }
+  FitEntriesToOneLine(lstLocation_);
   SelectRow(lstLocation_, LoadDefaultPosition(locationFile_));
 
   for (std::string_view month : kMonthNames) lstMonth_->addItem(FromBytes(month));
   for (int day = 1; day <= kDaysInList; ++day) {
     lstDate_->addItem(QString::fromStdString(DecimalText(day)));
   }
+  FitEntriesToOneLine(lstMonth_);
+  FitEntriesToOneLine(lstDate_);
 
   lastMonthText_.clear();
   lastDayText_.clear();
