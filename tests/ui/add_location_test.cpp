@@ -1,5 +1,6 @@
 // The add-location dialog driven through its widgets, over a location file of the test's own.
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -457,6 +458,13 @@ TEST_F(AddLocationTest, MainWindowReturnsAnewListingTheFile) {
                                      : QStringList{existing};
     // Sorted by bytes: the Devanagari line after the ASCII one.
     EXPECT_EQ(ListedLocations(windows.front()), expected);
+    if (way.pressOK) {
+      // The stored line is a working location: its coordinates read back from their columns.
+      windows.front()->findChild<QListWidget*>("lstLocation")->setCurrentRow(1);
+      QTest::mouseClick(windows.front()->findChild<QPushButton*>("cmdCalculate"), Qt::LeftButton);
+      EXPECT_EQ(windows.front()->findChild<QLabel*>("lblLat")->text().trimmed(), "18 N 31");
+      EXPECT_EQ(windows.front()->findChild<QLabel*>("lblLong")->text().trimmed(), "073 E 51");
+    }
     delete windows.front();
   }
   EXPECT_THAT(messages_, IsEmpty());
