@@ -20,6 +20,10 @@ namespace vedoria {
 
 inline constexpr std::size_t kIniValueBytes = 79;  // a value is read into a buffer of 80
 
+// ASCII letters in lower case, every other byte as it is: how names match, and how the location
+// list sorts its lines without regard to case.
+constexpr char AsciiLowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 class IniFile {
  public:
   IniFile() = default;
@@ -30,9 +34,9 @@ class IniFile {
   // (U+0900..U+097F) is cut before a character that the 79-byte cut would split.
   std::string Read(std::string_view section, std::string_view key) const;
 
-  // Replaces the value of the key that Read finds, else adds the key after the last line of the
-  // first section of that name, else adds the section and the key at the end. New lines take the
-  // line ending of the file; a file without a final line ending keeps having none. Refuses (false,
+  // Replaces the value of the key that Read finds, else adds the key after the last non-blank
+  // line of the first section of that name, else adds the section and the key at the end. New
+  // lines take the line ending of the file; a file without a final line ending keeps having none. Refuses (false,
   // nothing changed) what would break the file's lines: a line break in a name or the value, and
   // names that would not read back: empty, blanks at either end, "]" in the section, "=" in the
   // key or a key starting with "[" or ";".

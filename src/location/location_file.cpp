@@ -24,11 +24,9 @@ int FirstFreeLocationKey(const IniFile& ini) {
   return key;
 }
 
-char FoldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool SortsBefore(const std::string& a, const std::string& b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return static_cast<unsigned char>(FoldAscii(x)) < static_cast<unsigned char>(FoldAscii(y));
+    return static_cast<unsigned char>(AsciiLowerCase(x)) < static_cast<unsigned char>(AsciiLowerCase(y));
   });
 }
 

@@ -20,7 +20,8 @@ struct WriteOutcome {
 // Lines under "LOCATION" keys "0", "1", ... up to the first key that reads empty.
 std::vector<std::string> LoadLocationLines(const std::filesystem::path& file);
 
-// "DEFAULT"/"CityDataNumber": the leading number rounded (halves to even); 0 when missing.
+// "DEFAULT"/"CityDataNumber": the leading number rounded (halves to even); 0 when missing, -1
+// (nothing selected) when the rounded number lies outside the 16-bit range.
 int LoadDefaultPosition(const std::filesystem::path& file);
 
 // "AUSPICIOUS DAYS" / key (four digits, lunar month then tithi); "" when missing.
@@ -34,7 +35,8 @@ struct AppendOutcome {
 };
 
 // Writes the line, in double quotes, under the first "LOCATION" key that reads empty.
-// Refuses with Full when every key 0..5000 holds a line.
+// Refuses with Full when every key 0..5000 holds a line, and with WriteFailed (nothing written)
+// a line that would not read back as written: empty, with a line break, or over 79 bytes.
 AppendOutcome AppendLocation(const std::filesystem::path& file, std::string_view line);
 
 // "DEFAULT"/"CityDataNumber" = decimal text of the position (-1 when none is selected).
