@@ -22,6 +22,7 @@
 #include "ui/devanagari_font.h"
 #include "ui/geometry.h"
 #include "ui/message_box.h"
+#include "vedoria/version.h"
 
 // The icons are compiled into the window library; a static library needs its resources named once.
 static void InitWindowResources() { Q_INIT_RESOURCE(resources); }
@@ -34,15 +35,13 @@ namespace {
 // whatever the window system's frame.
 constexpr QRect kWindowRect = UnitsRect(6240, 2850, 7005, 6810);
 
-const QString kWindowTitle = QStringLiteral(
-    "Calendar & Vedoria Ver. 1.0 \u2014 the Vedoria Calendar project, free software built from "
-    "its own Git repository");
+// The title names the program and, as its credit, the project and where its source is kept.
+QString WindowTitle() {
+  return QStringLiteral("Calendar & Vedoria Ver. 1.0 by the %1 project (source: its Git repository)")
+      .arg(QString::fromLatin1(kProjectName));
+}
 
-constexpr std::array<std::string_view, 12> kMonthNames = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December",
-};
-constexpr int kDecember = 11;
+constexpr int kDecember = 11;  // the last position of the month list
 
 constexpr int kDaysInList = 31;
 
@@ -274,7 +273,7 @@ MainWindow::MainWindow(std::filesystem::path locationFile, QDate today, QWidget*
     : QWidget(parent), locationFile_(std::move(locationFile)) {
   InitWindowResources();
   setObjectName(QStringLiteral("frmCalendar"));
-  setWindowTitle(kWindowTitle);
+  setWindowTitle(WindowTitle());
   setWindowIcon(QIcon(QStringLiteral(":/icons/vedoria.svg")));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -382,7 +381,7 @@ void MainWindow::loadStartupState(QDate today) {
   FitEntriesToOneLine(lstLocation_);
   SelectRow(lstLocation_, LoadDefaultPosition(locationFile_));
 
-  for (std::string_view month : kMonthNames) lstMonth_->addItem(FromBytes(month));
+  for (std::string_view month : MonthListEntries) lstMonth_->addItem(FromBytes(month));
   for (int day = 1; day <= kDaysInList; ++day) {
     lstDate_->addItem(QString::fromStdString(DecimalText(day)));
   }
