@@ -30,13 +30,9 @@ struct TithiSample {
   double elongation;
 };
 
-TithiSample SampleAt(double jd) {
-  const double moonMean = MeanLunarLongitude(jd);
-  const double sunMean = MeanSolarLongitude(jd);
-  const double moonCorrection = LunarLongitudeCorrection(jd);
-  const double sunCorrection = SolarLongitudeCorrection(jd);
-  return {TithiNumber(moonMean, sunMean, moonCorrection, sunCorrection),
-          ((moonMean + moonCorrection) - sunMean) - sunCorrection};
+TithiSample SampleOf(const TithiLongitudes& l) {
+  return {TithiNumber(l.moonMean, l.sunMean, l.moonCorrection, l.sunCorrection),
+          ((l.moonMean + l.moonCorrection) - l.sunMean) - l.sunCorrection};
 }
 
 // An angle brought into -180..180, for the growth of the elongation across a reduction of the
@@ -70,6 +66,11 @@ double TithiAt(double jd) {
                      SolarLongitudeCorrection(jd));
 }
 
+TithiLongitudes TithiLongitudesAt(double jd) {
+  return {MeanLunarLongitude(jd), MeanSolarLongitude(jd), LunarLongitudeCorrection(jd),
+          SolarLongitudeCorrection(jd)};
+}
+
 TithiEnd TithiEndScan(double year, int month, int day) {
   TithiEnd end;
   auto tithiAt = [&](int hour, int minute, int second) {
@@ -99,7 +100,7 @@ TithiEnd TithiEndScan(double year, int month, int day) {
 // tests the second just past the crossing that a secant through the last two samples predicts,
 // and a crossing predicted well is settled by its two neighbours. After a few steps that do not
 // settle it the bracket is halved instead, so the search always ends.
-TithiEnd TithiEndSearch(double year, int month, int day) {
+TithiEnd TithiEndSearch(double year, int month, int day, const TithiLongitudes& atMidnight) {
   constexpr double kSteadyCenturies = 100;
   if (!(std::abs(DynamicTime(MomentOfDay(year, month, day, 0))) <= kSteadyCenturies)) {
     return TithiEndScan(year, month, day);
@@ -107,9 +108,10 @@ TithiEnd TithiEndSearch(double year, int month, int day) {
   TithiEnd end;
   auto sampleAt = [&](int second) {
     ++end.evaluations;
-    return SampleAt(MomentOfDay(year, month, day, second));
+    return SampleOf(TithiLongitudesAt(MomentOfDay(year, month, day, second)));
   };
-  const TithiSample start = sampleAt(0);
+  ++end.evaluations;  // 0:00, whose longitudes the caller computed
+  const TithiSample start = SampleOf(atMidnight);
   // The tithi t0 ends where the elongation reaches 12 * t0 degrees (mod 360): 0..12 ahead.
   const double toGo = Reducer(12 * start.tithi - start.elongation);
 
@@ -148,6 +150,10 @@ TithiEnd TithiEndSearch(double year, int month, int day) {
   return end;
 }
 
+TithiEnd TithiEndSearch(double year, int month, int day) {
+  return TithiEndSearch(year, month, day, TithiLongitudesAt(MomentOfDay(year, month, day, 0)));
+}
+
 std::string TithiEndText(const TithiEnd& end, double timeZone) {
   if (!end.ends) return std::string(AhoratraWord);
   const std::int64_t total = end.lastSecond + ZoneSeconds(timeZone);
@@ -163,6 +169,10 @@ std::string TithiEndText(const TithiEnd& end, double timeZone) {
 
 std::string TithiEndingTime(double year, int month, int day, double timeZone) {
   return TithiEndText(TithiEndSearch(year, month, day), timeZone);
+}
+
+std::string TithiEndingTime(double year, int month, int day, double timeZone, const TithiLongitudes& atMidnight) {
+  return TithiEndText(TithiEndSearch(year, month, day, atMidnight), timeZone);
 }
 
 }  // namespace vedoria

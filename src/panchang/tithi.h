@@ -15,6 +15,14 @@ double TithiNumber(double moonMean, double sunMean, double moonCorrection, doubl
 // The tithi at a Julian Day, from the four longitude procedures at that moment.
 double TithiAt(double jd);
 
+// The moon's and the sun's mean longitudes and their corrections at one moment, degrees.
+struct TithiLongitudes {
+  double moonMean = 0, sunMean = 0, moonCorrection = 0, sunCorrection = 0;
+};
+
+// The four longitude procedures at jd.
+TithiLongitudes TithiLongitudesAt(double jd);
+
 // "ahoratra", all day and night, in Xdvng bytes: the ending time of a tithi that does not give
 // way on any searched second of the date.
 inline constexpr std::string_view AhoratraWord = "Ah:\xF0ra*:";
@@ -35,11 +43,18 @@ TithiEnd TithiEndScan(double year, int month, int day);
 // the elongation: about five evaluations.
 TithiEnd TithiEndSearch(double year, int month, int day);
 
+// The same search, given the longitudes that the caller already holds for 0:00 UT of the date
+// (TithiLongitudesAt of that moment), so that its first moment is not computed again.
+TithiEnd TithiEndSearch(double year, int month, int day, const TithiLongitudes& atMidnight);
+
 // "hhHmmHss" of the searched moment shifted by the zone (hours east, no daylight hour), on
 // whole seconds; AhoratraWord when the tithi does not end on the date.
 std::string TithiEndText(const TithiEnd& end, double timeZone);
 
 // TithiEndText(TithiEndSearch(year, month, day), timeZone).
 std::string TithiEndingTime(double year, int month, int day, double timeZone);
+
+// TithiEndText(TithiEndSearch(year, month, day, atMidnight), timeZone).
+std::string TithiEndingTime(double year, int month, int day, double timeZone, const TithiLongitudes& atMidnight);
 
 }  // namespace vedoria

@@ -1,5 +1,6 @@
 #include "panchang/zodiac.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -73,23 +74,71 @@ std::string IngressText(double jd, double timeZone, bool daylightSaving, int ras
          TwoDigits(minute % 60) + std::string(kIngressClosing);
 }
 
-std::string SolarRaasIngress(double year, int monthIndex, double timeZone, bool daylightSaving) {
-  const int days = DaysOfMonth(monthIndex, year);
-  for (int day = 1; day <= days; ++day) {
-    const double jd = JulianDay(year, monthIndex + 1, day, 0, 0, 0);  // 0:00 UT
-    const double after = SiderealSolarLongitude(jd);
-    const double before = SiderealSolarLongitude(jd - 1);
+namespace {
+
+// The ingress of the day, once the day is known.
+SolarIngress IngressOfDay(double year, int monthIndex, int day) {
+  const double jd = JulianDay(year, monthIndex + 1, day, 0, 0, 0);  // 0:00 UT
+  const double after = SiderealSolarLongitude(jd);
+  const double before = SiderealSolarLongitude(jd - 1);
+  const double quotient = std::floor(after / 30);  // not folded
+  double motion = after - before;  // degrees in the day, about 1
+  if (motion < 0) motion += 360;   // the mean longitude wrapped
+  return {day, SolarRaashiIndex(after), jd - (after - 30 * quotient) / motion};
+}
+
+// Every day compared with the midnight before it, in order.
+std::optional<SolarIngress> WalkToIngress(double year, int monthIndex, int firstDay, int days) {
+  for (int day = firstDay; day <= days; ++day) {
+    const double jd = JulianDay(year, monthIndex + 1, day, 0, 0, 0);
     // The folded rashis compare equal across the wrap of the mean longitude past 360, and while
     // the sidereal sun is still below 0 (Mina either way).
-    const int rashi = SolarRaashiIndex(after);
-    if (rashi == SolarRaashiIndex(before)) continue;
-    // The crossing, interpolated linearly between the two midnights.
-    const double quotient = std::floor(after / 30);  // not folded
-    double motion = after - before;  // degrees in the day, about 1
-    if (motion < 0) motion += 360;   // the mean longitude wrapped
-    return IngressText(jd - (after - 30 * quotient) / motion, timeZone, daylightSaving, rashi);
+    if (SolarRaashiIndex(SiderealSolarLongitude(jd)) != SolarRaashiIndex(SiderealSolarLongitude(jd - 1))) {
+      return IngressOfDay(year, monthIndex, day);
+    }
   }
-  return "";
+  return std::nullopt;
+}
+
+}  // namespace
+
+// The sun gains 0.95 to 1.02 degrees a day, so its rashi changes at most once in 29 days and,
+// within a month, every midnight after the first change shows a rashi other than that of the
+// midnight before the first day. Instead of comparing every day with the day before, the search
+// predicts the day of the crossing from the mean motion and steps from there to the first day
+// that differs from that rashi: three or four solar longitudes instead of up to 62. Every month
+// from 1582 to 10000 gives the walk's day; more than 10000 years from J2000, where the mean
+// elements run away, the walk answers.
+std::optional<SolarIngress> FindSolarIngress(double year, int monthIndex, int firstDay) {
+  constexpr double kSteadyCenturies = 100;
+  constexpr double kMeanSolarMotion = 0.9856;  // degrees a day
+  const int days = DaysOfMonth(monthIndex, year);
+  if (firstDay < 1 || firstDay > days) return std::nullopt;
+  auto midnight = [&](int day) { return JulianDay(year, monthIndex + 1, day, 0, 0, 0); };  // 0:00 UT
+  if (!(std::abs(DynamicTime(midnight(firstDay))) <= kSteadyCenturies)) {
+    return WalkToIngress(year, monthIndex, firstDay, days);
+  }
+  const double start = SiderealSolarLongitude(midnight(firstDay) - 1);
+  const int startRashi = SolarRaashiIndex(start);
+  auto changed = [&](int day) { return SolarRaashiIndex(SiderealSolarLongitude(midnight(day))) != startRashi; };
+
+  // The days to the next multiple of 30 degrees at the mean motion, 1..31.
+  const double ahead = (30 * (std::floor(start / 30) + 1) - start) / kMeanSolarMotion;
+  int day = std::min(firstDay - 1 + static_cast<int>(std::clamp(std::ceil(ahead), 1.0, 31.0)), days);
+  if (changed(day)) {
+    while (day > firstDay && changed(day - 1)) --day;
+  } else {
+    do {
+      if (++day > days) return std::nullopt;
+    } while (!changed(day));
+  }
+  return IngressOfDay(year, monthIndex, day);
+}
+
+std::string SolarRaasIngress(double year, int monthIndex, double timeZone, bool daylightSaving) {
+  const std::optional<SolarIngress> ingress = FindSolarIngress(year, monthIndex, 1);
+  if (!ingress) return "";
+  return IngressText(ingress->jd, timeZone, daylightSaving, ingress->rashi);
 }
 
 }  // namespace vedoria

@@ -1,6 +1,7 @@
 #pragma once
 // Nakshatra, yoga and rashi indices, and the sun's ingress into a new rashi within a month.
 
+#include <optional>
 #include <string>
 
 namespace vedoria {
@@ -22,6 +23,17 @@ int SolarRaashiIndex(double siderealLongitude);
 // hour 7..30 of the moment rounded to a whole minute, where 24..30 are the small hours after the
 // day named (5:26:54 AM of the 14th is day 13, 29H27).
 std::string IngressText(double jd, double timeZone, bool daylightSaving, int rashi);
+
+// The sun's entry into a rashi, found between two midnights of a month.
+struct SolarIngress {
+  int day = 0;    // the day of the month whose 0:00 UT first shows the new rashi
+  int rashi = 0;  // the rashi entered, 0..11
+  double jd = 0;  // the crossing, interpolated linearly between the two midnights
+};
+
+// The first day of the month from `firstDay` on whose folded rashi at 0:00 UT differs from that
+// of the midnight before it; nothing when every such day up to the month's end keeps the rashi.
+std::optional<SolarIngress> FindSolarIngress(double year, int monthIndex, int firstDay);
 
 // The ingress text of the month (Xdvng bytes), or "" when the sun enters no rashi in it.
 std::string SolarRaasIngress(double year, int monthIndex, double timeZone, bool daylightSaving);

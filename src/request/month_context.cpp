@@ -1,0 +1,172 @@
+#include "request/month_context.h"
+
+#include <string>
+
+#include "calendar/calendar.h"
+#include "calendar/text.h"
+#include "ephemeris/angles.h"
+#include "ephemeris/moon.h"
+#include "ephemeris/sun.h"
+#include "events/phases.h"
+#include "events/sunrise.h"
+#include "location/location_file.h"
+#include "panchang/eras.h"
+#include "panchang/maas.h"
+#include "panchang/names.h"
+#include "panchang/tithi.h"
+#include "panchang/zodiac.h"
+
+namespace vedoria {
+namespace {
+
+// The Kali Yugabda date lies this many days after the selected date.
+constexpr double kKaliYugaShift = 1132959;
+
+// The year of a date text: after the second "/" up to the first blank.
+std::string YearOfDateText(std::string_view dateText) {
+  const std::size_t first = dateText.find('/');
+  if (first == std::string_view::npos) return {};
+  const std::size_t second = dateText.find('/', first + 1);
+  if (second == std::string_view::npos) return {};
+  const std::string_view rest = dateText.substr(second + 1);
+  return std::string(rest.substr(0, rest.find(' ')));
+}
+
+// Stages 1 to 3: the calendar values of the day.
+void CalendarStages(PanchangResult& result, double year, int month, int day) {
+  result.YearDay = DayOfYear(month, day, year);
+  result.JD0 = JulianDay(year, month, day, 0, 0, 0);
+  result.Weekday = WeekdayNumber(result.JD0);
+}
+
+// Stage 4: sunrise and sunset at the location, in local time.
+void SunStage(PanchangResult& result, const LocationEntry& location, double year, int month, int day,
+              bool daylightSaving) {
+  result.SunriseText = SunRiseSetTime(month, year, day, location.Latitude, location.Longitude, true,
+                                      location.TimeZone, daylightSaving);
+  result.SunsetText = SunRiseSetTime(month, year, day, location.Latitude, location.Longitude, false,
+                                     location.TimeZone, daylightSaving);
+}
+
+// Stage 5: every position of the day is taken at 0 h universal time, whatever the zone.
+void LongitudeStage(PanchangResult& result) {
+  result.LunarMeanLongitude = MeanLunarLongitude(result.JD0);
+  result.SolarMeanLongitude = MeanSolarLongitude(result.JD0);
+  result.SolarCorrection = SolarLongitudeCorrection(result.JD0);
+  result.LunarCorrection = LunarLongitudeCorrection(result.JD0);
+}
+
+// Stages 6 and 7: the tithi of 0 h universal time and the local time at which it ends. The end
+// search starts at that same 0 h, from the longitudes of stage 5.
+void TithiStage(PanchangResult& result, const LocationEntry& location, double year, int month, int day) {
+  result.Tithi = FoldedIndex(TithiNumber(result.LunarMeanLongitude, result.SolarMeanLongitude,
+                                         result.LunarCorrection, result.SolarCorrection),
+                             30);
+  const TithiLongitudes atMidnight{result.LunarMeanLongitude, result.SolarMeanLongitude,
+                                   result.LunarCorrection, result.SolarCorrection};
+  result.TithiEndText = TithiEndingTime(year, month, day, location.TimeZone, atMidnight);
+}
+
+// Stage 10: the lunar month of the day and whether it is adhik or nija.
+void MaasStage(PanchangResult& result) {
+  const Maas maas = MaasNumber(result.JD0, result.Tithi);
+  result.Maas = maas.month;
+  result.MaasKind = maas.kind;
+}
+
+// Stage 11: the eras of the mean reckoning.
+void EraStage(PanchangResult& result) {
+  result.Shake = ShalivahanShake(result.JD0);
+  result.Samvatsara = SamvatsaraNumber(result.Shake);
+  result.VikramSamvat = Vikram_Samvat(result.JD0);
+}
+
+// Stage 12: the year of the local date 1132959 days after the selected one.
+void KaliYugabdaStage(PanchangResult& result, const LocationEntry& location, bool daylightSaving) {
+  result.KaliYugabda =
+      YearOfDateText(CalendarDate(result.JD0 + kKaliYugaShift, location.TimeZone, daylightSaving));
+}
+
+// A number 0..99 in two digits, "0" in front of a single one.
+std::string TwoDigitText(int value) {
+  std::string text = DecimalText(value);
+  return text.size() == 1 ? "0" + text : text;
+}
+
+// Stage 13: the note stored under the lunar month and the tithi (0..29, not folded to a half
+// month): Ashvin purnima is 0615. The kind of the month plays no part.
+void AuspiciousNoteStage(PanchangResult& result, const NoteLookup& notes) {
+  result.AuspiciousNote = notes(TwoDigitText(result.Maas) + TwoDigitText(result.Tithi));
+}
+
+// Stages 15 to 17: nakshatra, yoga and the moon's rashi from the sidereal longitudes. The moon's
+// is passed unreduced; the yoga adds the two sidereal longitudes, each less the ayanamsha.
+void SiderealStages(PanchangResult& result) {
+  const double siderealMoon = (result.LunarMeanLongitude + result.LunarCorrection) - result.Ayanamsha;
+  const double siderealSun = (result.SolarMeanLongitude + result.SolarCorrection) - result.Ayanamsha;
+  result.Naxatra = FoldedIndex(NaxatraNumber(siderealMoon), 27);
+  result.Yoga = FoldedIndex(YogaNumber(Reducer(siderealMoon + siderealSun)), 27);
+  result.ChandraRaashi = FoldedIndex(ChandraRaashiNumber(siderealMoon), 12);
+}
+
+}  // namespace
+
+MonthContext MonthContextOf(double year, int monthIndex, const LocationEntry& location, bool daylightSaving) {
+  MonthContext context;
+  context.year = year;
+  context.monthIndex = monthIndex;
+  context.location = location;
+  context.daylightSaving = daylightSaving;
+  const int month = monthIndex + 1;
+  const double zone = location.TimeZone;
+  // Stage 9: the sun's ingress within the month.
+  context.IngressText = SolarRaasIngress(year, monthIndex, zone, daylightSaving);
+  // Stage 18: the four phases of the lunation around the middle of the month, all of lunation k,
+  // in the order new, full, first quarter, last quarter.
+  const double k = LunationOfMonth(month, year);
+  context.LunationNumber = k;
+  context.NewMoon = MoonPhaseDate(0, k, zone, daylightSaving);
+  context.FullMoon = MoonPhaseDate(2, k, zone, daylightSaving);
+  context.FirstQuarter = MoonPhaseDate(1, k, zone, daylightSaving);
+  context.LastQuarter = MoonPhaseDate(3, k, zone, daylightSaving);
+  // Stage 19: the values the month grid is filled from.
+  context.MonthDays = DaysOfMonth(monthIndex, year);
+  context.FirstWeekday = WeekdayNumber(JulianDay(year, month, 1, 0, 0, 0));
+  return context;
+}
+
+PanchangResult CalculateDay(const MonthContext& m, int day, const NoteLookup& notes) {
+  const double year = m.year;
+  const int month = m.monthIndex + 1;
+  const LocationEntry& location = m.location;
+  const bool dst = m.daylightSaving;
+  PanchangResult result;
+  CalendarStages(result, year, month, day);
+  SunStage(result, location, year, month, day, dst);
+  LongitudeStage(result);
+  TithiStage(result, location, year, month, day);
+  result.SuryaRaashi = FoldedIndex(RaasNumber(result.JD0, 0), 12);  // stage 8
+  result.IngressText = m.IngressText;
+  MaasStage(result);
+  EraStage(result);
+  KaliYugabdaStage(result, location, dst);
+  AuspiciousNoteStage(result, notes);
+  result.Ayanamsha = Ayanamsh(result.JD0);  // stage 14
+  SiderealStages(result);
+  result.LunationNumber = m.LunationNumber;
+  result.NewMoon = m.NewMoon;
+  result.FullMoon = m.FullMoon;
+  result.FirstQuarter = m.FirstQuarter;
+  result.LastQuarter = m.LastQuarter;
+  result.MonthDays = m.MonthDays;
+  result.FirstWeekday = m.FirstWeekday;
+  return result;
+}
+
+std::string NoteCache::operator()(std::string_view key) {
+  const auto found = notes_.find(key);
+  if (found != notes_.end()) return found->second;
+  return notes_.emplace(std::string(key), ReadAuspiciousNote(file_, key)).first->second;
+}
+
+}  // namespace vedoria

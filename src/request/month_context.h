@@ -1,0 +1,50 @@
+#pragma once
+// The calculation of a day in two steps: the values that every day of one month at one place
+// shares (the solar ingress, the lunation and its four phases, the month grid), computed once,
+// and the stages of the day itself. CalculatePanchang runs both for its one day; a span of days
+// computes the month's values once a month and gets, day by day, the very same results.
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "request/request.h"
+
+namespace vedoria {
+
+struct MonthContext {
+  double year = 0;      // as the request reads it
+  int monthIndex = 0;   // 0 = January .. 11 = December
+  LocationEntry location;
+  bool daylightSaving = false;
+  std::string IngressText;  // stage 9
+  double LunationNumber = 0;  // stage 18, and its four phases
+  std::string NewMoon, FirstQuarter, FullMoon, LastQuarter;
+  int MonthDays = 0, FirstWeekday = 0;  // stage 19
+};
+
+// The shared values of a month that passed the request's checks.
+MonthContext MonthContextOf(double year, int monthIndex, const LocationEntry& location, bool daylightSaving);
+
+// The note stored under a four-digit key (lunar month, then tithi 0..29), "" when there is none.
+using NoteLookup = std::function<std::string(std::string_view key)>;
+
+// Every stage of the day (1 .. month.MonthDays) of the month: the result that CalculatePanchang
+// gives for a request of that date, at that location and daylight-saving flag.
+PanchangResult CalculateDay(const MonthContext& month, int day, const NoteLookup& notes);
+
+// The notes of one location file, each key read from the file the first time it is asked for:
+// a span of days asks at most 12 months x 30 tithis distinct keys, however long it is.
+class NoteCache {
+ public:
+  explicit NoteCache(std::filesystem::path file) : file_(std::move(file)) {}
+  std::string operator()(std::string_view key);
+
+ private:
+  std::filesystem::path file_;
+  std::map<std::string, std::string, std::less<>> notes_;
+};
+
+}  // namespace vedoria
