@@ -90,6 +90,12 @@ std::string_view CutValue(std::string_view value) {
   return value.substr(0, cut);
 }
 
+// The ending a last line without one gets when a line is added after it. A text that ends in a
+// stray CR needs a CR LF: a plain LF would join that CR into the line ending and cut the value.
+std::string EndingAfter(std::string_view lastText, const std::string& fileEnding) {
+  return !lastText.empty() && lastText.back() == '\r' ? "\r\n" : fileEnding;
+}
+
 bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
 bool IsWritableName(std::string_view name) {
@@ -192,13 +198,13 @@ bool IniFile::Write(std::string_view section, std::string_view key, std::string_
     const std::size_t at = found->second.end;  // always after the section's own line
     Line& before = lines_[at - 1];
     std::string ending = before.ending;
-    if (ending.empty()) before.ending = LineEnding();  // `before` was the last line
+    if (ending.empty()) before.ending = EndingAfter(before.text, LineEnding());  // `before` was the last line
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Line{entry, ending});
   } else {
     const std::string ending = LineEnding();
     std::string lastEnding = ending;
     if (!lines_.empty() && lines_.back().ending.empty()) {
-      lines_.back().ending = ending;
+      lines_.back().ending = EndingAfter(lines_.back().text, ending);
       lastEnding.clear();
     }
     std::string header(1, '[');
