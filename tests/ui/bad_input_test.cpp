@@ -216,7 +216,9 @@ TEST_F(WindowBadInputTest, DaysAroundFebruary) {
     SCOPED_TRACE((QString::number(c.monthIndex + 1) + "/" + QString::number(c.day) + "/" + c.year).toStdString());
     CalculateFor(c.monthIndex, c.day, c.year);
     EXPECT_EQ(Message(), c.message);
-    if (!c.message) EXPECT_EQ(Label("lblDOY"), c.yearDay);
+    if (!c.message) {
+      EXPECT_EQ(Label("lblDOY"), c.yearDay);
+    }
   }
 }
 
