@@ -78,6 +78,15 @@ def write_note_files(folder):
                 lines.append(key + b"=\"")
             elif kind == 5:
                 lines.append(key + b" no equals sign")
+            else:
+                lines.append(key + b"=" + [
+                    b"A" * 78 + "गणेश".encode("utf-8"),  # Devanagari only beyond the cut
+                    "दत्त".encode("utf-8") + b"\xff" + b"B" * 80,  # not valid UTF-8
+                    b'""',
+                    b"a=b=c",
+                    "गणेश".encode("utf-8") * 7,  # 84 bytes: the cut splits a letter
+                    b"\"unbalanced",
+                ][month % 6])
     lines.append(b"[AUSPICIOUS DAYS")
     lines.append(b"0005=from a repeated section")
     lines.append(b"0003=repeated section loses")
@@ -109,7 +118,8 @@ def layout_line(rng, description, lat, ns, lat_min, lng, ew, lng_min, zone):
 
 def hand_line(rng):
     zones = ["+05:30", "-03:30", "+05:45", "+14:00", "-12:00", "+00:00", "-00:30", "+09:30",
-             "+12:45", "-09:30", "+03:15", "+04:20", "+08:00", "-05:00", "+01:00"]
+             "+12:45", "-09:30", "+03:15", "+04:20", "+08:00", "-05:00", "+01:00", "+23:45",
+             "-23:15", "+99:30", "-99:00", "+00:45", "-00:15"]
     lat = rng.choice([rng.randint(0, 60), rng.randint(60, 90), 66, 69, 78, 89, 90])
     line = layout_line(rng, rng.choice(["Somewhere, XX, Land ", "Tromsø, Troms, Norway ",
                                         "São Paulo, SP, Brazil ", "Longyearbyen, SJ "]),
@@ -128,8 +138,10 @@ def hand_line(rng):
         return "W" * 300 + line
     if kind < 0.90:
         return line.lower()
-    if kind < 0.95:
+    if kind < 0.93:
         return line.replace(" N ", " n ").replace(" W ", " w ")
+    if kind < 0.96:  # bytes beyond ASCII, or a tab, inside the fields
+        return line.replace(" E ", rng.choice([" É ", "\tE ", " E\u00a0"]))
     return line[:-6] + rng.choice(["+5:30 ", " 5:30", "+05:3", "-05:00x", "abcdefg"])
 
 
@@ -144,7 +156,43 @@ def random_year(rng):
                        "0", "1582.5", "1999.9"])
 
 
+def zone_text(quarter_hours):
+    sign = "-" if quarter_hours < 0 else "+"
+    hours, quarters = divmod(abs(quarter_hours), 4)
+    return "%s%02d:%02d" % (sign, hours, quarters * 15)
+
+
+# Local times (seconds of the day) where the ingress text rounds, carries or changes its
+# hour convention: 23:59:30/31/45, 0:00:10, 0:59:45, 6:59:30/31/45, 7:00:10, 12:59:45.
+INGRESS_EDGES = [86370, 86371, 86385, 10, 3585, 25170, 25171, 25185, 25210, 46785]
+
+
+def ingress_edge_request(rng):
+    """A month whose ingress falls, in a zone of whole quarter hours, within a few seconds of
+    one of the edges above."""
+    while True:
+        year = rng.randint(1900, 2100) if rng.random() < 0.7 else rng.randint(1583, 9999)
+        month_index = rng.randrange(12)
+        found = oracle.ingress_moment(year, month_index)
+        if found is None:
+            continue
+        dst = rng.random() < 0.3
+        ut = (found[0] + 0.5) % 1 * 86400 + (3600 if dst else 0)
+        edge = rng.choice(INGRESS_EDGES)
+        quarters = round((edge - ut) / 900)
+        if abs(ut + quarters * 900 - edge) > 3:
+            continue
+        quarters = (quarters + 48) % 96 - 48  # the same clock time within -12 to +12 hours
+        line = layout_line(rng, "Edge, ZZ, Land ", rng.randint(0, 60), "N", 0, 73, "E", 52,
+                           zone_text(quarters))
+        day = str(rng.randint(1, 28))
+        return {"month": oracle.MONTH_NAMES[month_index], "day": day, "year": str(year),
+                "line": line, "dst": dst}
+
+
 def random_request(rng, note_files):
+    if rng.random() < 0.05:
+        return ingress_edge_request(rng)
     month_index = rng.randrange(12)
     month = "" if rng.random() < 0.02 else oracle.MONTH_NAMES[month_index]
     year = random_year(rng)

@@ -389,7 +389,9 @@ def raas_number(jd):
     return int(raas_quotient(jd)) % 12
 
 
-def solar_raas_ingress(year, month_index, time_zone, dst):
+def ingress_moment(year, month_index):
+    """The first day of the month whose folded rashi differs from the day before: the
+    crossing interpolated between the two midnights, and the rashi entered; None if none."""
     for i in range(1, days_of_month(month_index, year) + 1):
         j = julian_day(year, month_index + 1, i, 0, 0, 0)
         lam1 = sidereal_sun(j)
@@ -399,21 +401,27 @@ def solar_raas_ingress(year, month_index, time_zone, dst):
         if int(r1) % 12 == int(r0) % 12:
             continue
         d = lam1 - lam0
-        if d < 0:
+        if d < 0:  # the mean longitude wrapped
             d = d + 360
-        moment = j - (lam1 - 30 * r1) / d
-        z, seconds, _ = local_day_and_seconds(moment, time_zone, dst)
-        minutes = seconds // 60 + (1 if seconds % 60 >= 31 else 0)
-        if minutes == 1440:
-            z, minutes = z + 1, 0
-        hour, minute = divmod(minutes, 60)
-        if hour < 7:  # 0:00 to 6:59 are counted on from the previous day as 24 to 30
-            hour, z = hour + 24, z - 1
-        day = civil_date_of_day_number(z)[2]
-        return (INGRESS_PIECE1 + str(day).encode() + INGRESS_PIECE3
-                + RaashiNames[int(r1) % 12] + INGRESS_PIECE5
-                + ("%dH%02d" % (hour, minute)).encode() + INGRESS_PIECE7)
-    return b""
+        return j - (lam1 - 30 * r1) / d, int(r1) % 12
+    return None
+
+
+def solar_raas_ingress(year, month_index, time_zone, dst):
+    found = ingress_moment(year, month_index)
+    if found is None:
+        return b""
+    moment, rashi = found
+    z, seconds, _ = local_day_and_seconds(moment, time_zone, dst)
+    minutes = seconds // 60 + (1 if seconds % 60 >= 31 else 0)  # 31 seconds or more go up
+    if minutes == 1440:
+        z, minutes = z + 1, 0
+    hour, minute = divmod(minutes, 60)
+    if hour < 7:  # 0:00 to 6:59 are counted on from the previous day as 24 to 30
+        hour, z = hour + 24, z - 1
+    day = civil_date_of_day_number(z)[2]
+    return (INGRESS_PIECE1 + str(day).encode() + INGRESS_PIECE3 + RaashiNames[rashi]
+            + INGRESS_PIECE5 + ("%dH%02d" % (hour, minute)).encode() + INGRESS_PIECE7)
 
 
 # ---------------------------------------------------------------- moon phases
