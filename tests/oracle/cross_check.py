@@ -17,6 +17,7 @@ import subprocess
 import sys
 import tempfile
 
+sys.dont_write_bytecode = True  # keep the source folder clean when CTest runs it
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import panchang_oracle as oracle  # noqa: E402
 
