@@ -1,12 +1,18 @@
 #include "cli/cli.h"
 
 #include <CLI/CLI.hpp>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <iostream>
 #include <ostream>
 
 #include "cli/batch.h"
 #include "cli/day.h"
+#include "cli/ics.h"
+#include "cli/range.h"
 #include "location/location_path.h"
 #include "vedoria/version.h"
 
@@ -45,6 +51,18 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   CLI::App* batch = app.add_subcommand(
       "batch", "answer JSON Lines requests on standard input, one JSON line each");
   batch->fallthrough();  // --ini may stand after the subcommand
+  SpanOptions span;
+  std::string format = "csv";
+  CLI::App* range = app.add_subcommand("range", "the panchang of every day from --from to --to, one row a day");
+  CLI::App* ics = app.add_subcommand(
+      "ics", "an iCalendar file of the notes, purnimas, amavasyas and solar ingresses from --from to --to");
+  for (CLI::App* command : {range, ics}) {
+    command->add_option("--from", span.from, "the first day, YYYY-MM-DD")->required();
+    command->add_option("--to", span.to, "the last day, YYYY-MM-DD")->required();
+    command->fallthrough();  // --location, --dst and --ini may stand after the subcommand
+  }
+  range->add_option("--format", format, "csv (RFC 4180, with a header row) or jsonl (JSON Lines)")
+      ->check(CLI::IsMember({"csv", "jsonl"}));
   app.require_subcommand(0, 1);
   try {
     app.parse(argc, argv);
@@ -61,6 +79,20 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     return 0;
   }
   day.ini = programIni();
+  if (range->parsed() || ics->parsed()) {
+    span.location = day.location;
+    span.daylightSaving = day.daylightSaving;
+    span.ini = day.ini;
+    // Progress only where a person watches: the process's own standard error on a terminal.
+    span.progress = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
+    if (range->parsed()) return RunRange(span, format == "jsonl" ? RangeFormat::JsonLines : RangeFormat::Csv, out, err);
+    const std::optional<std::time_t> stamp = StampTime(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr));
+    if (!stamp) {
+      err << "vedoria-cli: SOURCE_DATE_EPOCH must be whole seconds since 1970, up to the end of 9999\n";
+      return 2;
+    }
+    return RunIcs(span, *stamp, out, err);
+  }
   const int code = RunDay(day, Today(), out, err);
   if (code == 2) err << app.help();
   return code;

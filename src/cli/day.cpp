@@ -27,22 +27,21 @@ bool ContainsIgnoringCase(std::string_view text, std::string_view piece) {
   return !std::ranges::search(text, piece, [](char a, char b) { return AsciiLower(a) == AsciiLower(b); }).empty();
 }
 
-// The line of the sorted location list that the options select; nothing when --location matches
-// no line. Without --location, the stored default (no line when it lies outside the list).
-std::optional<std::string> SelectedLine(const DayOptions& options) {
-  const std::vector<std::string> lines = SortedLocations(LoadLocationLines(options.ini));
-  if (options.location) {
+}  // namespace
+
+std::optional<std::string> SelectedLocationLine(const std::filesystem::path& ini,
+                                                const std::optional<std::string>& location) {
+  const std::vector<std::string> lines = SortedLocations(LoadLocationLines(ini));
+  if (location) {
     const auto found = std::ranges::find_if(
-        lines, [&](const std::string& line) { return ContainsIgnoringCase(line, *options.location); });
+        lines, [&](const std::string& line) { return ContainsIgnoringCase(line, *location); });
     if (found == lines.end()) return std::nullopt;
     return *found;
   }
-  const int position = LoadDefaultPosition(options.ini);
+  const int position = LoadDefaultPosition(ini);
   if (position < 0 || static_cast<std::size_t>(position) >= lines.size()) return std::string();
   return lines[static_cast<std::size_t>(position)];
 }
-
-}  // namespace
 
 std::optional<CivilDate> ParseIsoDate(std::string_view text) {
   const std::size_t first = text.find('-');
@@ -66,7 +65,7 @@ int RunDay(const DayOptions& options, const CivilDate& today, std::ostream& out,
     }
     date = *parsed;
   }
-  const std::optional<std::string> line = SelectedLine(options);
+  const std::optional<std::string> line = SelectedLocationLine(options.ini, options.location);
   if (!line) {
     err << "vedoria-cli: no location in " << options.ini.string() << " contains \"" << *options.location << "\"\n";
     return 2;

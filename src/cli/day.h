@@ -25,6 +25,12 @@ struct DayOptions {
 // check); nothing for any other text.
 std::optional<CivilDate> ParseIsoDate(std::string_view text);
 
+// The line of the sorted location list that --location selects: the first that contains the text,
+// ignoring ASCII case; nothing when no line does. Without it, the stored default (no line, "",
+// when the default lies outside the list).
+std::optional<std::string> SelectedLocationLine(const std::filesystem::path& ini,
+                                                const std::optional<std::string>& location);
+
 // Exit code 0 calculated, 1 refused, 2 a bad date or a location that matches nothing (one line on
 // err; the caller adds the usage).
 int RunDay(const DayOptions& options, const CivilDate& today, std::ostream& out, std::ostream& err);

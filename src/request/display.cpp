@@ -46,11 +46,14 @@ std::string Join(std::initializer_list<std::string_view> pieces) {
   return text;
 }
 
-// Everything after the date and its blank; no text when the date stands alone (local midnight).
-std::string TimePart(std::string_view dateText) {
-  const std::size_t blank = dateText.find(' ');
-  return blank == std::string_view::npos ? std::string() : std::string(dateText.substr(blank + 1));
+// Weekday stem and "vaar", the month with its marker, the paksha word and the tithi name.
+std::string PanchangLine(const PanchangResult& result) {
+  return Join({NameAt(VaarNames, result.Weekday), kVaar, " ", MaasMarker(result.MaasKind),
+               NameAt(MaasNames, result.Maas), " ", PakshaWord(result.Tithi), " ",
+               NameAt(TithiNames, TithiNameIndex(result.Tithi))});
 }
+
+}  // namespace
 
 std::string_view MaasMarker(MaasKind kind) {
   switch (kind) {
@@ -61,16 +64,16 @@ std::string_view MaasMarker(MaasKind kind) {
   return {};
 }
 
-// Weekday stem and "vaar", the month with its marker, the paksha word and the tithi name.
-std::string PanchangLine(const PanchangResult& result) {
-  const int t = result.Tithi;  // 0..29
-  const std::string_view paksha = t == 0 || t == 15 ? std::string_view() : t > 15 ? kKrishna : kShukla;
-  const int tithiIndex = t > 15 ? t - 15 : t;  // 0..15
-  return Join({NameAt(VaarNames, result.Weekday), kVaar, " ", MaasMarker(result.MaasKind),
-               NameAt(MaasNames, result.Maas), " ", paksha, " ", NameAt(TithiNames, tithiIndex)});
+std::string_view PakshaWord(int tithi) {
+  return tithi == 0 || tithi == 15 ? std::string_view() : tithi > 15 ? kKrishna : kShukla;
 }
 
-}  // namespace
+int TithiNameIndex(int tithi) { return tithi > 15 ? tithi - 15 : tithi; }
+
+std::string TimePart(std::string_view dateText) {
+  const std::size_t blank = dateText.find(' ');
+  return blank == std::string_view::npos ? std::string() : std::string(dateText.substr(blank + 1));
+}
 
 constexpr std::array<std::string_view, 12> MonthListEntries = {
     "January", "February", "March",     "April",   "May",      "June",

@@ -22,6 +22,17 @@ struct Label {
 // The 21 labels written after a successful calculation, in the order of the display table.
 std::vector<Label> ResultLabels(const PanchangRequest& request, const PanchangResult& result);
 
+// The pieces of the panchang line (Xdvng bytes): the marker of an adhik or nija month ("" for a
+// normal one), the paksha word of a tithi 0..29 ("" for amavasya and purnima; the dark half's
+// word has a leading blank), and the position 0..15 of the tithi's name in TithiNames.
+std::string_view MaasMarker(MaasKind kind);
+std::string_view PakshaWord(int tithi);
+int TithiNameIndex(int tithi);
+
+// The time of a date text as lblSunRiseTime shows it: everything after the date and its blank; no
+// text when the date stands alone (local midnight).
+std::string TimePart(std::string_view dateText);
+
 // lblLat, lblLong, lblTimeZone, written at the location parse.
 std::vector<Label> LocationLabels(const LocationEntry& location);
 

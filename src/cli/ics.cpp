@@ -1,0 +1,214 @@
+#include "cli/ics.h"
+
+#include <charconv>
+#include <deque>
+#include <ostream>
+
+#include "calendar/calendar.h"
+#include "devanagari/glyphs.h"
+#include "panchang/names.h"
+#include "panchang/zodiac.h"
+#include "vedoria/version.h"
+
+namespace vedoria {
+namespace {
+
+constexpr std::size_t kLineOctets = 75;          // RFC 5545, 3.1
+constexpr std::time_t kLastStamp = 253402300799;  // 9999-12-31 23:59:59 UTC
+constexpr std::string_view kUidDomain = "@vedoria-calendar";
+
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+std::string Digits(long value, int width) {
+  std::string text = std::to_string(value);
+  text.insert(0, text.size() < static_cast<std::size_t>(width) ? width - text.size() : 0, '0');
+  return text;
+}
+
+// YYYYMMDD of a civil date.
+std::string IcsDate(long year, int month, int day) { return Digits(year, 4) + Digits(month, 2) + Digits(day, 2); }
+
+// YYYYMMDDTHHMMSSZ of a UTC moment given as a date and the seconds of its day.
+std::string IcsUtc(long year, int month, int day, int secondOfDay) {
+  return IcsDate(year, month, day) + "T" + Digits(secondOfDay / 3600, 2) + Digits(secondOfDay / 60 % 60, 2) +
+         Digits(secondOfDay % 60, 2) + "Z";
+}
+
+std::string HexOf(std::uint64_t value) {
+  static constexpr std::string_view kDigits = "0123456789abcdef";
+  std::string hex(16, '0');
+  for (int i = 15; i >= 0; --i, value >>= 4) hex[static_cast<std::size_t>(i)] = kDigits[value & 0xF];
+  return hex;
+}
+
+// Writes the events of a span as they are found; the ingresses come with the day of their UTC date.
+class IcsWriter {
+ public:
+  IcsWriter(const Span& span, std::time_t stamp, std::ostream& out)
+      : span_(span), out_(out), locationId_(HexOf(LocationHash(span.line))),
+        unsearched_{span.from.year, span.from.month, 1} {
+    std::tm utc{};
+    gmtime_r(&stamp, &utc);
+    stamp_ = IcsUtc(utc.tm_year + 1900L, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour * 3600 + utc.tm_min * 60 + utc.tm_sec);
+  }
+
+  void Begin() {
+    Line("BEGIN:VCALENDAR");
+    Line("VERSION:2.0");
+    Line(std::string("PRODID:-//Vedoria//Vedoria Calendar ") + kVersion + "//EN");
+    Line("CALSCALE:GREGORIAN");
+  }
+
+  void Day(const PanchangRequest& request, const PanchangResult& result) {
+    const std::array<std::string, 13> row = RangeRow(request, result);
+    const CivilDate date = DateOfRequest(request);
+    const std::string day = IcsDate(date.year, date.month, date.day);
+    if (!result.AuspiciousNote.empty()) AllDay(day, "note", row[12]);
+    if (result.Tithi == 15) AllDay(day, "purnima", row[2] + " " + row[4]);
+    if (result.Tithi == 0) AllDay(day, "amavasya", row[2] + " " + row[4]);
+    Ingresses(date);
+  }
+
+  void End() { Line("END:VCALENDAR"); }
+
+ private:
+  struct Ingress {
+    CivilDateTime utc;
+    int rashi;
+    double jd;
+  };
+
+  void Line(std::string_view line) {
+    const std::string folded = FoldedLine(line);
+    out_.write(folded.data(), static_cast<std::streamsize>(folded.size()));
+  }
+
+  void Event(const std::string& day, std::string_view kind, std::initializer_list<std::string> properties) {
+    Line("BEGIN:VEVENT");
+    Line("UID:" + day + "-" + std::string(kind) + "-" + locationId_ + std::string(kUidDomain));
+    Line("DTSTAMP:" + stamp_);
+    for (const std::string& property : properties) Line(property);
+    Line("END:VEVENT");
+  }
+
+  void AllDay(const std::string& day, std::string_view kind, const std::string& summary) {
+    // A duration rather than an end date: the day after 31 December 9999 has no date text.
+    Event(day, kind, {"DTSTART;VALUE=DATE:" + day, "DURATION:P1D", "SUMMARY:" + IcsText(summary),
+                      "TRANSP:TRANSPARENT"});
+  }
+
+  // The ingresses whose UTC date is `date`: those found at the midnight of that date or of the
+  // next day, so the months are searched one ahead of the days.
+  void Ingresses(const CivilDate& date) {
+    const CivilDateTime next = LocalDateTime(JulianDay(date.year, date.month, date.day, 0, 0, 0) + 1, 0, false);
+    while (Order(unsearched_.year, unsearched_.month, 1) <= Order(next.year, next.month, 1)) {
+      Search(unsearched_.year, unsearched_.month - 1);
+      unsearched_ = unsearched_.month == 12 ? CivilDate{unsearched_.year + 1, 1, 1}
+                                            : CivilDate{unsearched_.year, unsearched_.month + 1, 1};
+    }
+    while (!pending_.empty()) {
+      const Ingress& ingress = pending_.front();
+      const CivilDateTime& u = ingress.utc;
+      const long order = Order(u.year, u.month, u.day) - Order(date.year, date.month, date.day);
+      if (order > 0) break;
+      if (order == 0) {
+        const std::string day = IcsDate(static_cast<long>(u.year), u.month, u.day);
+        Event(day, "ingress",
+              {"DTSTART:" + IcsUtc(static_cast<long>(u.year), u.month, u.day, u.secondOfDay),
+               "SUMMARY:" + IcsText("Sun enters " + GlyphTextToUnicode(RaashiNames[static_cast<std::size_t>(ingress.rashi)])),
+               "DESCRIPTION:" + IcsText(GlyphTextToUnicode(IngressText(ingress.jd, span_.location.TimeZone,
+                                                                        span_.daylightSaving, ingress.rashi)))});
+      }
+      pending_.pop_front();
+    }
+  }
+
+  static long Order(double year, int month, int day) { return static_cast<long>(year) * 400 + month * 32 + day; }
+
+  void Search(int year, int monthIndex) {
+    for (int firstDay = 1;;) {
+      const std::optional<SolarIngress> ingress = FindSolarIngress(year, monthIndex, firstDay);
+      if (!ingress) return;
+      pending_.push_back({LocalDateTime(ingress->jd, 0, false), ingress->rashi, ingress->jd});
+      firstDay = ingress->day + 1;
+    }
+  }
+
+  const Span& span_;
+  std::ostream& out_;
+  std::string locationId_;
+  std::string stamp_;
+  CivilDate unsearched_;  // the first month not yet searched for ingresses
+  std::deque<Ingress> pending_;
+};
+
+}  // namespace
+
+std::string FoldedLine(std::string_view line) {
+  std::string folded;
+  std::size_t start = 0;
+  std::size_t room = kLineOctets;
+  while (line.size() - start > room) {
+    std::size_t cut = start + room;
+    while (cut > start && IsContinuationByte(line[cut])) --cut;  // never inside a character
+    folded.append(line.substr(start, cut - start));
+    folded += "\r\n ";
+    start = cut;
+    room = kLineOctets - 1;  // the blank that starts a continuation counts
+  }
+  folded.append(line.substr(start));
+  folded += "\r\n";
+  return folded;
+}
+
+std::string IcsText(std::string_view text) {
+  std::string escaped;
+  for (const char c : text) {
+    switch (c) {
+      case '\\': escaped += "\\\\"; break;
+      case ';': escaped += "\\;"; break;
+      case ',': escaped += "\\,"; break;
+      case '\n': escaped += "\\n"; break;
+      case '\r': break;  // a CRLF inside a value is one line break
+      default: escaped += c;
+    }
+  }
+  return escaped;
+}
+
+std::optional<std::time_t> StampTime(const char* sourceDateEpoch, std::time_t now) {
+  if (sourceDateEpoch == nullptr) return now;
+  const std::string_view text(sourceDateEpoch);
+  long long seconds = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || seconds < 0 ||
+      seconds > kLastStamp) {
+    return std::nullopt;
+  }
+  return static_cast<std::time_t>(seconds);
+}
+
+std::uint64_t LocationHash(std::string_view line) {
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (const char c : line) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ULL;
+  }
+  return hash;
+}
+
+int RunIcs(const SpanOptions& options, std::time_t stamp, std::ostream& out, std::ostream& err) {
+  const std::optional<Span> span = CheckSpan(options, err);
+  if (!span) return 2;
+  IcsWriter writer(*span, stamp, out);
+  writer.Begin();
+  ForEachDay(*span, [&](const PanchangRequest& request, const PanchangResult& result) { writer.Day(request, result); },
+             options.progress ? &err : nullptr);
+  writer.End();
+  out.flush();
+  if (out) return 0;
+  err << "vedoria-cli: the output could not be written\n";
+  return 1;
+}
+
+}  // namespace vedoria
