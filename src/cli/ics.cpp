@@ -7,6 +7,7 @@
 #include "calendar/calendar.h"
 #include "devanagari/glyphs.h"
 #include "panchang/names.h"
+#include "panchang/tithi.h"
 #include "panchang/zodiac.h"
 #include "vedoria/version.h"
 
@@ -64,8 +65,14 @@ class IcsWriter {
     const CivilDate date = DateOfRequest(request);
     const std::string day = IcsDate(date.year, date.month, date.day);
     if (!result.AuspiciousNote.empty()) AllDay(day, "note", row[12]);
-    if (result.Tithi == 15) AllDay(day, "purnima", row[2] + " " + row[4]);
-    if (result.Tithi == 0) AllDay(day, "amavasya", row[2] + " " + row[4]);
+    // The day of a purnima or an amavasya: its tithi holds at 0:00 UT, or it begins and ends
+    // between this midnight and the next, so that no day's 0:00 shows it.
+    for (const int tithi : {15, 0}) {
+      const int before = (tithi + 29) % 30;
+      if (result.Tithi == tithi || (result.Tithi == before && TithiAt(result.JD0 + 1) == (tithi + 1) % 30)) {
+        AllDay(day, tithi == 15 ? "purnima" : "amavasya", row[2] + " " + TithiNameUnicode(tithi));
+      }
+    }
     Ingresses(date);
   }
 

@@ -185,6 +185,8 @@ std::array<std::string, 13> RangeRow(const PanchangRequest& request, const Panch
   };
 }
 
+const std::string& TithiNameUnicode(int nameIndex) { return At(Tables().tithi, nameIndex); }
+
 std::string CsvField(std::string_view value) {
   if (value.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(value);
   std::string quoted = "\"";

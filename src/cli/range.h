@@ -58,6 +58,9 @@ inline constexpr std::array<std::string_view, 13> RangeColumns = {
 // caption words and the blanks that only separate words.
 std::array<std::string, 13> RangeRow(const PanchangRequest& request, const PanchangResult& result);
 
+// An entry of TithiNames (0 = amavasya .. 15 = purnima) as a row shows it.
+const std::string& TithiNameUnicode(int nameIndex);
+
 // A CSV field: in double quotes, its quotes doubled, when it holds a comma, a quote or a line break.
 std::string CsvField(std::string_view value);
 

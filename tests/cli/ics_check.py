@@ -1,0 +1,83 @@
+"""Reads the iCalendar output of vedoria-cli ics with python3-icalendar and checks its events.
+
+Usage: ics_check.py VEDORIA_CLI LOCATION_INI
+"""
+
+import datetime
+import os
+import subprocess
+import sys
+
+import icalendar
+
+STAMP = 1700000000  # 2023-11-14 22:13:20 UTC
+ARGS = ["ics", "--from", "2026-01-01", "--to", "2026-12-31", "--location", "pune"]
+
+
+def run(cli, ini, epoch):
+    env = dict(os.environ, SOURCE_DATE_EPOCH=epoch)
+    return subprocess.run([cli, *ARGS, "--ini", ini], env=env, capture_output=True)
+
+
+def check(condition, what):
+    if not condition:
+        sys.exit("ics_check: " + what)
+
+
+def main():
+    cli, ini = sys.argv[1], sys.argv[2]
+    first = run(cli, ini, str(STAMP))
+    check(first.returncode == 0, "exit code %d: %s" % (first.returncode, first.stderr))
+    check(first.stdout == run(cli, ini, str(STAMP)).stdout, "two runs differ")
+    check(b"\n" not in first.stdout.replace(b"\r\n", b""), "a line ends without CR")
+    check(all(len(line) <= 75 for line in first.stdout.split(b"\r\n")), "a line is longer than 75 octets")
+
+    calendar = icalendar.Calendar.from_ical(first.stdout.decode("utf-8"))
+    check(str(calendar["VERSION"]) == "2.0", "VERSION")
+    check(str(calendar["PRODID"]).startswith("-//Vedoria//"), "PRODID")
+    stamp = datetime.datetime.fromtimestamp(STAMP, datetime.timezone.utc)
+    events = list(calendar.walk("VEVENT"))
+    uids = [str(event["UID"]) for event in events]
+    check(len(uids) == len(set(uids)), "UIDs repeat")
+
+    kinds = {}
+    for event in events:
+        check(event.decoded("DTSTAMP") == stamp, "DTSTAMP of " + str(event["UID"]))
+        kind = str(event["UID"]).split("-")[1]
+        kinds.setdefault(kind, []).append(event)
+
+    ingresses = kinds.get("ingress", [])
+    check(len(ingresses) == 12, "%d ingresses in a year" % len(ingresses))
+    moments = [event.decoded("DTSTART") for event in ingresses]
+    for moment in moments:
+        check(isinstance(moment, datetime.datetime) and moment.utcoffset() == datetime.timedelta(0),
+              "an ingress is not a UTC moment: %r" % moment)
+    check(moments == sorted(moments), "ingresses out of order")
+    gaps = [(b - a).days for a, b in zip(moments, moments[1:])]
+    check(all(29 <= gap <= 32 for gap in gaps), "ingress gaps %r" % gaps)
+    check(str(ingresses[0]["SUMMARY"]) == "Sun enters मकर", "first ingress " + str(ingresses[0]["SUMMARY"]))
+    check(moments[0].date() == datetime.date(2026, 1, 14), "Makar Sankranti on %s" % moments[0])
+
+    for kind in ("purnima", "amavasya"):
+        days = [event.decoded("DTSTART") for event in kinds.get(kind, [])]
+        for event, day in zip(kinds[kind], days):
+            check(type(day) is datetime.date, "%s is not all-day" % kind)
+            check(event.decoded("DURATION") == datetime.timedelta(days=1), "%s lasts a day" % kind)
+        # A tithi that spans two midnights names both days; one a lunation either way.
+        first_days = [day for n, day in enumerate(days) if n == 0 or (day - days[n - 1]).days > 1]
+        check(12 <= len(first_days) <= 13, "%d of %s" % (len(first_days), kind))
+        gaps = [(b - a).days for a, b in zip(first_days, first_days[1:])]
+        check(all(28 <= gap <= 31 for gap in gaps), "%s gaps %r" % (kind, gaps))
+
+    notes = kinds.get("note", [])
+    check(len(notes) >= 10, "%d notes" % len(notes))
+    check(all(any("\u0900" <= c <= "\u097f" for c in str(event["SUMMARY"])) for event in notes),
+          "a note is not Devanagari")
+
+    refused = run(cli, ini, "yesterday")
+    check(refused.returncode == 2 and refused.stdout == b"", "SOURCE_DATE_EPOCH=yesterday is not refused")
+    print("ics_check: %d events parsed" % len(events))
+
+
+if __name__ == "__main__":
+    main()

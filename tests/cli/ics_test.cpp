@@ -1,0 +1,268 @@
+#include "cli/ics.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "devanagari/glyphs.h"
+
+namespace vedoria {
+namespace {
+
+constexpr const char* kPune = "Pune, Maharashtra, India       18 N 31  073 E 52  +05:30";
+constexpr const char* kNewYork = "New York, New York, USA        40 N 43  074 W 00  -05:00";
+constexpr std::time_t kStamp = 1700000000;  // 2023-11-14 22:13:20 UTC
+
+// The physical lines of a text that must end every line in CRLF.
+std::vector<std::string> CrlfLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  EXPECT_EQ(start, text.size()) << "text after the last CRLF";
+  return lines;
+}
+
+// Content lines with their continuations joined again (RFC 5545, 3.1).
+std::vector<std::string> Unfolded(const std::string& text) {
+  std::vector<std::string> lines;
+  for (const std::string& line : CrlfLines(text)) {
+    if (!line.empty() && line[0] == ' ') {
+      lines.back() += line.substr(1);
+    } else {
+      lines.push_back(line);
+    }
+  }
+  return lines;
+}
+
+TEST(FoldedLineTest, SeventyFiveOctetsAWholeCharacterAtATime) {
+  const std::string devanagari = "\xE0\xA4\x95";  // three octets
+  struct Case {
+    const char* what;
+    std::string line;
+  };
+  const Case kCases[] = {
+      {"empty", ""},
+      {"75 octets stay on one line", std::string(75, 'a')},
+      {"76 octets fold", std::string(76, 'a')},
+      {"a character across octet 75 goes whole to the next line", std::string(74, 'a') + devanagari + "b"},
+      {"long Devanagari", "SUMMARY:" + [&] { std::string s; for (int i = 0; i < 100; ++i) s += devanagari; return s; }()},
+      {"four-octet characters", std::string(73, 'a') + std::string(30, 'x') + "\xF0\x9F\x98\x80\xF0\x9F\x98\x80"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const std::string folded = FoldedLine(c.line);
+    const std::vector<std::string> lines = CrlfLines(folded);
+    ASSERT_FALSE(lines.empty());
+    std::string joined;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_LE(lines[i].size(), 75u);
+      EXPECT_TRUE(IsValidUtf8(lines[i])) << i;
+      if (i > 0) {
+        ASSERT_EQ(lines[i][0], ' ');
+        EXPECT_GT(lines[i].size(), 1u);
+      }
+      joined += i == 0 ? lines[i] : lines[i].substr(1);
+    }
+    EXPECT_EQ(joined, c.line);
+    EXPECT_EQ(lines.size() == 1, c.line.size() <= 75);
+  }
+}
+
+TEST(IcsTextTest, EscapesWhatTextValuesMust) {
+  struct Case {
+    const char* text;
+    const char* escaped;
+  };
+  constexpr Case kCases[] = {
+      {"गुढीपाडवा", "गुढीपाडवा"},
+      {"a, b; c", "a\\, b\\; c"},
+      {"back\\slash", "back\\\\slash"},
+      {"two\nlines", "two\\nlines"},
+      {"two\r\nlines", "two\\nlines"},
+      {"\"quoted\" : fine", "\"quoted\" : fine"},
+  };
+  for (const Case& c : kCases) EXPECT_EQ(IcsText(c.text), c.escaped) << c.text;
+}
+
+TEST(StampTimeTest, SourceDateEpochOrTheClock) {
+  struct Case {
+    const char* variable;  // nullptr: not set
+    std::optional<std::time_t> stamp;
+  };
+  const Case kCases[] = {
+      {nullptr, 42},
+      {"0", 0},
+      {"1700000000", 1700000000},
+      {"253402300799", 253402300799},
+      {"253402300800", std::nullopt},
+      {"", std::nullopt},
+      {"-1", std::nullopt},
+      {"12abc", std::nullopt},
+      {" 12", std::nullopt},
+      {"1.5", std::nullopt},
+      {"99999999999999999999999", std::nullopt},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(StampTime(c.variable, 42), c.stamp) << (c.variable ? c.variable : "(unset)");
+  }
+}
+
+class IcsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("vedoria-ics-test-" + std::to_string(::getpid()) + "-" +
+            testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+    std::ofstream(Ini(), std::ios::binary)
+        << "[LOCATION]\n0=\"" << kNewYork << "\"\n1=\"" << kPune << "\"\n[DEFAULT]\nCityDataNumber=1\n"
+        << "[AUSPICIOUS DAYS]\n0002=चैत्र द्वितीया\n0615=कोजागरी, पौर्णिमा; \\ रात्र\n";
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::filesystem::path Ini() const { return dir_ / "Location.ini"; }
+
+  std::string Ics(const char* from, const char* to, const char* location = "pune", bool dst = false) const {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunIcs({from, to, location, dst, Ini(), false}, kStamp, out, err), 0) << err.str();
+    EXPECT_EQ(err.str(), "");
+    return out.str();
+  }
+
+  std::filesystem::path dir_;
+};
+
+struct Event {
+  std::map<std::string, std::string> properties;  // name with its parameters -> value
+};
+
+std::vector<Event> Events(const std::vector<std::string>& lines) {
+  std::vector<Event> events;
+  bool inside = false;
+  for (const std::string& line : lines) {
+    if (line == "BEGIN:VEVENT") {
+      events.emplace_back();
+      inside = true;
+    } else if (line == "END:VEVENT") {
+      inside = false;
+    } else if (inside) {
+      const std::size_t colon = line.find(':');
+      events.back().properties[line.substr(0, colon)] = line.substr(colon + 1);
+    }
+  }
+  return events;
+}
+
+// A year at Pune: the calendar's frame, twelve ingresses in rashi order at UTC moments, a purnima
+// and an amavasya about every 29.5 days, the two notes, each event with its own UID and the stamp.
+TEST_F(IcsTest, AYearOfEvents) {
+  const std::string ics = Ics("2026-01-01", "2026-12-31");
+  const std::vector<std::string> lines = Unfolded(ics);
+  ASSERT_GE(lines.size(), 6u);
+  EXPECT_EQ(lines[0], "BEGIN:VCALENDAR");
+  EXPECT_EQ(lines[1], "VERSION:2.0");
+  EXPECT_EQ(lines[2].rfind("PRODID:-//Vedoria//Vedoria Calendar ", 0), 0u);
+  EXPECT_EQ(lines.back(), "END:VCALENDAR");
+  std::map<std::string, int> kinds;
+  std::set<std::string> uids;
+  std::vector<std::string> ingressRashis;
+  for (const Event& event : Events(lines)) {
+    const auto& p = event.properties;
+    ASSERT_TRUE(p.count("UID") && p.count("SUMMARY")) << "an event lacks UID or SUMMARY";
+    EXPECT_TRUE(uids.insert(p.at("UID")).second) << p.at("UID");
+    EXPECT_EQ(p.at("DTSTAMP"), "20231114T221320Z");
+    const std::string& uid = p.at("UID");
+    const std::string kind = uid.substr(9, uid.find('-', 9) - 9);
+    ++kinds[kind];
+    if (kind == "ingress") {
+      const std::string& start = p.at("DTSTART");
+      ASSERT_EQ(start.size(), 16u) << start;
+      EXPECT_EQ(start.substr(8, 1), "T");
+      EXPECT_EQ(start.back(), 'Z');
+      EXPECT_EQ(uid.substr(0, 8), start.substr(0, 8));  // the UTC date names the event
+      ingressRashis.push_back(p.at("SUMMARY"));
+    } else {
+      EXPECT_EQ(p.at("DTSTART;VALUE=DATE").substr(0, 8), uid.substr(0, 8));
+      EXPECT_EQ(p.at("DURATION"), "P1D");
+    }
+  }
+  EXPECT_EQ(kinds["ingress"], 12);
+  EXPECT_GE(kinds["purnima"], 12);
+  EXPECT_LE(kinds["purnima"], 14);  // a tithi over two midnights names both days
+  EXPECT_GE(kinds["amavasya"], 12);
+  EXPECT_LE(kinds["amavasya"], 14);
+  EXPECT_EQ(kinds["note"], 2);
+  ASSERT_EQ(ingressRashis.size(), 12u);
+  EXPECT_EQ(ingressRashis[0], "Sun enters मकर");  // Makar Sankranti, 14 January
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "SUMMARY:कोजागरी\\, पौर्णिमा\\; \\\\ रात्र"), lines.end());
+}
+
+// The same input gives the same bytes; the UIDs depend on the date, the kind and the location,
+// not on the daylight hour or the span that holds the day.
+TEST_F(IcsTest, StableOutputAndUids) {
+  EXPECT_EQ(Ics("2026-03-01", "2026-04-30"), Ics("2026-03-01", "2026-04-30"));
+  auto uids = [](const std::string& ics) {
+    std::set<std::string> found;
+    for (const Event& event : Events(Unfolded(ics))) found.insert(event.properties.at("UID"));
+    return found;
+  };
+  const std::set<std::string> march = uids(Ics("2026-03-01", "2026-03-31"));
+  const std::set<std::string> spring = uids(Ics("2026-02-01", "2026-04-30", "pune", true));
+  for (const std::string& uid : march) EXPECT_TRUE(spring.count(uid)) << uid;
+  for (const std::string& uid : uids(Ics("2026-03-01", "2026-03-31", "york"))) EXPECT_FALSE(march.count(uid)) << uid;
+}
+
+// Every day that the almanac names purnima or amavasya has its event, and so has the day within
+// which a short purnima begins and ends, so that no day's 0:00 UT shows it (1 February 2026: the
+// 14th tithi at one midnight, the 16th at the next).
+TEST_F(IcsTest, PurnimaAndAmavasyaDays) {
+  struct Case {
+    const char* from;
+    const char* to;
+    std::vector<std::string> uids;  // date-kind
+  };
+  const Case kCases[] = {
+      {"2026-01-30", "2026-02-03", {"20260201-purnima"}},
+      {"2026-12-06", "2026-12-11", {"20261208-amavasya", "20261209-amavasya"}},  // over two midnights
+      {"2026-02-02", "2026-02-10", {}},
+  };
+  for (const Case& c : kCases) {
+    std::vector<std::string> found;
+    for (const Event& event : Events(Unfolded(Ics(c.from, c.to)))) {
+      const std::string& uid = event.properties.at("UID");
+      if (uid.find("purnima") != std::string::npos || uid.find("amavasya") != std::string::npos) {
+        found.push_back(uid.substr(0, uid.find('-', 9)));
+      }
+    }
+    EXPECT_EQ(found, c.uids) << c.from << " " << c.to;
+  }
+}
+
+// An ingress belongs to the span of its UTC date: one on the span's last day is there although the
+// midnight that shows it lies after the span; one on the day before the span is not.
+TEST_F(IcsTest, IngressOnTheSpansEdges) {
+  // The sun enters Makara at 09:25 UTC on 14 January 2026.
+  for (const auto& [from, to, count] : {std::tuple{"2026-01-14", "2026-01-14", 1}, std::tuple{"2026-01-13", "2026-01-13", 0},
+                                        std::tuple{"2026-01-15", "2026-02-11", 0}}) {
+    int found = 0;
+    for (const Event& event : Events(Unfolded(Ics(from, to)))) {
+      if (event.properties.count("DTSTART")) {
+        ++found;
+        EXPECT_EQ(event.properties.at("DTSTART"), "20260114T092520Z");
+      }
+    }
+    EXPECT_EQ(found, count) << from << " " << to;
+  }
+}
+
+}  // namespace
+}  // namespace vedoria
