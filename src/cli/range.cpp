@@ -1,5 +1,6 @@
 #include "cli/range.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <tuple>
@@ -147,6 +148,7 @@ void ForEachDay(const Span& span, const DayVisitor& visit, std::ostream* progres
   NoteCache notes(span.ini);
   const NoteLookup lookup = [&notes](std::string_view key) { return notes(key); };
   long done = 0;
+  std::optional<TithiLongitudes> midnight;  // of the day about to be calculated
   for (CivilDate month{span.from.year, span.from.month, 1};
        month.year < span.to.year || (month.year == span.to.year && month.month <= span.to.month);
        month = month.month == 12 ? CivilDate{month.year + 1, 1, 1} : CivilDate{month.year, month.month + 1, 1}) {
@@ -156,7 +158,13 @@ void ForEachDay(const Span& span, const DayVisitor& visit, std::ostream* progres
     const bool last = month.year == span.to.year && month.month == span.to.month;
     for (int day = first ? span.from.day : 1, end = last ? span.to.day : context.MonthDays; day <= end; ++day) {
       const PanchangRequest request = DayRequest({month.year, month.month, day}, span.line, span.daylightSaving);
-      visit(request, CalculateDay(context, day, lookup));
+      // The Julian Day counts the days on by one across month and year ends, so this day's next
+      // midnight is the next day's own.
+      const double jd0 = JulianDay(month.year, month.month, day, 0, 0, 0);
+      if (!midnight) midnight = TithiLongitudesAt(jd0);
+      const DayMidnights midnights{*midnight, TithiLongitudesAt(jd0 + 1)};
+      visit(request, CalculateDay(context, day, lookup, midnights));
+      midnight = midnights.atNextMidnight;
       ++done;
     }
   }
@@ -187,15 +195,24 @@ std::array<std::string, 13> RangeRow(const PanchangRequest& request, const Panch
 
 const std::string& TithiNameUnicode(int nameIndex) { return At(Tables().tithi, nameIndex); }
 
-std::string CsvField(std::string_view value) {
-  if (value.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(value);
-  std::string quoted = "\"";
-  for (const char c : value) {
-    if (c == '"') quoted += '"';
-    quoted += c;
+void AppendCsvField(std::string& record, std::string_view value) {
+  const bool quoted = std::ranges::any_of(value, [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+  if (!quoted) {
+    record.append(value);
+    return;
   }
-  quoted += '"';
-  return quoted;
+  record += '"';
+  for (const char c : value) {
+    if (c == '"') record += '"';
+    record += c;
+  }
+  record += '"';
+}
+
+std::string CsvField(std::string_view value) {
+  std::string field;
+  AppendCsvField(field, value);
+  return field;
 }
 
 int RunRange(const SpanOptions& options, RangeFormat format, std::ostream& out, std::ostream& err) {
@@ -206,7 +223,7 @@ int RunRange(const SpanOptions& options, RangeFormat format, std::ostream& out, 
     text.clear();
     for (const auto& field : fields) {
       if (!text.empty()) text += ',';
-      text += CsvField(field);
+      AppendCsvField(text, field);
     }
     text += "\r\n";  // RFC 4180 ends every record with CRLF
     out.write(text.data(), static_cast<std::streamsize>(text.size()));

@@ -63,6 +63,7 @@ const std::string& TithiNameUnicode(int nameIndex);
 
 // A CSV field: in double quotes, its quotes doubled, when it holds a comma, a quote or a line break.
 std::string CsvField(std::string_view value);
+void AppendCsvField(std::string& record, std::string_view value);
 
 enum class RangeFormat { Csv, JsonLines };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "calendar/calendar.h"
 #include "ephemeris/angles.h"
@@ -92,15 +94,50 @@ TithiEnd TithiEndScan(double year, int month, int day) {
   return end;
 }
 
+namespace {
+
+// A moment of the search: seconds after 0:00 and the growth of the elongation since then, degrees.
+struct GrowthSample {
+  double second;
+  double growth;
+};
+
+// The second at which the growth reaches toGo, predicted from the last samples: through three by
+// inverse quadratic interpolation, through two by a secant, from one at the mean rate. Nothing
+// when the samples cannot say (equal growths, a rate that is not positive).
+std::optional<double> PredictedSecond(const std::vector<GrowthSample>& samples, double toGo) {
+  const std::size_t n = samples.size();
+  if (n >= 3) {
+    const GrowthSample& a = samples[n - 3];
+    const GrowthSample& b = samples[n - 2];
+    const GrowthSample& c = samples[n - 1];
+    const double t = a.second * ((toGo - b.growth) * (toGo - c.growth)) / ((a.growth - b.growth) * (a.growth - c.growth)) +
+                     b.second * ((toGo - a.growth) * (toGo - c.growth)) / ((b.growth - a.growth) * (b.growth - c.growth)) +
+                     c.second * ((toGo - a.growth) * (toGo - b.growth)) / ((c.growth - a.growth) * (c.growth - b.growth));
+    if (std::isfinite(t)) return t;
+  }
+  if (n >= 2) {
+    const GrowthSample& b = samples[n - 2];
+    const GrowthSample& c = samples[n - 1];
+    const double rate = (c.growth - b.growth) / (c.second - b.second);
+    if (rate > 0 && std::isfinite(rate)) return c.second + (toGo - c.growth) / rate;
+  }
+  const GrowthSample& c = samples.back();
+  return c.second + (toGo - c.growth) / kMeanElongationRate;
+}
+
 // The elongation only grows (10 to 15 degrees a day), so the tested seconds still in the tithi
 // of 0:00 are exactly those before the first changed second f, and the scan's answer is f - 1.
 // That has been checked on dates from the year -20000 to 62000; far beyond, the polynomial
 // terms of the mean elements run away, so more than 10000 years from J2000 the scan answers.
 // f is bracketed by lo (still in the tithi) and hi (changed, or 86400 when untested); each step
-// tests the second just past the crossing that a secant through the last two samples predicts,
-// and a crossing predicted well is settled by its two neighbours. After a few steps that do not
-// settle it the bracket is halved instead, so the search always ends.
-TithiEnd TithiEndSearch(double year, int month, int day, const TithiLongitudes& atMidnight) {
+// tests the second just past the crossing that the last samples predict, and a crossing
+// predicted well is settled by its two neighbours. The elongation at the next midnight, when the
+// caller holds it, is one more sample: it bounds the day, and the answer only ever comes from
+// tested seconds. After a few steps that do not settle it the bracket is halved instead, so the
+// search always ends.
+TithiEnd SearchFrom(double year, int month, int day, const TithiLongitudes& atMidnight,
+                    const TithiLongitudes* atNextMidnight) {
   constexpr double kSteadyCenturies = 100;
   if (!(std::abs(DynamicTime(MomentOfDay(year, month, day, 0))) <= kSteadyCenturies)) {
     return TithiEndScan(year, month, day);
@@ -115,23 +152,17 @@ TithiEnd TithiEndSearch(double year, int month, int day, const TithiLongitudes& 
   // The tithi t0 ends where the elongation reaches 12 * t0 degrees (mod 360): 0..12 ahead.
   const double toGo = Reducer(12 * start.tithi - start.elongation);
 
+  std::vector<GrowthSample> samples = {{0, 0}};
+  samples.reserve(12);
+  if (atNextMidnight) samples.push_back({kDaySeconds, Centred(SampleOf(*atNextMidnight).elongation - start.elongation)});
   int lo = 0;
   int hi = kDaySeconds;
-  // The last two samples: seconds and growth of the elongation since 0:00, degrees.
-  int previousSecond = 0;
-  double previousGrowth = 0;
-  int lastSecond = 0;
-  double lastGrowth = 0;
-  constexpr int kSecantSteps = 8;
+  constexpr int kPredictedSteps = 8;
   for (int step = 0; hi - lo > 1; ++step) {
     double predicted = lo + (hi - lo) / 2;  // bisection, the fallback
-    if (step < kSecantSteps) {
-      const double slope = lastSecond == previousSecond
-                               ? 0
-                               : (lastGrowth - previousGrowth) / (lastSecond - previousSecond);
-      const double rate = slope > 0 ? slope : kMeanElongationRate;
-      const double secant = std::ceil(lastSecond + (toGo - lastGrowth) / rate);
-      if (std::isfinite(secant)) predicted = secant;
+    if (step < kPredictedSteps) {
+      const std::optional<double> second = PredictedSecond(samples, toGo);
+      if (second && std::isfinite(std::ceil(*second))) predicted = std::ceil(*second);
     }
     const int second = static_cast<int>(std::clamp(predicted, lo + 1.0, hi - 1.0));
     const TithiSample sample = sampleAt(second);
@@ -140,14 +171,22 @@ TithiEnd TithiEndSearch(double year, int month, int day, const TithiLongitudes& 
     } else {
       hi = second;
     }
-    previousSecond = lastSecond;
-    previousGrowth = lastGrowth;
-    lastSecond = second;
-    lastGrowth = Centred(sample.elongation - start.elongation);
+    samples.push_back({static_cast<double>(second), Centred(sample.elongation - start.elongation)});
   }
   end.lastSecond = lo;
   end.ends = hi <= kLastSecond;
   return end;
+}
+
+}  // namespace
+
+TithiEnd TithiEndSearch(double year, int month, int day, const TithiLongitudes& atMidnight) {
+  return SearchFrom(year, month, day, atMidnight, nullptr);
+}
+
+TithiEnd TithiEndSearch(double year, int month, int day, const TithiLongitudes& atMidnight,
+                        const TithiLongitudes& atNextMidnight) {
+  return SearchFrom(year, month, day, atMidnight, &atNextMidnight);
 }
 
 TithiEnd TithiEndSearch(double year, int month, int day) {

@@ -47,6 +47,12 @@ TithiEnd TithiEndSearch(double year, int month, int day);
 // (TithiLongitudesAt of that moment), so that its first moment is not computed again.
 TithiEnd TithiEndSearch(double year, int month, int day, const TithiLongitudes& atMidnight);
 
+// The same answer again, given also the longitudes at the next day's 0:00 UT, which a span of
+// days holds as the next day's start: with the elongation known at both ends of the day, the
+// first step interpolates instead of guessing at the mean rate.
+TithiEnd TithiEndSearch(double year, int month, int day, const TithiLongitudes& atMidnight,
+                        const TithiLongitudes& atNextMidnight);
+
 // "hhHmmHss" of the searched moment shifted by the zone (hours east, no daylight hour), on
 // whole seconds; AhoratraWord when the tithi does not end on the date.
 std::string TithiEndText(const TithiEnd& end, double timeZone);

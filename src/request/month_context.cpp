@@ -49,22 +49,26 @@ void SunStage(PanchangResult& result, const LocationEntry& location, double year
 }
 
 // Stage 5: every position of the day is taken at 0 h universal time, whatever the zone.
-void LongitudeStage(PanchangResult& result) {
-  result.LunarMeanLongitude = MeanLunarLongitude(result.JD0);
-  result.SolarMeanLongitude = MeanSolarLongitude(result.JD0);
-  result.SolarCorrection = SolarLongitudeCorrection(result.JD0);
-  result.LunarCorrection = LunarLongitudeCorrection(result.JD0);
+void LongitudeStage(PanchangResult& result, const TithiLongitudes& atMidnight) {
+  result.LunarMeanLongitude = atMidnight.moonMean;
+  result.SolarMeanLongitude = atMidnight.sunMean;
+  result.SolarCorrection = atMidnight.sunCorrection;
+  result.LunarCorrection = atMidnight.moonCorrection;
 }
 
 // Stages 6 and 7: the tithi of 0 h universal time and the local time at which it ends. The end
-// search starts at that same 0 h, from the longitudes of stage 5.
-void TithiStage(PanchangResult& result, const LocationEntry& location, double year, int month, int day) {
+// search starts at that same 0 h, from the longitudes of stage 5, and also knows those of the
+// next 0 h when the caller holds them.
+void TithiStage(PanchangResult& result, const LocationEntry& location, double year, int month, int day,
+                const TithiLongitudes* atNextMidnight) {
   result.Tithi = FoldedIndex(TithiNumber(result.LunarMeanLongitude, result.SolarMeanLongitude,
                                          result.LunarCorrection, result.SolarCorrection),
                              30);
   const TithiLongitudes atMidnight{result.LunarMeanLongitude, result.SolarMeanLongitude,
                                    result.LunarCorrection, result.SolarCorrection};
-  result.TithiEndText = TithiEndingTime(year, month, day, location.TimeZone, atMidnight);
+  const TithiEnd end = atNextMidnight ? TithiEndSearch(year, month, day, atMidnight, *atNextMidnight)
+                                      : TithiEndSearch(year, month, day, atMidnight);
+  result.TithiEndText = TithiEndText(end, location.TimeZone);
 }
 
 // Stage 10: the lunar month of the day and whether it is adhik or nija.
@@ -135,7 +139,11 @@ MonthContext MonthContextOf(double year, int monthIndex, const LocationEntry& lo
   return context;
 }
 
-PanchangResult CalculateDay(const MonthContext& m, int day, const NoteLookup& notes) {
+namespace {
+
+// Every stage of the day; the longitudes of its 0 h are given, those of the next 0 h may be.
+PanchangResult DayStages(const MonthContext& m, int day, const NoteLookup& notes, const TithiLongitudes& atMidnight,
+                         const TithiLongitudes* atNextMidnight) {
   const double year = m.year;
   const int month = m.monthIndex + 1;
   const LocationEntry& location = m.location;
@@ -143,8 +151,8 @@ PanchangResult CalculateDay(const MonthContext& m, int day, const NoteLookup& no
   PanchangResult result;
   CalendarStages(result, year, month, day);
   SunStage(result, location, year, month, day, dst);
-  LongitudeStage(result);
-  TithiStage(result, location, year, month, day);
+  LongitudeStage(result, atMidnight);
+  TithiStage(result, location, year, month, day, atNextMidnight);
   result.SuryaRaashi = FoldedIndex(RaasNumber(result.JD0, 0), 12);  // stage 8
   result.IngressText = m.IngressText;
   MaasStage(result);
@@ -161,6 +169,16 @@ PanchangResult CalculateDay(const MonthContext& m, int day, const NoteLookup& no
   result.MonthDays = m.MonthDays;
   result.FirstWeekday = m.FirstWeekday;
   return result;
+}
+
+}  // namespace
+
+PanchangResult CalculateDay(const MonthContext& m, int day, const NoteLookup& notes) {
+  return DayStages(m, day, notes, TithiLongitudesAt(JulianDay(m.year, m.monthIndex + 1, day, 0, 0, 0)), nullptr);
+}
+
+PanchangResult CalculateDay(const MonthContext& m, int day, const NoteLookup& notes, const DayMidnights& midnights) {
+  return DayStages(m, day, notes, midnights.atMidnight, &midnights.atNextMidnight);
 }
 
 std::string NoteCache::operator()(std::string_view key) {

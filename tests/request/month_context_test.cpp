@@ -66,6 +66,7 @@ PanchangRequest DayRequest(int year, int monthIndex, int day, const char* line, 
 }
 
 // One context a month serves every day of it: each day's result is the one-day calculation's,
+// also from the longitudes of its two midnights,
 // over a leap year with its adhik month, east and west of Greenwich, with and without the
 // daylight hour, and with the shipped notes.
 TEST(MonthContextTest, EveryDayOfAYearAsTheOneDayCalculation) {
@@ -90,6 +91,9 @@ TEST(MonthContextTest, EveryDayOfAYearAsTheOneDayCalculation) {
             CalculatePanchang(DayRequest(c.year, monthIndex, day, c.line, c.dst), windowLocation, kShippedFile);
         ASSERT_FALSE(single.message);
         ExpectSameResult(CalculateDay(month, day, lookup), single.result);
+        const double jd0 = single.result.JD0;
+        ExpectSameResult(CalculateDay(month, day, lookup, {TithiLongitudesAt(jd0), TithiLongitudesAt(jd0 + 1)}),
+                         single.result);
         if (HasFailure()) return;
       }
     }

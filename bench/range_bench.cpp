@@ -1,0 +1,75 @@
+#include <benchmark/benchmark.h>
+
+#include <ostream>
+#include <streambuf>
+
+#include "calendar/calendar.h"
+#include "cli/range.h"
+#include "request/month_context.h"
+
+namespace vedoria {
+namespace {
+
+constexpr const char* kPune = "Pune, Maharashtra, India       18 N 31  073 E 52  +05:30";
+
+// The day of a month whose shared values are already computed: the per-day cost of a span.
+void BM_CalculateDayOfAMonth(benchmark::State& state) {
+  const MonthContext month = MonthContextOf(2026, 4, ParseLocationLine(kPune), false);
+  const NoteLookup noNotes = [](std::string_view) { return std::string(); };
+  int day = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(CalculateDay(month, day % 31 + 1, noNotes));
+    ++day;
+  }
+}
+BENCHMARK(BM_CalculateDayOfAMonth)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The same, as a span walks its days: the longitudes of the day's two midnights are given, the
+// next one is computed here (it is the next day's start).
+void BM_CalculateDayOfASpan(benchmark::State& state) {
+  const MonthContext month = MonthContextOf(2026, 4, ParseLocationLine(kPune), false);
+  const NoteLookup noNotes = [](std::string_view) { return std::string(); };
+  const double first = JulianDay(2026, 5, 1, 0, 0, 0);
+  TithiLongitudes midnight = TithiLongitudesAt(first);
+  int day = 0;
+  for (auto _ : state) {
+    const DayMidnights midnights{midnight, TithiLongitudesAt(first + day % 31 + 1)};
+    benchmark::DoNotOptimize(CalculateDay(month, day % 31 + 1, noNotes, midnights));
+    midnight = (day + 1) % 31 == 0 ? TithiLongitudesAt(first) : midnights.atNextMidnight;
+    ++day;
+  }
+}
+BENCHMARK(BM_CalculateDayOfASpan)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The shared values of one month: the ingress search, the lunation and its four phases.
+void BM_MonthContext(benchmark::State& state) {
+  const LocationEntry pune = ParseLocationLine(kPune);
+  int month = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(MonthContextOf(2026, month % 12, pune, false));
+    ++month;
+  }
+}
+BENCHMARK(BM_MonthContext)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// Output that goes nowhere, as into /dev/null.
+class NullBuffer : public std::streambuf {
+ protected:
+  std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+};
+
+// A century of CSV rows, 36,525 days, at Pune with the shipped notes: the whole of
+// `vedoria-cli range --format csv` but the process start.
+void BM_RangeCsvCentury(benchmark::State& state) {
+  NullBuffer nowhere;
+  std::ostream out(&nowhere);
+  std::ostream err(&nowhere);
+  const SpanOptions options{"1926-01-01", "2025-12-31", std::string("pune"), false, VEDORIA_BINARY_DIR "/Location.ini", false};
+  for (auto _ : state) benchmark::DoNotOptimize(RunRange(options, RangeFormat::Csv, out, err));
+  state.SetItemsProcessed(state.iterations() * 36525);
+}
+BENCHMARK(BM_RangeCsvCentury)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace vedoria
