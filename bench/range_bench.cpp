@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <ostream>
 #include <streambuf>
 
@@ -24,18 +25,20 @@ void BM_CalculateDayOfAMonth(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculateDayOfAMonth)->Repetitions(9)->ReportAggregatesOnly(true);
 
-// The same, as a span walks its days: the longitudes of the day's two midnights are given, the
-// next one is computed here (it is the next day's start).
+// The same, as a span walks its days: the longitudes of the midnights around the day are given,
+// one more is computed here (the span moves them on by one each day).
 void BM_CalculateDayOfASpan(benchmark::State& state) {
   const MonthContext month = MonthContextOf(2026, 4, ParseLocationLine(kPune), false);
   const NoteLookup noNotes = [](std::string_view) { return std::string(); };
   const double first = JulianDay(2026, 5, 1, 0, 0, 0);
-  TithiLongitudes midnight = TithiLongitudesAt(first);
+  std::array<MidnightLongitudes, 31> around;
+  for (std::size_t d = 0; d < around.size(); ++d) {
+    for (std::size_t i = 0; i < 6; ++i) around[d][i] = TithiLongitudesAt(first + static_cast<double>(d + i) - 2);
+  }
   int day = 0;
   for (auto _ : state) {
-    const DayMidnights midnights{midnight, TithiLongitudesAt(first + day % 31 + 1)};
-    benchmark::DoNotOptimize(CalculateDay(month, day % 31 + 1, noNotes, midnights));
-    midnight = (day + 1) % 31 == 0 ? TithiLongitudesAt(first) : midnights.atNextMidnight;
+    benchmark::DoNotOptimize(TithiLongitudesAt(first + day % 31 + 3));
+    benchmark::DoNotOptimize(CalculateDay(month, day % 31 + 1, noNotes, around[static_cast<std::size_t>(day % 31)]));
     ++day;
   }
 }

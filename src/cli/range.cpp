@@ -148,7 +148,7 @@ void ForEachDay(const Span& span, const DayVisitor& visit, std::ostream* progres
   NoteCache notes(span.ini);
   const NoteLookup lookup = [&notes](std::string_view key) { return notes(key); };
   long done = 0;
-  std::optional<TithiLongitudes> midnight;  // of the day about to be calculated
+  std::optional<MidnightLongitudes> midnights;  // around the day about to be calculated
   for (CivilDate month{span.from.year, span.from.month, 1};
        month.year < span.to.year || (month.year == span.to.year && month.month <= span.to.month);
        month = month.month == 12 ? CivilDate{month.year + 1, 1, 1} : CivilDate{month.year, month.month + 1, 1}) {
@@ -158,13 +158,18 @@ void ForEachDay(const Span& span, const DayVisitor& visit, std::ostream* progres
     const bool last = month.year == span.to.year && month.month == span.to.month;
     for (int day = first ? span.from.day : 1, end = last ? span.to.day : context.MonthDays; day <= end; ++day) {
       const PanchangRequest request = DayRequest({month.year, month.month, day}, span.line, span.daylightSaving);
-      // The Julian Day counts the days on by one across month and year ends, so this day's next
-      // midnight is the next day's own.
+      // The Julian Day counts the days on by one across month and year ends, so the midnights
+      // around one day are those around the next, moved on by one.
       const double jd0 = JulianDay(month.year, month.month, day, 0, 0, 0);
-      if (!midnight) midnight = TithiLongitudesAt(jd0);
-      const DayMidnights midnights{*midnight, TithiLongitudesAt(jd0 + 1)};
-      visit(request, CalculateDay(context, day, lookup, midnights));
-      midnight = midnights.atNextMidnight;
+      if (!midnights) {
+        midnights.emplace();
+        for (std::size_t i = 0; i < midnights->size(); ++i) {
+          (*midnights)[i] = TithiLongitudesAt(jd0 + static_cast<double>(i) - kMidnightOfTheDate);
+        }
+      }
+      visit(request, CalculateDay(context, day, lookup, *midnights));
+      std::shift_left(midnights->begin(), midnights->end(), 1);
+      midnights->back() = TithiLongitudesAt(jd0 + 1 + static_cast<double>(midnights->size() - 1 - kMidnightOfTheDate));
       ++done;
     }
   }

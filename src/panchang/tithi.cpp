@@ -126,18 +126,46 @@ std::optional<double> PredictedSecond(const std::vector<GrowthSample>& samples, 
   return c.second + (toGo - c.growth) / kMeanElongationRate;
 }
 
+// The second of the day at which the growth of the elongation since 0:00 reaches toGo, on the
+// polynomial through its values at the six midnights (days -2 .. 3): secant steps from the day's
+// two ends, the polynomial being all but straight there. Nothing when it does not settle.
+std::optional<double> MidnightGuide(const std::array<double, 6>& growth, double toGo) {
+  auto polynomial = [&](double x) {  // Lagrange form, x in days after 0:00
+    double sum = 0;
+    for (std::size_t i = 0; i < growth.size(); ++i) {
+      double weight = 1;
+      for (std::size_t j = 0; j < growth.size(); ++j) {
+        if (j != i) weight *= (x - (static_cast<double>(j) - 2)) / (static_cast<double>(i) - static_cast<double>(j));
+      }
+      sum += growth[i] * weight;
+    }
+    return sum - toGo;
+  };
+  double x0 = 0, f0 = polynomial(0);
+  double x1 = 1, f1 = polynomial(1);
+  for (int step = 0; step < 6 && f1 != f0; ++step) {
+    const double x2 = x1 - f1 * (x1 - x0) / (f1 - f0);
+    x0 = x1;
+    f0 = f1;
+    x1 = x2;
+    f1 = polynomial(x1);
+  }
+  if (!std::isfinite(x1) || x1 < -1 || x1 > 2) return std::nullopt;
+  return x1 * kDaySeconds;
+}
+
 // The elongation only grows (10 to 15 degrees a day), so the tested seconds still in the tithi
 // of 0:00 are exactly those before the first changed second f, and the scan's answer is f - 1.
 // That has been checked on dates from the year -20000 to 62000; far beyond, the polynomial
 // terms of the mean elements run away, so more than 10000 years from J2000 the scan answers.
 // f is bracketed by lo (still in the tithi) and hi (changed, or 86400 when untested); each step
 // tests the second just past the crossing that the last samples predict, and a crossing
-// predicted well is settled by its two neighbours. The elongation at the next midnight, when the
-// caller holds it, is one more sample: it bounds the day, and the answer only ever comes from
-// tested seconds. After a few steps that do not settle it the bracket is halved instead, so the
-// search always ends.
+// predicted well is settled by its two neighbours. The midnights around the date, when the
+// caller holds them, guide the first step, and the next midnight is one more sample; the answer
+// only ever comes from tested seconds. After a few steps that do not settle it the bracket is
+// halved instead, so the search always ends.
 TithiEnd SearchFrom(double year, int month, int day, const TithiLongitudes& atMidnight,
-                    const TithiLongitudes* atNextMidnight) {
+                    const MidnightLongitudes* midnights) {
   constexpr double kSteadyCenturies = 100;
   if (!(std::abs(DynamicTime(MomentOfDay(year, month, day, 0))) <= kSteadyCenturies)) {
     return TithiEndScan(year, month, day);
@@ -154,14 +182,22 @@ TithiEnd SearchFrom(double year, int month, int day, const TithiLongitudes& atMi
 
   std::vector<GrowthSample> samples = {{0, 0}};
   samples.reserve(12);
-  if (atNextMidnight) samples.push_back({kDaySeconds, Centred(SampleOf(*atNextMidnight).elongation - start.elongation)});
+  std::optional<double> guide;
+  if (midnights) {
+    std::array<double, 6> growth{};  // degrees since 0:00 of the date, at days -2 .. 3
+    for (std::size_t i = 0; i < growth.size(); ++i) {
+      growth[i] = Centred(SampleOf((*midnights)[i]).elongation - start.elongation);
+    }
+    samples.push_back({kDaySeconds, growth[kMidnightOfTheDate + 1]});
+    guide = MidnightGuide(growth, toGo);
+  }
   int lo = 0;
   int hi = kDaySeconds;
   constexpr int kPredictedSteps = 8;
   for (int step = 0; hi - lo > 1; ++step) {
     double predicted = lo + (hi - lo) / 2;  // bisection, the fallback
     if (step < kPredictedSteps) {
-      const std::optional<double> second = PredictedSecond(samples, toGo);
+      const std::optional<double> second = step == 0 && guide ? guide : PredictedSecond(samples, toGo);
       if (second && std::isfinite(std::ceil(*second))) predicted = std::ceil(*second);
     }
     const int second = static_cast<int>(std::clamp(predicted, lo + 1.0, hi - 1.0));
@@ -184,9 +220,8 @@ TithiEnd TithiEndSearch(double year, int month, int day, const TithiLongitudes& 
   return SearchFrom(year, month, day, atMidnight, nullptr);
 }
 
-TithiEnd TithiEndSearch(double year, int month, int day, const TithiLongitudes& atMidnight,
-                        const TithiLongitudes& atNextMidnight) {
-  return SearchFrom(year, month, day, atMidnight, &atNextMidnight);
+TithiEnd TithiEndSearch(double year, int month, int day, const MidnightLongitudes& midnights) {
+  return SearchFrom(year, month, day, midnights[kMidnightOfTheDate], &midnights);
 }
 
 TithiEnd TithiEndSearch(double year, int month, int day) {

@@ -2,6 +2,8 @@
 // The tithi: the moon's elongation from the sun in 30 steps of 12 degrees, and the moment within
 // a civil date at which the tithi current at its start gives way.
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -47,11 +49,15 @@ TithiEnd TithiEndSearch(double year, int month, int day);
 // (TithiLongitudesAt of that moment), so that its first moment is not computed again.
 TithiEnd TithiEndSearch(double year, int month, int day, const TithiLongitudes& atMidnight);
 
-// The same answer again, given also the longitudes at the next day's 0:00 UT, which a span of
-// days holds as the next day's start: with the elongation known at both ends of the day, the
-// first step interpolates instead of guessing at the mean rate.
-TithiEnd TithiEndSearch(double year, int month, int day, const TithiLongitudes& atMidnight,
-                        const TithiLongitudes& atNextMidnight);
+// The longitudes at six midnights in a row, 0:00 UT of the date two days before it to three days
+// after it (TithiLongitudesAt(JD0 + i - 2)); a span of days computes each midnight once.
+using MidnightLongitudes = std::array<TithiLongitudes, 6>;
+inline constexpr std::size_t kMidnightOfTheDate = 2;
+
+// The same answer again, from the six midnights around the date: a polynomial through their
+// elongations predicts the changed second to within a second on most days, so that the search
+// tests little more than that second and the one before it.
+TithiEnd TithiEndSearch(double year, int month, int day, const MidnightLongitudes& midnights);
 
 // "hhHmmHss" of the searched moment shifted by the zone (hours east, no daylight hour), on
 // whole seconds; AhoratraWord when the tithi does not end on the date.

@@ -57,17 +57,17 @@ void LongitudeStage(PanchangResult& result, const TithiLongitudes& atMidnight) {
 }
 
 // Stages 6 and 7: the tithi of 0 h universal time and the local time at which it ends. The end
-// search starts at that same 0 h, from the longitudes of stage 5, and also knows those of the
-// next 0 h when the caller holds them.
+// search starts at that same 0 h, from the longitudes of stage 5, guided by the midnights
+// around the day when the caller holds them.
 void TithiStage(PanchangResult& result, const LocationEntry& location, double year, int month, int day,
-                const TithiLongitudes* atNextMidnight) {
+                const MidnightLongitudes* midnights) {
   result.Tithi = FoldedIndex(TithiNumber(result.LunarMeanLongitude, result.SolarMeanLongitude,
                                          result.LunarCorrection, result.SolarCorrection),
                              30);
   const TithiLongitudes atMidnight{result.LunarMeanLongitude, result.SolarMeanLongitude,
                                    result.LunarCorrection, result.SolarCorrection};
-  const TithiEnd end = atNextMidnight ? TithiEndSearch(year, month, day, atMidnight, *atNextMidnight)
-                                      : TithiEndSearch(year, month, day, atMidnight);
+  const TithiEnd end = midnights ? TithiEndSearch(year, month, day, *midnights)
+                                 : TithiEndSearch(year, month, day, atMidnight);
   result.TithiEndText = TithiEndText(end, location.TimeZone);
 }
 
@@ -141,9 +141,10 @@ MonthContext MonthContextOf(double year, int monthIndex, const LocationEntry& lo
 
 namespace {
 
-// Every stage of the day; the longitudes of its 0 h are given, those of the next 0 h may be.
+// Every stage of the day; the longitudes of its 0 h are given, those of the midnights around it
+// may be.
 PanchangResult DayStages(const MonthContext& m, int day, const NoteLookup& notes, const TithiLongitudes& atMidnight,
-                         const TithiLongitudes* atNextMidnight) {
+                         const MidnightLongitudes* midnights) {
   const double year = m.year;
   const int month = m.monthIndex + 1;
   const LocationEntry& location = m.location;
@@ -152,7 +153,7 @@ PanchangResult DayStages(const MonthContext& m, int day, const NoteLookup& notes
   CalendarStages(result, year, month, day);
   SunStage(result, location, year, month, day, dst);
   LongitudeStage(result, atMidnight);
-  TithiStage(result, location, year, month, day, atNextMidnight);
+  TithiStage(result, location, year, month, day, midnights);
   result.SuryaRaashi = FoldedIndex(RaasNumber(result.JD0, 0), 12);  // stage 8
   result.IngressText = m.IngressText;
   MaasStage(result);
@@ -177,8 +178,9 @@ PanchangResult CalculateDay(const MonthContext& m, int day, const NoteLookup& no
   return DayStages(m, day, notes, TithiLongitudesAt(JulianDay(m.year, m.monthIndex + 1, day, 0, 0, 0)), nullptr);
 }
 
-PanchangResult CalculateDay(const MonthContext& m, int day, const NoteLookup& notes, const DayMidnights& midnights) {
-  return DayStages(m, day, notes, midnights.atMidnight, &midnights.atNextMidnight);
+PanchangResult CalculateDay(const MonthContext& m, int day, const NoteLookup& notes,
+                            const MidnightLongitudes& midnights) {
+  return DayStages(m, day, notes, midnights[kMidnightOfTheDate], &midnights);
 }
 
 std::string NoteCache::operator()(std::string_view key) {

@@ -36,16 +36,11 @@ using NoteLookup = std::function<std::string(std::string_view key)>;
 // gives for a request of that date, at that location and daylight-saving flag.
 PanchangResult CalculateDay(const MonthContext& month, int day, const NoteLookup& notes);
 
-// The four longitudes of the tithi at the day's 0:00 UT (JD0) and at JD0 + 1, for a caller that
-// walks the days in order: each midnight is computed once, as one day's end and the next day's
-// start, and the tithi end search knows the elongation at both ends of its day.
-struct DayMidnights {
-  TithiLongitudes atMidnight;      // TithiLongitudesAt(JD0)
-  TithiLongitudes atNextMidnight;  // TithiLongitudesAt(JD0 + 1)
-};
-
-// The same result as CalculateDay above, from the midnights' longitudes.
-PanchangResult CalculateDay(const MonthContext& month, int day, const NoteLookup& notes, const DayMidnights& midnights);
+// The same result, for a caller that walks the days in order and computes each midnight's
+// longitudes once: midnights[i] = TithiLongitudesAt(JD0 + i - 2), JD0 the day's 0:00 UT. Stage 5
+// takes the day's own midnight, and the tithi end search is guided by all six.
+PanchangResult CalculateDay(const MonthContext& month, int day, const NoteLookup& notes,
+                            const MidnightLongitudes& midnights);
 
 // The notes of one location file, each key read from the file the first time it is asked for:
 // a span of days asks at most 12 months x 30 tithis distinct keys, however long it is.

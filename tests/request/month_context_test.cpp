@@ -66,7 +66,7 @@ PanchangRequest DayRequest(int year, int monthIndex, int day, const char* line, 
 }
 
 // One context a month serves every day of it: each day's result is the one-day calculation's,
-// also from the longitudes of its two midnights,
+// also from the longitudes of the midnights around it,
 // over a leap year with its adhik month, east and west of Greenwich, with and without the
 // daylight hour, and with the shipped notes.
 TEST(MonthContextTest, EveryDayOfAYearAsTheOneDayCalculation) {
@@ -92,8 +92,9 @@ TEST(MonthContextTest, EveryDayOfAYearAsTheOneDayCalculation) {
         ASSERT_FALSE(single.message);
         ExpectSameResult(CalculateDay(month, day, lookup), single.result);
         const double jd0 = single.result.JD0;
-        ExpectSameResult(CalculateDay(month, day, lookup, {TithiLongitudesAt(jd0), TithiLongitudesAt(jd0 + 1)}),
-                         single.result);
+        MidnightLongitudes midnights;
+        for (std::size_t i = 0; i < midnights.size(); ++i) midnights[i] = TithiLongitudesAt(jd0 + static_cast<double>(i) - 2);
+        ExpectSameResult(CalculateDay(month, day, lookup, midnights), single.result);
         if (HasFailure()) return;
       }
     }
