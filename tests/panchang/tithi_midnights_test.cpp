@@ -43,7 +43,9 @@ TEST(TithiMidnightsTest, FewerMoments) {
   for (double jd = JulianDay(2000, 1, 1, 0, 0, 0); jd < JulianDay(2004, 1, 1, 0, 0, 0); jd += 1) {
     const CivilDateTime date = LocalDateTime(jd, 0, false);
     const TithiEnd both = TithiEndSearch(date.year, date.month, date.day, MidnightsAround(jd));
-    if (!both.ends) EXPECT_EQ(both.evaluations, 2) << date.year << "/" << date.month << "/" << date.day;
+    if (!both.ends) {
+      EXPECT_EQ(both.evaluations, 2) << date.year << "/" << date.month << "/" << date.day;
+    }
     withBoth += both.evaluations;
     fromMidnight += TithiEndSearch(date.year, date.month, date.day).evaluations;
   }
