@@ -201,20 +201,20 @@ void AddLocationDialog::createLists() {
       {"lstMinutes", &AddLocationDialog::lstMinutes_, UnitsRect(2280, 2640, 855, 360),
        {QStringLiteral("0"), QStringLiteral("30"), QStringLiteral("45")}},
   }};
-  for (const ListSpec& spec : lists) {
+  for (const ListSpec& entry : lists) {
     auto* list = new QListWidget(this);
-    list->setObjectName(QString::fromLatin1(spec.name));
+    list->setObjectName(QString::fromLatin1(entry.name));
     list->setFont(SansFont(12, true));
-    list->setGeometry(spec.rect);
+    list->setGeometry(entry.rect);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setUniformItemSizes(true);
-    list->addItems(spec.items);
+    list->addItems(entry.items);
     // One line shows at a time: each item is as tall as the list's inside, so no next row peeks
     // in under the selected one.
-    const QSize itemSize(spec.rect.width(), spec.rect.height() - 2 * list->frameWidth());
+    const QSize itemSize(entry.rect.width(), entry.rect.height() - 2 * list->frameWidth());
     for (int row = 0; row < list->count(); ++row) list->item(row)->setSizeHint(itemSize);
-    this->*spec.list = list;
+    this->*entry.list = list;
   }
 }
 

@@ -164,14 +164,14 @@ const DevanagariDrawing& Drawing() {
   return drawing;
 }
 
-QFont FontOf(const FontSpec& spec, const QFont& windowFont) {
-  switch (spec.face) {
+QFont FontOf(const FontSpec& style, const QFont& windowFont) {
+  switch (style.face) {
     case Face::Serif:
-      return SerifFont(spec.points, spec.bold);
+      return SerifFont(style.points, style.bold);
     case Face::Sans:
-      return SansFont(spec.points, spec.bold);
+      return SansFont(style.points, style.bold);
     case Face::Devanagari:
-      return DevanagariLabelFont(Drawing(), spec.points, spec.bold);
+      return DevanagariLabelFont(Drawing(), style.points, style.bold);
     case Face::Window:
       break;
   }
@@ -359,17 +359,17 @@ void MainWindow::createGrid() {
 }
 
 void MainWindow::createLabels() {
-  for (const LabelSpec& spec : kLabels) {
+  for (const LabelSpec& entry : kLabels) {
     auto* label = new QLabel(this);
-    label->setObjectName(QString::fromLatin1(spec.name));
-    label->setGeometry(UnitsRect(spec.left, spec.top, spec.width, spec.height));
-    label->setFont(FontOf(spec.font, font()));
-    SetTextColour(label, QPalette::WindowText, QColor(spec.colour));
-    if (spec.tooltip != nullptr) label->setToolTip(QString::fromLatin1(spec.tooltip));
-    label->setAlignment(spec.centred ? Qt::AlignHCenter | Qt::AlignTop
+    label->setObjectName(QString::fromLatin1(entry.name));
+    label->setGeometry(UnitsRect(entry.left, entry.top, entry.width, entry.height));
+    label->setFont(FontOf(entry.font, font()));
+    SetTextColour(label, QPalette::WindowText, QColor(entry.colour));
+    if (entry.tooltip != nullptr) label->setToolTip(QString::fromLatin1(entry.tooltip));
+    label->setAlignment(entry.centred ? Qt::AlignHCenter | Qt::AlignTop
                                      : Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(spec.centred);
-    setLabelBytes(spec.name, std::string(spec.caption));
+    label->setWordWrap(entry.centred);
+    setLabelBytes(entry.name, std::string(entry.caption));
   }
 }
 
