@@ -1,7 +1,9 @@
 #include "calendar/calendar.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 
 namespace vedoria {
@@ -93,17 +95,59 @@ CivilDateTime LocalDateTime(double jd, double timeZone, bool daylightSaving) {
   return when;
 }
 
+namespace {
+
+// Appends a number as "%0*d" writes it: at least `width` characters, the sign among them, zeros
+// between the sign and the digits.
+void AppendPadded(std::string& text, long long value, int width) {
+  char digits[24];
+  const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+  const char* first = digits;
+  if (value < 0) text.push_back(*first++);
+  const std::ptrdiff_t zeros = width - (end.ptr - digits);
+  if (zeros > 0) text.append(static_cast<std::size_t>(zeros), '0');
+  text.append(first, static_cast<std::size_t>(end.ptr - first));
+}
+
+// The year as "%04.0f" writes it. The whole years below 1e15 that every date has are written as
+// integers; anything else (fractions, -0, huge or not finite) goes through the formatter.
+void AppendYear(std::string& text, double year) {
+  constexpr double kWholeLimit = 1e15;
+  if (std::abs(year) < kWholeLimit && year == std::floor(year) && !(year == 0 && std::signbit(year))) {
+    AppendPadded(text, static_cast<long long>(year), 4);
+    return;
+  }
+  char formatted[400];  // DBL_MAX has 309 digits
+  std::snprintf(formatted, sizeof formatted, "%04.0f", year);
+  text.append(formatted);
+}
+
+}  // namespace
+
 std::string DateText(const CivilDateTime& when) {
-  char text[96];
-  int n = std::snprintf(text, sizeof text, "%d/%d/%04.0f", when.month, when.day, when.year);
-  if (when.hasTime && n > 0 && n < static_cast<int>(sizeof text)) {
+  std::string text;
+  text.reserve(32);
+  AppendPadded(text, when.month, 1);
+  text.push_back('/');
+  AppendPadded(text, when.day, 1);
+  text.push_back('/');
+  AppendYear(text, when.year);
+  if (when.hasTime) {
     const int hour = when.secondOfDay / 3600;  // 0..23
     const int minute = when.secondOfDay / 60 % 60;
     const int second = when.secondOfDay % 60;
     const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
-    std::snprintf(text + n, sizeof text - static_cast<std::size_t>(n), " %d:%02d:%02d %s", hour12,
-                  minute, second, hour < 12 ? "AM" : "PM");
+    text.push_back(' ');
+    AppendPadded(text, hour12, 1);
+    text.push_back(':');
+    AppendPadded(text, minute, 2);
+    text.push_back(':');
+    AppendPadded(text, second, 2);
+    text.append(hour < 12 ? " AM" : " PM");
   }
+  // The text has always been held to 95 characters: a year of hundreds of digits is cut there.
+  constexpr std::size_t kLongestText = 95;
+  if (text.size() > kLongestText) text.resize(kLongestText);
   return text;
 }
 

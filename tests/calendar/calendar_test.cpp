@@ -93,6 +93,44 @@ TEST(CalendarDateTest, YearsBeyond9999HaveAllTheirDigits) {
   EXPECT_EQ(CalendarDate(JulianDay(585, 3, 1, 0, 0, 0), 0, false), "2/27/0585");  // Julian calendar, two days behind
 }
 
+// The year is written with at least four characters, a sign among them and zeros after it;
+// a year that is not a whole number is rounded, halves to even; the text stops at 95 characters.
+TEST(DateTextTest, YearWidthSignRoundingAndTime) {
+  const struct {
+    CivilDateTime when;
+    const char* text;
+  } cases[] = {
+      {{7, 1, 2, 0, false}, "1/2/0007"},
+      {{0, 1, 2, 0, false}, "1/2/0000"},
+      {{-0.0, 1, 2, 0, false}, "1/2/-000"},
+      {{-7, 1, 2, 0, false}, "1/2/-007"},
+      {{-1234, 1, 2, 0, false}, "1/2/-1234"},
+      {{2006, 12, 31, 0, true}, "12/31/2006 12:00:00 AM"},
+      {{2006, 12, 31, 43199, true}, "12/31/2006 11:59:59 AM"},
+      {{2006, 12, 31, 43200 + 3 * 60 + 4, true}, "12/31/2006 12:03:04 PM"},
+      {{13101, 1, 9, 86399, true}, "1/9/13101 11:59:59 PM"},
+      {{2006.5, 1, 1, 0, false}, "1/1/2006"},
+      {{2007.5, 1, 1, 0, false}, "1/1/2008"},
+      {{-0.4, 1, 1, 0, false}, "1/1/-000"},
+      {{999999999999999, 1, 1, 0, false}, "1/1/999999999999999"},
+      {{1e15, 1, 1, 0, false}, "1/1/1000000000000000"},
+      {{-1e18, 1, 1, 0, false}, "1/1/-1000000000000000000"},
+      {{std::numeric_limits<double>::infinity(), 1, 1, 0, false}, "1/1/ inf"},
+      {{-std::numeric_limits<double>::infinity(), 1, 1, 0, false}, "1/1/-inf"},
+      {{std::numeric_limits<double>::quiet_NaN(), 1, 1, 0, false}, "1/1/ nan"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DateText(c.when), c.text) << c.text;
+
+  CivilDateTime huge{1e300, 1, 1, 60, true};
+  const std::string text = DateText(huge);
+  EXPECT_EQ(text.size(), 95u);
+  EXPECT_EQ(text.substr(0, 5), "1/1/1");
+  // A date of 93 characters keeps the first two of its time.
+  const std::string date = DateText({1e86, 10, 10, 0, false});
+  ASSERT_EQ(date.size(), 93u);
+  EXPECT_EQ(DateText({1e86, 10, 10, 3661, true}), date + " 1");
+}
+
 TEST(CalendarDateTest, NotFiniteGivesNoCrash) {
   const CivilDateTime when = LocalDateTime(std::numeric_limits<double>::quiet_NaN(), 0, false);
   EXPECT_EQ(when.month, 0);
