@@ -15,24 +15,25 @@ namespace {
 constexpr double kLunationEpoch = 2451550.09766;
 constexpr double kMeanLunation = 29.530588861;
 
-// The true new moon nearest to jd, as a Julian Day; lunations away from it by `offset`.
-double NearestNewMoon(double jd, double offset) {
+// The true new moon of the lunation `offset` away from the one whose new moon lies nearest to
+// jd, as a Julian Day; the caller's own when it has that lunation's.
+double NearestNewMoon(double jd, double offset, const KnownNewMoon* known) {
   const double k = std::nearbyint((jd - kLunationEpoch) / kMeanLunation);  // halves to even
-  return PhaseInstant(0, k + offset);
+  const double lunation = k + offset;
+  if (known && known->lunation == lunation) return known->instant;
+  return PhaseInstant(0, lunation);
 }
 
-}  // namespace
-
 // Everything is taken at the moment jd with the tithi t of that moment.
-Maas MaasNumber(double jd, double tithi) {
+Maas MaasOf(double jd, double tithi, const KnownNewMoon* known) {
   // Amavasya (0) is the thirtieth tithi of the month it ends, so it steps back a whole month.
   const double elapsed = tithi == 0 ? 30 : tithi;
   const double p = Lunar_Synodic_Month(jd);
   const double start = jd - (p * elapsed) / 30;  // near the new moon that began this month
-  const double quotient = std::floor(SiderealSolarLongitude(NearestNewMoon(start, 0)) / 30);
+  const double quotient = std::floor(SiderealSolarLongitude(NearestNewMoon(start, 0, known)) / 30);
   const int here = FoldedIndex(quotient, 12);
-  const int next = SolarRaashiIndex(SiderealSolarLongitude(NearestNewMoon(start, 1)));
-  const int previous = SolarRaashiIndex(SiderealSolarLongitude(NearestNewMoon(start, -1)));
+  const int next = SolarRaashiIndex(SiderealSolarLongitude(NearestNewMoon(start, 1, known)));
+  const int previous = SolarRaashiIndex(SiderealSolarLongitude(NearestNewMoon(start, -1, known)));
   Maas maas;
   // The month is named after the rashi the sun enters during it: Mina at the new moon, Chaitra.
   maas.month = FoldedIndex(1 + quotient, 12);
@@ -43,6 +44,12 @@ Maas MaasNumber(double jd, double tithi) {
   }
   return maas;
 }
+
+}  // namespace
+
+Maas MaasNumber(double jd, double tithi) { return MaasOf(jd, tithi, nullptr); }
+
+Maas MaasNumber(double jd, double tithi, const KnownNewMoon& known) { return MaasOf(jd, tithi, &known); }
 
 const char* MaasKindName(MaasKind kind) {
   switch (kind) {

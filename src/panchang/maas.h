@@ -13,6 +13,15 @@ struct Maas {
 
 Maas MaasNumber(double jd, double tithi);
 
+// A true new moon the caller already holds: PhaseInstant(0, lunation).
+struct KnownNewMoon {
+  double lunation;
+  double instant;
+};
+
+// The same answer, taking the new moon of `known.lunation` from the caller where it needs it.
+Maas MaasNumber(double jd, double tithi, const KnownNewMoon& known);
+
 const char* MaasKindName(MaasKind kind);  // "Normal", "Nija", "Adhik"
 
 }  // namespace vedoria

@@ -72,8 +72,8 @@ void TithiStage(PanchangResult& result, const LocationEntry& location, double ye
 }
 
 // Stage 10: the lunar month of the day and whether it is adhik or nija.
-void MaasStage(PanchangResult& result) {
-  const Maas maas = MaasNumber(result.JD0, result.Tithi);
+void MaasStage(PanchangResult& result, const KnownNewMoon& monthNewMoon) {
+  const Maas maas = MaasNumber(result.JD0, result.Tithi, monthNewMoon);
   result.Maas = maas.month;
   result.MaasKind = maas.kind;
 }
@@ -129,7 +129,8 @@ MonthContext MonthContextOf(double year, int monthIndex, const LocationEntry& lo
   // in the order new, full, first quarter, last quarter.
   const double k = LunationOfMonth(month, year);
   context.LunationNumber = k;
-  context.NewMoon = MoonPhaseDate(0, k, zone, daylightSaving);
+  context.NewMoonInstant = PhaseInstant(0, k);
+  context.NewMoon = CalendarDate(context.NewMoonInstant, zone, daylightSaving);
   context.FullMoon = MoonPhaseDate(2, k, zone, daylightSaving);
   context.FirstQuarter = MoonPhaseDate(1, k, zone, daylightSaving);
   context.LastQuarter = MoonPhaseDate(3, k, zone, daylightSaving);
@@ -156,7 +157,7 @@ PanchangResult DayStages(const MonthContext& m, int day, const NoteLookup& notes
   TithiStage(result, location, year, month, day, midnights);
   result.SuryaRaashi = FoldedIndex(RaasNumber(result.JD0, 0), 12);  // stage 8
   result.IngressText = m.IngressText;
-  MaasStage(result);
+  MaasStage(result, {m.LunationNumber, m.NewMoonInstant});
   EraStage(result);
   KaliYugabdaStage(result, location, dst);
   AuspiciousNoteStage(result, notes);

@@ -23,6 +23,7 @@ struct MonthContext {
   std::string IngressText;  // stage 9
   double LunationNumber = 0;  // stage 18, and its four phases
   std::string NewMoon, FirstQuarter, FullMoon, LastQuarter;
+  double NewMoonInstant = 0;  // the Julian Day of that new moon, for the lunar month of each day
   int MonthDays = 0, FirstWeekday = 0;  // stage 19
 };
 

@@ -95,6 +95,23 @@ TEST_F(MaasLunationTest, EveryDayOfALunationHasOneMonth) {
   }
 }
 
+// A new moon the caller holds, of the lunation the month is named from, of either neighbour or of
+// one further away, gives the month that the calculation alone gives.
+TEST_F(MaasLunationTest, KnownNewMoonGivesTheSameMonth) {
+  for (const Lunation& lunation : *lunations_) {
+    const double k = std::nearbyint((lunation.newMoon - 2451550.09766) / 29.530588861);
+    for (std::size_t d = 0; d < lunation.days.size(); ++d) {
+      const double jd0 = lunation.days[d];
+      const double tithi = TithiAt(jd0);
+      for (double offset = -2; offset <= 2; offset += 1) {
+        const Maas known = MaasNumber(jd0, tithi, {k + offset, PhaseInstant(0, k + offset)});
+        EXPECT_EQ(known.month, lunation.maas[d].month) << CalendarDate(jd0, 0, false) << " " << offset;
+        EXPECT_EQ(known.kind, lunation.maas[d].kind) << CalendarDate(jd0, 0, false) << " " << offset;
+      }
+    }
+  }
+}
+
 // After an adhik month comes the nija month of the same name; otherwise the names step by one.
 TEST_F(MaasLunationTest, MonthsFollowInOrderWithNijaAfterAdhik) {
   for (std::size_t i = 1; i < lunations_->size(); ++i) {
