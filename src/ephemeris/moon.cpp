@@ -149,6 +149,76 @@ double LunarLongitudeCorrection(double jd) {
   return sum / 1000000;
 }
 
+namespace {
+
+// cos x + i sin x as a pair, multiplied without the checks for infinities of std::complex.
+struct UnitTurn {
+  double re = 1;
+  double im = 0;
+};
+
+UnitTurn operator*(const UnitTurn& a, const UnitTurn& b) {
+  return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
+}
+
+// e^(i n x) for n = -N .. N, from e^(i x) by repeated products.
+template <int N>
+class AnglePowers {
+ public:
+  explicit AnglePowers(double radians) {
+    positive_[1] = {std::cos(radians), std::sin(radians)};
+    for (int n = 2; n <= N; ++n) positive_[n] = positive_[n - 1] * positive_[1];
+  }
+  UnitTurn operator[](int n) const {
+    if (n >= 0) return positive_[n];
+    return {positive_[-n].re, -positive_[-n].im};
+  }
+
+ private:
+  std::array<UnitTurn, N + 1> positive_{};
+};
+
+// The rate of a mean element at t, degrees a day.
+double ElementRate(const MeanElementPolynomial& p, double t) {
+  return (p.c1 + 2 * p.c2 * t + 3 * (t * t) / p.d3 + 4 * (t * t * t) / p.d4) / 36525;
+}
+
+constexpr double kSolarAnomalyRate = 35999.0502909 / 36525;  // degrees a day
+
+}  // namespace
+
+CorrectionEstimate EstimatedLunarLongitudeCorrection(double jd) {
+  const double t = DynamicTime(jd);
+  const double e = OrbitEccentricity(jd);
+  const double m = MeanSolarAnomaly(jd);
+  const double mPrime = MeanLunarAnomaly(jd);
+  const double d = MeanLunarElongation(jd);
+  const double f = LunarLatitudeArgument(jd);
+  const double lPrime = MeanLunarLongitude(jd);
+  const AnglePowers<4> dPowers(d * DegToRad);
+  const AnglePowers<2> mPowers(m * DegToRad);
+  const AnglePowers<4> mPrimePowers(mPrime * DegToRad);
+  const AnglePowers<2> fPowers(f * DegToRad);
+  const double dRate = ElementRate(kMeanElongation, t);
+  const double mPrimeRate = ElementRate(kMeanAnomaly, t);
+  const double fRate = ElementRate(kLatitudeArgument, t);
+
+  double sum = 0;   // units of 0.000001 degree
+  double rate = 0;  // units of 0.000001 degree a day
+  for (const LongitudeTerm& term : kLongitudeTerms) {
+    const UnitTurn z = dPowers[term.d] * mPowers[term.m] * mPrimePowers[term.mPrime] * fPowers[term.f];
+    const int solarOrder = std::abs(term.m);
+    const double amplitude = term.coefficient * (solarOrder == 2 ? e * e : solarOrder == 1 ? e : 1.0);
+    const double argumentRate = term.d * dRate + term.m * kSolarAnomalyRate + term.mPrime * mPrimeRate + term.f * fRate;
+    sum += amplitude * z.im;
+    rate += amplitude * z.re * (argumentRate * DegToRad);
+  }
+  sum += 3958 * std::sin((119.75 + 131.849 * t) * DegToRad);
+  sum += 1962 * std::sin((lPrime - f) * DegToRad);
+  sum += 318 * std::sin((53.09 + 479264.29 * t) * DegToRad);
+  return {sum / 1000000, rate / 1000000, ElementRate(kMeanLongitude, t)};
+}
+
 double Lunar_Synodic_Month(double jd) {
   const double t = DynamicTime(jd);
   return 29.5305888531 + 0.00000021621 * t - 0.000000000364 * (t * t);

@@ -12,4 +12,15 @@ double LunarLatitudeArgument(double jd);     // F, degrees, 0..360
 double LunarLongitudeCorrection(double jd);  // degrees, within about -8.1..+8.1
 double Lunar_Synodic_Month(double jd);       // mean synodic month, days
 
+// The moon's correction and its rate of change (degrees a day), the same 59 terms summed from the
+// sines and cosines of D, M, M' and F alone by angle addition, and the three additive terms. Not
+// bit for bit the correction above (the sines come by another road, to about 1e-12 degree): for
+// guiding a search whose answers are then computed exactly.
+struct CorrectionEstimate {
+  double degrees;
+  double rate;
+  double meanLongitudeRate;  // of L', degrees a day
+};
+CorrectionEstimate EstimatedLunarLongitudeCorrection(double jd);
+
 }  // namespace vedoria

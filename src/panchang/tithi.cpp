@@ -154,6 +154,37 @@ std::optional<double> MidnightGuide(const std::array<double, 6>& growth, double 
   return x1 * kDaySeconds;
 }
 
+// The mean growth of the sun's longitude, degrees a day: a full circle each tropical year.
+constexpr double kMeanSolarRate = 360 / 365.2422;
+
+// The second of the day at which the growth of the elongation since 0:00 reaches toGo, by Newton
+// steps on the elongation whose lunar series is summed by angle addition: it differs from the
+// exact one by rounding alone, so the crossing it gives is almost always that of the exact
+// series to well within a second. Nothing when it does not come out inside the day and its
+// neighbours.
+std::optional<double> EstimatedCrossing(double jd0, double startElongation, double toGo) {
+  auto step = [&](double second) {
+    const double jd = jd0 + second / kDaySeconds;
+    const CorrectionEstimate moon = EstimatedLunarLongitudeCorrection(jd);
+    const double elongation = ((MeanLunarLongitude(jd) + moon.degrees) - MeanSolarLongitude(jd)) - SolarLongitudeCorrection(jd);
+    const double growth = Centred(elongation - startElongation);
+    const double rate = (moon.meanLongitudeRate + moon.rate - kMeanSolarRate) / kDaySeconds;  // degrees a second
+    return second + (toGo - growth) / rate;
+  };
+  // A step of dx leaves about 2e-7 * dx * dx seconds (the rate changes by under 3% a day): after
+  // one under 50 s the crossing is known to a thousandth of a second.
+  constexpr double kSettledStep = 50;
+  double second = 0;
+  for (int n = 0; n < 6; ++n) {
+    const double next = step(second);
+    const bool settled = std::abs(next - second) < kSettledStep;
+    second = next;
+    if (settled) break;
+  }
+  if (!std::isfinite(second) || second < -kDaySeconds || second > 2 * kDaySeconds) return std::nullopt;
+  return second;
+}
+
 // The elongation only grows (10 to 15 degrees a day), so the tested seconds still in the tithi
 // of 0:00 are exactly those before the first changed second f, and the scan's answer is f - 1.
 // That has been checked on dates from the year -20000 to 62000; far beyond, the polynomial
@@ -190,6 +221,8 @@ TithiEnd SearchFrom(double year, int month, int day, const TithiLongitudes& atMi
     }
     samples.push_back({kDaySeconds, growth[kMidnightOfTheDate + 1]});
     guide = MidnightGuide(growth, toGo);
+  } else {
+    guide = EstimatedCrossing(MomentOfDay(year, month, day, 0), start.elongation, toGo);
   }
   int lo = 0;
   int hi = kDaySeconds;

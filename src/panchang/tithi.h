@@ -41,8 +41,8 @@ struct TithiEnd {
 // from that of 0:00. At most 24 + 59 + 59 = 142 evaluations.
 TithiEnd TithiEndScan(double year, int month, int day);
 
-// The same answer as TithiEndScan, homing in on the first changed second with secant steps on
-// the elongation: about five evaluations.
+// The same answer as TithiEndScan, homing in on the first changed second from the crossing that
+// an estimate of the elongation predicts, then with secant steps: about three evaluations.
 TithiEnd TithiEndSearch(double year, int month, int day);
 
 // The same search, given the longitudes that the caller already holds for 0:00 UT of the date

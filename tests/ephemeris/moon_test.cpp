@@ -115,5 +115,19 @@ TEST(MoonTest, CorrectionStaysUnreducedOverTwoCenturies) {
   EXPECT_GT(highestLongitude, 360.0);
 }
 
+// The correction summed by angle addition stays within rounding of the exact one, and its rate
+// is the slope of the exact one, across the calendar and beyond.
+TEST(EstimatedLunarCorrectionTest, CloseToTheExactSeriesAndItsSlope) {
+  for (double jd = 2000000.5; jd < 6000000; jd += 997.3) {
+    const CorrectionEstimate estimate = EstimatedLunarLongitudeCorrection(jd);
+    ASSERT_NEAR(estimate.degrees, LunarLongitudeCorrection(jd), 1e-9) << jd;
+    const double h = 1.0 / 1440;  // a minute, days
+    const double slope = (LunarLongitudeCorrection(jd + h) - LunarLongitudeCorrection(jd - h)) / (2 * h);
+    ASSERT_NEAR(estimate.rate, slope, 1e-3) << jd;
+    const double meanSlope = (MeanLunarLongitude(jd + h) - MeanLunarLongitude(jd - h)) / (2 * h);
+    if (std::abs(meanSlope) < 100) ASSERT_NEAR(estimate.meanLongitudeRate, meanSlope, 1e-4) << jd;  // not across 360
+  }
+}
+
 }  // namespace
 }  // namespace vedoria

@@ -36,8 +36,9 @@ TEST(TithiMidnightsTest, SameEndAsTheSearchFromMidnightAlone) {
   }
 }
 
-// Guided by the midnights, a day whose tithi holds is settled by its last second, and most days
-// whose tithi ends by the changed second and the one before it.
+// Guided by the midnights, a day whose tithi holds is settled by its last second; guided by the
+// midnights or by the estimated elongation, most days whose tithi ends are settled by the
+// changed second and the one before it (three moments with 0:00).
 TEST(TithiMidnightsTest, FewerMoments) {
   long withBoth = 0, fromMidnight = 0;
   for (double jd = JulianDay(2000, 1, 1, 0, 0, 0); jd < JulianDay(2004, 1, 1, 0, 0, 0); jd += 1) {
@@ -51,7 +52,8 @@ TEST(TithiMidnightsTest, FewerMoments) {
   }
   std::printf("moments per day: %.3f from 0:00 alone, %.3f guided by the midnights\n", fromMidnight / 1461.0,
               withBoth / 1461.0);
-  EXPECT_LT(withBoth, fromMidnight * 0.7);
+  EXPECT_LT(withBoth, 1461 * 3.2);
+  EXPECT_LT(fromMidnight, 1461 * 3.2);
 }
 
 }  // namespace
