@@ -332,7 +332,9 @@ TEST_F(CliTest, DayExitCodes) {
     const CliRun run = Cli(args);
     EXPECT_EQ(run.code, c.code) << args[0] << " " << run.err;
     EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
-    if (c.code == 2) EXPECT_NE(run.err.find("--location"), std::string::npos) << "usage expected: " << run.err;
+    if (c.code == 2) {
+      EXPECT_NE(run.err.find("--location"), std::string::npos) << "usage expected: " << run.err;
+    }
   }
 }
 

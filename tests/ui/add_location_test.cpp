@@ -453,9 +453,8 @@ TEST_F(AddLocationTest, MainWindowReturnsAnewListingTheFile) {
 
     const std::vector<QWidget*> windows = MainWindows();
     ASSERT_EQ(windows.size(), 1u);
-    const QStringList expected = way.pressOK
-                                     ? QStringList{existing, QString::fromStdString(line)}
-                                     : QStringList{existing};
+    QStringList expected{existing};
+    if (way.pressOK) expected.append(QString::fromStdString(line));
     // Sorted by bytes: the Devanagari line after the ASCII one.
     EXPECT_EQ(ListedLocations(windows.front()), expected);
     if (way.pressOK) {
