@@ -170,8 +170,8 @@ class AnglePowers {
     for (int n = 2; n <= N; ++n) positive_[n] = positive_[n - 1] * positive_[1];
   }
   UnitTurn operator[](int n) const {
-    if (n >= 0) return positive_[n];
-    return {positive_[-n].re, -positive_[-n].im};
+    const UnitTurn& power = positive_[static_cast<std::size_t>(std::abs(n))];
+    return n >= 0 ? power : UnitTurn{power.re, -power.im};
   }
 
  private:

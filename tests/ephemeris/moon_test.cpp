@@ -125,7 +125,9 @@ TEST(EstimatedLunarCorrectionTest, CloseToTheExactSeriesAndItsSlope) {
     const double slope = (LunarLongitudeCorrection(jd + h) - LunarLongitudeCorrection(jd - h)) / (2 * h);
     ASSERT_NEAR(estimate.rate, slope, 1e-3) << jd;
     const double meanSlope = (MeanLunarLongitude(jd + h) - MeanLunarLongitude(jd - h)) / (2 * h);
-    if (std::abs(meanSlope) < 100) ASSERT_NEAR(estimate.meanLongitudeRate, meanSlope, 1e-4) << jd;  // not across 360
+    if (std::abs(meanSlope) < 100) {  // not across 360
+      ASSERT_NEAR(estimate.meanLongitudeRate, meanSlope, 1e-4) << jd;
+    }
   }
 }
 
