@@ -55,6 +55,18 @@ std::optional<CivilDate> ParseIsoDate(std::string_view text) {
   return CivilDate{*year, *month, *day};
 }
 
+PanchangRequest DayRequest(const CivilDate& date, const std::string& line, bool daylightSaving) {
+  PanchangRequest request;
+  request.MonthIndex = date.month - 1;
+  request.MonthText = MonthListEntries[static_cast<std::size_t>(request.MonthIndex)];
+  request.DayIndex = date.day - 1;
+  request.DayText = std::to_string(date.day);
+  request.YearText = std::to_string(date.year);
+  request.LocationLine = line;
+  request.DaylightSaving = daylightSaving;
+  return request;
+}
+
 int RunDay(const DayOptions& options, const CivilDate& today, std::ostream& out, std::ostream& err) {
   CivilDate date = today;
   if (options.date) {
@@ -71,14 +83,7 @@ int RunDay(const DayOptions& options, const CivilDate& today, std::ostream& out,
     return 2;
   }
 
-  PanchangRequest request;
-  request.MonthIndex = date.month - 1;
-  request.MonthText = MonthListEntries[static_cast<std::size_t>(request.MonthIndex)];
-  request.DayIndex = date.day - 1;
-  request.DayText = std::to_string(date.day);
-  request.YearText = std::to_string(date.year);
-  request.LocationLine = *line;
-  request.DaylightSaving = options.daylightSaving;
+  const PanchangRequest request = DayRequest(date, *line, options.daylightSaving);
   LocationEntry location;
   const PanchangOutcome outcome = CalculatePanchang(request, location, options.ini);
 

@@ -30,19 +30,6 @@ std::string IsoDateText(const CivilDate& date) {
 
 double JulianDayOf(const CivilDate& date) { return JulianDay(date.year, date.month, date.day, 0, 0, 0); }
 
-// The request a window makes for the date at the line.
-PanchangRequest DayRequest(const CivilDate& date, const std::string& line, bool daylightSaving) {
-  PanchangRequest request;
-  request.MonthIndex = date.month - 1;
-  request.MonthText = MonthListEntries[static_cast<std::size_t>(request.MonthIndex)];
-  request.DayIndex = date.day - 1;
-  request.DayText = std::to_string(date.day);
-  request.YearText = std::to_string(date.year);
-  request.LocationLine = line;
-  request.DaylightSaving = daylightSaving;
-  return request;
-}
-
 // Blanks at either end of a text go; those inside stay.
 std::string Trimmed(std::string text) {
   const std::size_t first = text.find_first_not_of(' ');
