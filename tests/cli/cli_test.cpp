@@ -10,19 +10,12 @@
 #include <vector>
 
 #include "cli/day.h"
+#include "cli_run.h"
 
 namespace vedoria {
 namespace {
 
 using nlohmann::json;
-
-constexpr const char* kPune = "Pune, Maharashtra, India       18 N 31  073 E 52  +05:30";
-constexpr const char* kNewYork = "New York, New York, USA        40 N 43  074 W 00  -05:00";
-
-struct CliRun {
-  int code;
-  std::string out, err;
-};
 
 // A location file of its own for every test.
 class CliTest : public testing::Test {
@@ -44,14 +37,8 @@ class CliTest : public testing::Test {
   }
   std::string Ini() const { return (dir_ / "Location.ini").string(); }
 
-  CliRun Cli(std::vector<std::string> args, const std::string& input = "") {
-    args.insert(args.begin(), "vedoria-cli");
-    std::vector<const char*> argv;
-    for (const std::string& arg : args) argv.push_back(arg.c_str());
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int code = RunCli(static_cast<int>(argv.size()), argv.data(), in, out, err);
-    return {code, out.str(), err.str()};
+  CliRun Cli(const std::vector<std::string>& args, const std::string& input = "") {
+    return RunCliWith(args, input);
   }
 
   // The answer lines of a batch run over the given input lines.

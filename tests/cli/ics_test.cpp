@@ -11,13 +11,12 @@
 #include <sstream>
 #include <vector>
 
+#include "cli_run.h"
 #include "devanagari/glyphs.h"
 
 namespace vedoria {
 namespace {
 
-constexpr const char* kPune = "Pune, Maharashtra, India       18 N 31  073 E 52  +05:30";
-constexpr const char* kNewYork = "New York, New York, USA        40 N 43  074 W 00  -05:00";
 constexpr std::time_t kStamp = 1700000000;  // 2023-11-14 22:13:20 UTC
 
 // The physical lines of a text that must end every line in CRLF.

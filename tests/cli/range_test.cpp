@@ -12,6 +12,7 @@
 #include "calendar/calendar.h"
 #include "cli/answer.h"
 #include "cli/cli.h"
+#include "cli_run.h"
 #include "devanagari/glyphs.h"
 #include "panchang/names.h"
 #include "request/display.h"
@@ -20,14 +21,6 @@ namespace vedoria {
 namespace {
 
 using nlohmann::json;
-
-constexpr const char* kPune = "Pune, Maharashtra, India       18 N 31  073 E 52  +05:30";
-constexpr const char* kNewYork = "New York, New York, USA        40 N 43  074 W 00  -05:00";
-
-struct CliRun {
-  int code;
-  std::string out, err;
-};
 
 std::vector<std::string> Lines(const std::string& text, const std::string& ending) {
   std::vector<std::string> lines;
@@ -68,14 +61,8 @@ class RangeTest : public testing::Test {
   std::string Ini() const { return (dir_ / "Location.ini").string(); }
 
   CliRun Cli(std::vector<std::string> args, const std::string& input = "") const {
-    args.insert(args.begin(), "vedoria-cli");
     args.insert(args.end(), {"--ini", Ini()});
-    std::vector<const char*> argv;
-    for (const std::string& arg : args) argv.push_back(arg.c_str());
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int code = RunCli(static_cast<int>(argv.size()), argv.data(), in, out, err);
-    return {code, out.str(), err.str()};
+    return RunCliWith(std::move(args), input);
   }
 
   // The batch answer of one day at a line.
