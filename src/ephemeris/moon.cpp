@@ -123,30 +123,43 @@ double MeanLunarAnomaly(double jd) { return MeanElement(kMeanAnomaly, jd); }
 
 double LunarLatitudeArgument(double jd) { return MeanElement(kLatitudeArgument, jd); }
 
-double LunarLongitudeCorrection(double jd) {
-  const double t = DynamicTime(jd);
-  const double e = OrbitEccentricity(jd);
-  const double m = MeanSolarAnomaly(jd);
-  const double mPrime = MeanLunarAnomaly(jd);
-  const double d = MeanLunarElongation(jd);
-  const double f = LunarLatitudeArgument(jd);
-  const double lPrime = MeanLunarLongitude(jd);
-  const double eSquared = e * e;
+namespace {
 
+// The time and the fundamental arguments of the series at one moment, each by its own procedure.
+struct LunarArguments {
+  double t, e, m, mPrime, d, f, lPrime;
+};
+
+LunarArguments LunarArgumentsAt(double jd) {
+  return {DynamicTime(jd),       OrbitEccentricity(jd),     MeanSolarAnomaly(jd), MeanLunarAnomaly(jd),
+          MeanLunarElongation(jd), LunarLatitudeArgument(jd), MeanLunarLongitude(jd)};
+}
+
+// The factor of a term: E where its multiple of M is +-1, E * E where it is +-2.
+double EccentricityFactor(const LongitudeTerm& term, double e) {
+  const int solarOrder = std::abs(term.m);
+  return solarOrder == 2 ? e * e : solarOrder == 1 ? e : 1.0;
+}
+
+// The additive terms, A1 from Venus, the flattening of the Earth and A2 from Jupiter, added to the
+// sum one at a time (units of 0.000001 degree).
+double WithAdditiveTerms(double sum, const LunarArguments& a) {
+  sum += 3958 * std::sin((119.75 + 131.849 * a.t) * DegToRad);
+  sum += 1962 * std::sin((a.lPrime - a.f) * DegToRad);
+  sum += 318 * std::sin((53.09 + 479264.29 * a.t) * DegToRad);
+  return sum;
+}
+
+}  // namespace
+
+double LunarLongitudeCorrection(double jd) {
+  const LunarArguments a = LunarArgumentsAt(jd);
   double sum = 0;  // units of 0.000001 degree
   for (const LongitudeTerm& term : kLongitudeTerms) {
-    const double argument = term.d * d + term.m * m + term.mPrime * mPrime + term.f * f;
-    const int solarOrder = std::abs(term.m);
-    const double factor = solarOrder == 2 ? eSquared : solarOrder == 1 ? e : 1.0;
-    sum += term.coefficient * factor * std::sin(argument * DegToRad);
+    const double argument = term.d * a.d + term.m * a.m + term.mPrime * a.mPrime + term.f * a.f;
+    sum += term.coefficient * EccentricityFactor(term, a.e) * std::sin(argument * DegToRad);
   }
-  // The additive terms: A1 from Venus, the flattening of the Earth, and A2 from Jupiter.
-  const double a1 = 119.75 + 131.849 * t;
-  const double a2 = 53.09 + 479264.29 * t;
-  sum += 3958 * std::sin(a1 * DegToRad);
-  sum += 1962 * std::sin((lPrime - f) * DegToRad);
-  sum += 318 * std::sin(a2 * DegToRad);
-  return sum / 1000000;
+  return WithAdditiveTerms(sum, a) / 1000000;
 }
 
 namespace {
@@ -188,17 +201,12 @@ constexpr double kSolarAnomalyRate = 35999.0502909 / 36525;  // degrees a day
 }  // namespace
 
 CorrectionEstimate EstimatedLunarLongitudeCorrection(double jd) {
-  const double t = DynamicTime(jd);
-  const double e = OrbitEccentricity(jd);
-  const double m = MeanSolarAnomaly(jd);
-  const double mPrime = MeanLunarAnomaly(jd);
-  const double d = MeanLunarElongation(jd);
-  const double f = LunarLatitudeArgument(jd);
-  const double lPrime = MeanLunarLongitude(jd);
-  const AnglePowers<4> dPowers(d * DegToRad);
-  const AnglePowers<2> mPowers(m * DegToRad);
-  const AnglePowers<4> mPrimePowers(mPrime * DegToRad);
-  const AnglePowers<2> fPowers(f * DegToRad);
+  const LunarArguments a = LunarArgumentsAt(jd);
+  const double t = a.t;
+  const AnglePowers<4> dPowers(a.d * DegToRad);
+  const AnglePowers<2> mPowers(a.m * DegToRad);
+  const AnglePowers<4> mPrimePowers(a.mPrime * DegToRad);
+  const AnglePowers<2> fPowers(a.f * DegToRad);
   const double dRate = ElementRate(kMeanElongation, t);
   const double mPrimeRate = ElementRate(kMeanAnomaly, t);
   const double fRate = ElementRate(kLatitudeArgument, t);
@@ -207,16 +215,12 @@ CorrectionEstimate EstimatedLunarLongitudeCorrection(double jd) {
   double rate = 0;  // units of 0.000001 degree a day
   for (const LongitudeTerm& term : kLongitudeTerms) {
     const UnitTurn z = dPowers[term.d] * mPowers[term.m] * mPrimePowers[term.mPrime] * fPowers[term.f];
-    const int solarOrder = std::abs(term.m);
-    const double amplitude = term.coefficient * (solarOrder == 2 ? e * e : solarOrder == 1 ? e : 1.0);
+    const double amplitude = term.coefficient * EccentricityFactor(term, a.e);
     const double argumentRate = term.d * dRate + term.m * kSolarAnomalyRate + term.mPrime * mPrimeRate + term.f * fRate;
     sum += amplitude * z.im;
     rate += amplitude * z.re * (argumentRate * DegToRad);
   }
-  sum += 3958 * std::sin((119.75 + 131.849 * t) * DegToRad);
-  sum += 1962 * std::sin((lPrime - f) * DegToRad);
-  sum += 318 * std::sin((53.09 + 479264.29 * t) * DegToRad);
-  return {sum / 1000000, rate / 1000000, ElementRate(kMeanLongitude, t)};
+  return {WithAdditiveTerms(sum, a) / 1000000, rate / 1000000, ElementRate(kMeanLongitude, t)};
 }
 
 double Lunar_Synodic_Month(double jd) {
