@@ -246,6 +246,23 @@ std::string ReadableDay(const AlmanacDay& day, Script script, MonthSystem months
   return text;
 }
 
+// The day of the region's solar calendar: {calendar, era, month, day, year, names}; null where
+// the region keeps none.
+json SolarJson(const AlmanacDay& day) {
+  if (!day.region.solar) return nullptr;
+  const SolarCalendar calendar = *day.region.solar;
+  const SolarDate& date = day.solar[static_cast<std::size_t>(calendar)];
+  return {{"calendar", SolarCalendarKey(calendar)},
+          {"era", SolarEraKey(calendar)},
+          {"month", date.month},
+          {"day", date.day},
+          {"year", date.year},
+          {"names",
+           {{"devanagari", SolarMonthMarathi(calendar, date.month)},
+            {"latin", SolarMonthLatin(calendar, date.month)},
+            {"hindi", SolarMonthHindi(calendar, date.month)}}}};
+}
+
 std::string DayJson(const AlmanacDay& day) {
   json festivals = json::array();
   for (const FestivalOfDay& festival : day.festivals) {
@@ -279,6 +296,7 @@ std::string DayJson(const AlmanacDay& day) {
       {"shaka", day.shaka},
       {"vikram", day.vikram},
       {"samvatsara", NameJson(day.samvatsara, SamvatsaraName)},
+      {"solar", SolarJson(day)},
       {"muhurtas", PeriodsJson(day.periods)},
       {"eclipse", EclipseJson(day.eclipse)},
       {"festivals", festivals},
