@@ -17,6 +17,7 @@
 
 #include "cli/almanac_place.h"
 #include "cli/day.h"
+#include "festivals/region.h"
 
 extern char** environ;
 
@@ -108,12 +109,14 @@ int RunSheet(const SheetOptions& options, std::ostream& err) {
   const std::optional<AlmanacPlace> chosen = ChosenAlmanacPlace(options.ini, options.location, err);
   if (!chosen) return kExitBadArgument;
   const AlmanacPlace& place = *chosen;
+  const RegionChoice region = ChosenRegion(options.region, place);
   const std::vector<std::string> arguments{
       "--year",     std::to_string(options.year),       "--month",     std::to_string(options.month.value_or(0)),
       "--name",     place.name,                         "--latitude",  ExactText(place.point.latitude),
       "--longitude", ExactText(place.point.longitude),  "--height",    ExactText(place.point.height),
       "--zone",     ExactText(place.zoneHours),         "--dst",       options.daylightSaving ? "1" : "0",
       "--script",   options.script,                     "--tradition", options.tradition,
+      "--region",   std::string(RegionKey(region.region)), "--region-reason", region.reason,
       "--output",   options.output.string()};
   std::string said;
   const std::filesystem::path program = options.program.empty() ? FoundSheetProgram() : options.program;
