@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <iostream>
 #include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "cli/almanac_mode.h"
 #include "cli/almanac_range.h"
@@ -18,6 +21,7 @@
 #include "cli/output_failed.h"
 #include "cli/range.h"
 #include "cli/sheet.h"
+#include "festivals/region.h"
 #include "location/location_file.h"
 #include "location/location_path.h"
 #include "vedoria/version.h"
@@ -30,6 +34,13 @@ std::filesystem::path ProgramFolder() {
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
   return error ? std::filesystem::current_path(error) : program.parent_path();
+}
+
+// The keys of the regions, in the order of their table.
+std::vector<std::string> RegionKeys() {
+  std::vector<std::string> keys;
+  for (int i = 0; i < kRegionCount; ++i) keys.emplace_back(RegionKey(static_cast<Region>(i)));
+  return keys;
 }
 
 CivilDate Today() {
@@ -63,6 +74,12 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
                  "whose rules give the festival days: smarta (as Maharashtra's almanacs, the default) or "
                  "vaishnava (almanac, range --view almanac, ics, sheet)")
       ->check(CLI::IsMember({"smarta", "vaishnava"}));
+  std::optional<std::string> region;
+  app.add_option("--region", region,
+                 "whose festivals and regional rules: maharashtra, gujarat, north, bengal, odisha, tamil, kerala, "
+                 "karnataka or andhra (default: the region of the place's state; the North's outside India) "
+                 "(almanac, range --view almanac, ics, sheet)")
+      ->check(CLI::IsMember(RegionKeys()));
   CLI::App* batch = app.add_subcommand(
       "batch", "answer JSON Lines requests on standard input, one JSON line each");
   batch->fallthrough();  // --ini may stand after the subcommand
@@ -126,9 +143,11 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
     err << "vedoria-cli: --tz is for the almanac's times: almanac, range --view almanac and ics\n";
     return 2;
   }
-  if (tradition && !almanacView && !ics->parsed() && !almanac->parsed() && !sheetCommand->parsed()) {
-    err << "vedoria-cli: --tradition is for the festivals: almanac, range --view almanac, ics and sheet\n";
-    return kExitBadArgument;
+  for (const auto& [given, name] : {std::pair{tradition.has_value(), "--tradition"}, std::pair{region.has_value(), "--region"}}) {
+    if (given && !almanacView && !ics->parsed() && !almanac->parsed() && !sheetCommand->parsed()) {
+      err << "vedoria-cli: " << name << " is for the festivals: almanac, range --view almanac, ics and sheet\n";
+      return kExitBadArgument;
+    }
   }
   if ((script->count() > 0 || months->count() > 0) && !almanacView) {
     err << "vedoria-cli: --script and --months are for range --view almanac\n";
@@ -153,7 +172,8 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
                                  dayScript == "latin",
                                  dayMonths == "purnimanta",
                                  day.json,
-                                 tradition == "vaishnava"};
+                                 tradition == "vaishnava",
+                                 region};
     return RunAlmanac(options, Today(), out, err);
   }
   if (sheetCommand->parsed()) {
@@ -161,6 +181,7 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
     sheet.daylightSaving = day.daylightSaving;
     sheet.ini = day.ini;
     sheet.tradition = tradition.value_or("smarta");
+    sheet.region = region;
     return RunSheet(sheet, err);
   }
   if (range->parsed() || ics->parsed()) {
@@ -171,6 +192,7 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
     span.progress = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
     span.zoneName = zoneName;
     span.tradition = tradition.value_or("smarta");
+    span.region = region;
     if (almanacView) {
       almanacSpan.from = span.from;
       almanacSpan.to = span.to;
@@ -180,6 +202,7 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
       almanacSpan.ini = span.ini;
       almanacSpan.progress = span.progress;
       almanacSpan.tradition = span.tradition;
+      almanacSpan.region = region;
       return RunAlmanacRange(almanacSpan, format == "jsonl" ? AlmanacRangeFormat::JsonLines : AlmanacRangeFormat::Csv,
                              out, err);
     }

@@ -27,7 +27,7 @@ int RunSheet(const SheetOptions& options, std::ostream& err) {
   const Tradition tradition = TraditionOfKey(options.tradition).value_or(Tradition::Smarta);
   std::vector<MonthSheet> sheets;
   try {
-    sheets = YearSheets(options.year, options.month, place, zone, script, tradition);
+    sheets = YearSheets(options.year, options.month, place, zone, script, tradition, ChosenRegion(options.region, place));
   } catch (const std::out_of_range& beyond) {
     // The ephemeris reaches a few centuries beyond its files, not every four-digit year.
     err << "vedoria-cli: the almanac cannot reckon " << options.year << " (" << beyond.what() << ")\n";

@@ -18,6 +18,7 @@ struct SheetOptions {
   std::filesystem::path ini;            // the location file
   std::string script = "devanagari";    // or "latin"
   std::string tradition = "smarta";     // or "vaishnava": whose rules give the festivals
+  std::optional<std::string> region = std::nullopt;  // the festivals' region ("tamil"), else the place's own
   std::filesystem::path output;         // the PDF file
 };
 
