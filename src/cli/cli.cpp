@@ -18,6 +18,7 @@
 #include "cli/batch.h"
 #include "cli/day.h"
 #include "cli/ics.h"
+#include "cli/output_failed.h"
 #include "cli/range.h"
 #include "cli/sheet.h"
 #include "festivals/region.h"
@@ -49,9 +50,8 @@ CivilDate Today() {
   return {local.tm_year + 1900.0, local.tm_mon + 1, local.tm_mday};
 }
 
-}  // namespace
-
-int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
+// The mode the arguments ask for, run; its exit code.
+int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
   CLI::App app{"Vedoria Calendar: the Hindu almanac (panchang) of a day at a place", "vedoria-cli"};
   app.set_version_flag("--version", std::string("vedoria-cli ") + kVersion);
   DayOptions day;
@@ -215,6 +215,15 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     return RunIcs(span, *stamp, out, err);
   }
   return RunDay(day, Today(), out, err);
+}
+
+}  // namespace
+
+int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
+  const int code = RunMode(argc, argv, in, out, err);
+  // An answer nobody could be given is no answer: whatever the mode, a write that failed (the
+  // output full or closed, its pipe gone) is a refusal with one line, not a silent success.
+  return code == kExitAnswered ? WrittenExitCode(out, err) : code;
 }
 
 }  // namespace vedoria
