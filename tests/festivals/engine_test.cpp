@@ -48,33 +48,39 @@ TEST(FestivalSpanTest, ADayHasTheSameFestivalsInAnySpan) {
 // MarkFestivals writes the days between the margins and leaves the margins as they are.
 TEST(FestivalSpanTest, TheMarginsAreReadNotWritten) {
   std::vector<AlmanacDay> days;
-  ForEachAlmanacDay({2024, 9, 3}, {2024, 9, 12}, kPune, kIndia, [&](const AlmanacDay& day) { days.push_back(day); });
-  for (AlmanacDay& day : days) day.festivals = {{"marker", "", "", ""}};
+  // Two days, 7 and 8 September, between the margins.
+  ForEachAlmanacDay({2024, 9, 7 - kFestivalMarginDays}, {2024, 9, 8 + kFestivalMarginDays}, kPune, kIndia,
+                    [&](const AlmanacDay& day) { days.push_back(day); });
+  FestivalOfDay marker;
+  marker.key = "marker";
+  for (AlmanacDay& day : days) day.festivals = {marker};
   MarkFestivals(days, Tradition::Vaishnava);
   for (std::size_t i = 0; i < days.size(); ++i) {
     const bool margin = i < kFestivalMarginDays || i + kFestivalMarginDays >= days.size();
     EXPECT_EQ(days[i].tradition, margin ? "" : "vaishnava") << i;
     EXPECT_EQ(Find(days[i], "marker") != nullptr, margin) << i;
   }
-  // 7 September, the 5th day, is Ganesh Chaturthi; the 6th day (8 September) is no festival day.
-  ASSERT_NE(Find(days[4], "ganesh-chaturthi"), nullptr);
-  EXPECT_TRUE(days[5].festivals.empty());
+  // 7 September is Ganesh Chaturthi; 8 September is no festival day.
+  ASSERT_NE(Find(days[kFestivalMarginDays], "ganesh-chaturthi"), nullptr);
+  EXPECT_TRUE(days[kFestivalMarginDays + 1].festivals.empty());
 }
 
 // A festival is a row of data: a row of its own text gives its days, names and reasons.
 TEST(FestivalSpanTest, ARowOfDataIsAFestival) {
   const std::vector<FestivalRule> rules = ParseFestivalRules(
       "vinayaka | {month} विनायकी | Vinayaki of {month} | every shukla 4 | madhyahna | more | generic | in Shaka {shaka}\n"
-      "next | दुसरा दिवस | The day after | day after vinayaka | - | - | day-after\n");
+      "next | दुसरा दिवस | The day after | day after vinayaka | - | - | relative\n");
   std::vector<AlmanacDay> days;
-  ForEachAlmanacDay({2024, 8, 31}, {2024, 9, 15}, kNewDelhi, kIndia, [&](const AlmanacDay& day) { days.push_back(day); });
+  // 4 to 11 September between the margins.
+  ForEachAlmanacDay({2024, 9, 4 - kFestivalMarginDays}, {2024, 9, 11 + kFestivalMarginDays}, kNewDelhi, kIndia,
+                    [&](const AlmanacDay& day) { days.push_back(day); });
   MarkFestivals(days, Tradition::Smarta, rules);
   std::vector<std::string> found;
   for (const AlmanacDay& day : days) {
     for (const FestivalOfDay& festival : day.festivals) found.push_back(std::to_string(day.date.day) + " " + festival.latin);
   }
   EXPECT_EQ(found, (std::vector<std::string>{"7 Vinayaki of Bhadrapada", "8 The day after"}));
-  const FestivalOfDay* vinayaki = Find(days[7], "vinayaka");
+  const FestivalOfDay* vinayaki = Find(days[kFestivalMarginDays + 3], "vinayaka");
   ASSERT_NE(vinayaki, nullptr);
   EXPECT_EQ(vinayaki->devanagari, "भाद्रपद विनायकी");
   EXPECT_EQ(vinayaki->reason, "Chaturthi covers madhyahna 11:04-13:34 on this day; in Shaka 1946");

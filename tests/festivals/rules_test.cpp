@@ -21,9 +21,18 @@ TEST(FestivalRulesTest, ReadsEachKindOfRow) {
       "  ek   |  ए  |   E   |   every   krishna 11 | - | - | ekadashi\r\n"
       "amavasya-adhik | अ | A | adhik amavasya | aparahna | more | generic\n"
       "sun | स | S | sun enters makara | - | - | sankranti\n"
-      "after | आ | A | day after ganesh | - | - | day-after\n"
-      "end | {month} | {month} ends | adhik end | - | - | adhik\n");
-  ASSERT_EQ(rules.size(), 6u);
+      "after | आ | A | day after ganesh | - | - | relative\n"
+      "end | {month} | {month} ends | adhik end | - | - | adhik\n"
+      "somvati | सो | S | every amavasya on monday | sunrise | more | generic\n"
+      "gauri | गौ | G | nakshatra anuradha in bhadrapada shukla 5-9 | sunrise | more | nakshatra\n"
+      "onam | ओ | O | nakshatra shravana in sun simha | sunrise | first | nakshatra\n"
+      "pushya | पु | P | nakshatra pushya on thursday | sunrise | more | nakshatra\n"
+      "rohini | रो | R {month} | nakshatra rohini | moonrise | more | nakshatra\n"
+      "vara | व | V | friday before shravana purnima | - | - | relative\n"
+      "khay | न | N | 2 days before ganesh | - | - | relative\n"
+      "usha | उ | U | day after after | - | - | relative\n"
+      "festival | उ | F | days khay after/usha ganesh | - | - | span\n");
+  ASSERT_EQ(rules.size(), 15u);
   const FestivalRule& ganesh = rules[0];
   EXPECT_EQ(ganesh.key, "ganesh");
   EXPECT_EQ(ganesh.devanagari, "गणेश");
@@ -46,9 +55,40 @@ TEST(FestivalRulesTest, ReadsEachKindOfRow) {
   EXPECT_EQ(rules[2].tie, TieRule::More);
   EXPECT_EQ(rules[3].kind, RuleKind::Sankranti);
   EXPECT_EQ(rules[3].rashi, 10);
-  EXPECT_EQ(rules[4].kind, RuleKind::DayAfter);
-  EXPECT_EQ(rules[4].after, "ganesh");
+  EXPECT_EQ(rules[4].kind, RuleKind::Relative);
+  EXPECT_EQ(rules[4].anchor, "ganesh");
+  EXPECT_EQ(rules[4].days, 1);
+  EXPECT_EQ(rules[4].weekday, kAnyWeekday);
   EXPECT_EQ(rules[5].kind, RuleKind::AdhikEnd);
+  EXPECT_EQ(rules[6].tithi, 30);
+  EXPECT_EQ(rules[6].months, MonthMatch::Every);
+  EXPECT_EQ(rules[6].weekday, 1);
+  const FestivalRule& gauri = rules[7];
+  EXPECT_EQ(gauri.kind, RuleKind::Nakshatra);
+  EXPECT_EQ(gauri.nakshatra, 17);
+  EXPECT_EQ(gauri.months, MonthMatch::Named);
+  EXPECT_EQ(gauri.month, 6);
+  EXPECT_EQ(gauri.tithi, 5);
+  EXPECT_EQ(gauri.lastTithi, 9);
+  EXPECT_EQ(rules[8].nakshatra, 22);
+  EXPECT_EQ(rules[8].rashi, 5);
+  EXPECT_EQ(rules[8].months, MonthMatch::Every);
+  EXPECT_EQ(rules[8].tie, TieRule::First);
+  EXPECT_EQ(rules[9].nakshatra, 8);
+  EXPECT_EQ(rules[9].weekday, 4);
+  EXPECT_EQ(rules[10].time, DecidingTime::Moonrise);
+  const FestivalRule& vara = rules[11];
+  EXPECT_EQ(vara.weekday, 5);
+  EXPECT_EQ(vara.days, -1);
+  EXPECT_EQ(vara.anchor, "");
+  EXPECT_EQ(vara.month, 5);
+  EXPECT_EQ(vara.tithi, 15);
+  EXPECT_EQ(rules[12].days, -2);
+  EXPECT_EQ(rules[12].anchor, "ganesh");
+  EXPECT_EQ(rules[13].anchor, "after");  // a key may be a word of the grammar
+  EXPECT_EQ(rules[14].kind, RuleKind::Span);
+  EXPECT_EQ(rules[14].members,
+            (std::vector<std::vector<std::string>>{{"khay"}, {"after", "usha"}, {"ganesh"}}));
 }
 
 // A bad line is refused with its number and what is wrong with it.
@@ -79,10 +119,33 @@ TEST(FestivalRulesTest, RefusesABadLineWithItsNumberAndWhy) {
       {"k | ग | G | sun enters makar | - | - | sankranti\n", 1, "unknown rashi \"makar\""},
       {"k | ग | G | chaitra shukla 4 | - | - | sankranti\n", 1, "does not go with \"chaitra shukla 4\""},
       {"k | ग | G | sun enters makara | sunrise | more | generic\n", 1, "does not go with \"sun enters makara\""},
-      {"k | ग | G | adhik start | - | - | day-after\n", 1, "does not go with \"adhik start\""},
-      {good + "k | ग | G | day after holi | - | - | day-after\n", 2, "no row above has the key holi"},
-      {"k | ग | G | day after k | - | - | day-after\n", 1, "no row above has the key k"},
+      {"k | ग | G | adhik start | - | - | relative\n", 1, "does not go with \"adhik start\""},
+      {"k | ग | G | chaitra shukla 4 | - | - | relative\n", 1, "does not go with \"chaitra shukla 4\""},
+      {"k | ग | G | nakshatra rohini | sunrise | more | generic\n", 1, "does not go with \"nakshatra rohini\""},
+      {good + "k | ग | G | day after holi | - | - | relative\n", 2, "no row above has the key holi"},
+      {"k | ग | G | day after k | - | - | relative\n", 1, "no row above has the key k"},
+      {good + "k | ग | G | 8 days after good | - | - | relative\n", 2, "the number of days is 2..7"},
+      {good + "k | ग | G | 1 days after good | - | - | relative\n", 2, "the number of days is 2..7"},
+      {good + "k | ग | G | friday after good | sunrise | more | relative\n", 2, "takes no time and no tie"},
+      {"k | ग | G | fryday before shravana purnima | - | - | relative\n", 1, "unknown weekday \"fryday\""},
+      {"k | ग | G | friday before shravana full | - | - | relative\n", 1, "purnima or amavasya"},
+      {"k | ग | G | every amavasya on moonday | sunrise | more | generic\n", 1, "unknown weekday \"moonday\""},
+      {"k | ग | G | nakshatra rohni | sunrise | more | nakshatra\n", 1, "unknown nakshatra \"rohni\""},
+      {"k | ग | G | nakshatra | sunrise | more | nakshatra\n", 1, "a nakshatra row is"},
+      {"k | ग | G | nakshatra rohini at bhadrapada | sunrise | more | nakshatra\n", 1, "a nakshatra row is"},
+      {"k | ग | G | nakshatra rohini in bhadrapada shukla 9-5 | sunrise | more | nakshatra\n", 1, "smaller number"},
+      {"k | ग | G | nakshatra rohini in bhadrapada shukla 5-16 | sunrise | more | nakshatra\n", 1, "a number 1..15"},
+      {"k | ग | G | nakshatra rohini in sun makar | sunrise | more | nakshatra\n", 1, "unknown rashi \"makar\""},
+      {"k | ग | G | nakshatra rohini | - | - | nakshatra\n", 1, "unknown deciding time \"-\""},
+      {good + "s | स | S | days good | - | - | span\n", 2, "names two days or more"},
+      {good + "s | स | S | days good holi | - | - | span\n", 2, "no row above has the key holi"},
+      {good + "s | स | S | days good good/x | - | - | span\n", 2, "no row above has the key x"},
+      {good + "s | स | S | days good good | - | - | span\n" + "t | त | T | days good good | - | - | span\n", 3,
+       "good is a day of the span on line 2"},
+      {good + "s | स | S | days good good | - | - | span\n" + "x | त | T | day after s | - | - | relative\n", 3,
+       "no row above has the key s"},
       {"k | {month} संक्रांत | G | sun enters makara | - | - | sankranti\n", 1, "{month} stands only"},
+      {good + "k | {month} | G | day after good | - | - | relative\n", 2, "{month} stands only"},
       {"k | ग | G {year} | chaitra shukla 4 | sunrise | more | generic\n", 1, "unknown placeholder \"{year}\""},
       {"k | ग | G | chaitra shukla 4 | sunrise | more | generic | from {shaka\n", 1, "unknown placeholder \"{shaka\""},
       {"# rules\n\n" + good + good, 4, "repeats the one on line 3"},
