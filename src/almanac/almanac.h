@@ -99,6 +99,14 @@ struct FestivalOfDay {
   std::optional<FestivalSpanDay> span;  // the festival of several days this is a day of
 };
 
+// The region whose rules gave the festivals, and why it is the one; filled by the festival engine.
+struct DayRegion {
+  std::string key;         // "maharashtra" .. "andhra"; empty where no festivals were reckoned
+  std::string devanagari;  // the name in Marathi
+  std::string latin;       // the name in English
+  std::string reason;      // why this region, in plain English: "the place's state, MH"
+};
+
 struct AlmanacDay {
   CivilDate date;
   AlmanacPlace place;
@@ -128,6 +136,7 @@ struct AlmanacDay {
   std::optional<DayEclipse> eclipse;  // visible at the place with some part within the day
   std::vector<FestivalOfDay> festivals;  // in the order of the festival rules
   std::string tradition;                 // "smarta" or "vaishnava": the festivals' rules
+  DayRegion region;                      // the region whose festivals and clauses these are
 };
 
 // The almanac of a civil date at a place: the day from that date's sunrise to the next sunrise.

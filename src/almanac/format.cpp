@@ -304,6 +304,10 @@ std::string DayJson(const AlmanacDay& day) {
       {"engine", EphemerisName(day.ephemeris)},
   };
   if (!day.tradition.empty()) out["tradition"] = day.tradition;
+  if (!day.region.key.empty()) {
+    out["region"] = {{"key", day.region.key}, {"devanagari", day.region.devanagari}, {"latin", day.region.latin},
+                     {"reason", day.region.reason}};
+  }
   return out.dump();
 }
 

@@ -20,7 +20,8 @@ int RunAlmanac(const AlmanacOptions& options, const CivilDate& today, std::ostre
   const AlmanacPlace& place = *chosen;
   const std::optional<Zone> zone = SelectedZone(options.zoneName, place.zoneHours, options.daylightSaving, err);
   if (!zone) return kExitBadArgument;
-  const Checked<AlmanacDay> day = ReckonedDay(date, place, *zone, options.vaishnava ? Tradition::Vaishnava : Tradition::Smarta, err);
+  const Checked<AlmanacDay> day = ReckonedDay(date, place, *zone, options.vaishnava ? Tradition::Vaishnava : Tradition::Smarta,
+                                              ChosenRegion(options.region, place), err);
   if (!day.value) return day.exitCode;
   if (options.json) {
     out << DayJson(*day.value) << '\n';

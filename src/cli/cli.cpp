@@ -9,14 +9,19 @@
 #include <filesystem>
 #include <iostream>
 #include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "cli/almanac_mode.h"
 #include "cli/almanac_range.h"
 #include "cli/batch.h"
 #include "cli/day.h"
 #include "cli/ics.h"
+#include "cli/output_failed.h"
 #include "cli/range.h"
 #include "cli/sheet.h"
+#include "festivals/region.h"
 #include "location/location_file.h"
 #include "location/location_path.h"
 #include "vedoria/version.h"
@@ -31,6 +36,13 @@ std::filesystem::path ProgramFolder() {
   return error ? std::filesystem::current_path(error) : program.parent_path();
 }
 
+// The keys of the regions, in the order of their table.
+std::vector<std::string> RegionKeys() {
+  std::vector<std::string> keys;
+  for (int i = 0; i < kRegionCount; ++i) keys.emplace_back(RegionKey(static_cast<Region>(i)));
+  return keys;
+}
+
 CivilDate Today() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -38,9 +50,8 @@ CivilDate Today() {
   return {local.tm_year + 1900.0, local.tm_mon + 1, local.tm_mday};
 }
 
-}  // namespace
-
-int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
+// The mode the arguments ask for, run; its exit code.
+int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
   CLI::App app{"Vedoria Calendar: the Hindu almanac (panchang) of a day at a place", "vedoria-cli"};
   app.set_version_flag("--version", std::string("vedoria-cli ") + kVersion);
   DayOptions day;
@@ -63,6 +74,12 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
                  "whose rules give the festival days: smarta (as Maharashtra's almanacs, the default) or "
                  "vaishnava (almanac, range --view almanac, ics, sheet)")
       ->check(CLI::IsMember({"smarta", "vaishnava"}));
+  std::optional<std::string> region;
+  app.add_option("--region", region,
+                 "whose festivals and regional rules: maharashtra, gujarat, north, bengal, odisha, tamil, kerala, "
+                 "karnataka or andhra (default: the region of the place's state; the North's outside India) "
+                 "(almanac, range --view almanac, ics, sheet)")
+      ->check(CLI::IsMember(RegionKeys()));
   CLI::App* batch = app.add_subcommand(
       "batch", "answer JSON Lines requests on standard input, one JSON line each");
   batch->fallthrough();  // --ini may stand after the subcommand
@@ -126,9 +143,11 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     err << "vedoria-cli: --tz is for the almanac's times: almanac, range --view almanac and ics\n";
     return 2;
   }
-  if (tradition && !almanacView && !ics->parsed() && !almanac->parsed() && !sheetCommand->parsed()) {
-    err << "vedoria-cli: --tradition is for the festivals: almanac, range --view almanac, ics and sheet\n";
-    return kExitBadArgument;
+  for (const auto& [given, name] : {std::pair{tradition.has_value(), "--tradition"}, std::pair{region.has_value(), "--region"}}) {
+    if (given && !almanacView && !ics->parsed() && !almanac->parsed() && !sheetCommand->parsed()) {
+      err << "vedoria-cli: " << name << " is for the festivals: almanac, range --view almanac, ics and sheet\n";
+      return kExitBadArgument;
+    }
   }
   if ((script->count() > 0 || months->count() > 0) && !almanacView) {
     err << "vedoria-cli: --script and --months are for range --view almanac\n";
@@ -153,7 +172,8 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
                                  dayScript == "latin",
                                  dayMonths == "purnimanta",
                                  day.json,
-                                 tradition == "vaishnava"};
+                                 tradition == "vaishnava",
+                                 region};
     return RunAlmanac(options, Today(), out, err);
   }
   if (sheetCommand->parsed()) {
@@ -161,6 +181,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     sheet.daylightSaving = day.daylightSaving;
     sheet.ini = day.ini;
     sheet.tradition = tradition.value_or("smarta");
+    sheet.region = region;
     return RunSheet(sheet, err);
   }
   if (range->parsed() || ics->parsed()) {
@@ -171,6 +192,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     span.progress = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
     span.zoneName = zoneName;
     span.tradition = tradition.value_or("smarta");
+    span.region = region;
     if (almanacView) {
       almanacSpan.from = span.from;
       almanacSpan.to = span.to;
@@ -180,6 +202,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
       almanacSpan.ini = span.ini;
       almanacSpan.progress = span.progress;
       almanacSpan.tradition = span.tradition;
+      almanacSpan.region = region;
       return RunAlmanacRange(almanacSpan, format == "jsonl" ? AlmanacRangeFormat::JsonLines : AlmanacRangeFormat::Csv,
                              out, err);
     }
@@ -192,6 +215,15 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     return RunIcs(span, *stamp, out, err);
   }
   return RunDay(day, Today(), out, err);
+}
+
+}  // namespace
+
+int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
+  const int code = RunMode(argc, argv, in, out, err);
+  // An answer nobody could be given is no answer: whatever the mode, a write that failed (the
+  // output full or closed, its pipe gone) is a refusal with one line, not a silent success.
+  return code == kExitAnswered ? WrittenExitCode(out, err) : code;
 }
 
 }  // namespace vedoria

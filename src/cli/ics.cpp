@@ -180,8 +180,9 @@ int RunIcs(const SpanOptions& options, std::time_t stamp, std::ostream& out, std
   if (!zone) return kExitBadArgument;
   const AlmanacPlace place = AlmanacPlaceOfLine(span->line);
   const Tradition tradition = TraditionOfKey(options.tradition).value_or(Tradition::Smarta);
+  const RegionChoice region = ChosenRegion(options.region, place);
   for (const CivilDate& end : {span->from, span->to}) {
-    if (const Checked<AlmanacDay> day = ReckonedDay(end, place, *zone, tradition, err); !day.value) return day.exitCode;
+    if (const Checked<AlmanacDay> day = ReckonedDay(end, place, *zone, tradition, region, err); !day.value) return day.exitCode;
   }
   IcsWriter writer(*span, stamp, out);
   writer.Begin();
@@ -191,7 +192,7 @@ int RunIcs(const SpanOptions& options, std::time_t stamp, std::ostream& out, std
       StopUnlessWritten(out);
     }, options.progress ? &err : nullptr);
     AlmanacEventsOfDays events;
-    ForEachFestivalDay(span->from, span->to, place, *zone, tradition, [&](const AlmanacDay& day) {
+    ForEachFestivalDay(span->from, span->to, place, *zone, tradition, region, [&](const AlmanacDay& day) {
       writer.Festivals(day);
       events.Day(day, [&](const AlmanacEvent& event) { writer.Timed(event); });
       StopUnlessWritten(out);

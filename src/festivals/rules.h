@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "festivals/region.h"
+
 namespace vedoria {
 
 // The time of the day whose tithi decides a festival's day.
@@ -78,6 +80,7 @@ struct FestivalRule {
   std::vector<std::vector<std::string>> members;  // Span: the keys of each of its days, in order
   DecidingTime time = DecidingTime::Sunrise;
   TieRule tie = TieRule::More;
+  RegionSet regions = kAllRegions;  // where the row's festival is kept
   int line = 0;  // the row's line in its text, for messages
 };
 

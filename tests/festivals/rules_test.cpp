@@ -17,23 +17,24 @@ TEST(FestivalRulesTest, ReadsEachKindOfRow) {
   const std::vector<FestivalRule> rules = ParseFestivalRules(
       "# a comment\n"
       "\n"
-      "ganesh | गणेश | Ganesh {month} | bhadrapada shukla 4 | madhyahna | first | generic | Shaka {shaka}\n"
-      "  ek   |  ए  |   E   |   every   krishna 11 | - | - | ekadashi\r\n"
-      "amavasya-adhik | अ | A | adhik amavasya | aparahna | more | generic\n"
-      "sun | स | S | sun enters makara | - | - | sankranti\n"
-      "after | आ | A | day after ganesh | - | - | relative\n"
-      "end | {month} | {month} ends | adhik end | - | - | adhik\n"
-      "somvati | सो | S | every amavasya on monday | sunrise | more | generic\n"
-      "gauri | गौ | G | nakshatra anuradha in bhadrapada shukla 5-9 | sunrise | more | nakshatra\n"
-      "onam | ओ | O | nakshatra shravana in sun simha | sunrise | first | nakshatra\n"
-      "pushya | पु | P | nakshatra pushya on thursday | sunrise | more | nakshatra\n"
-      "rohini | रो | R {month} | nakshatra rohini | moonrise | more | nakshatra\n"
-      "vara | व | V | friday before shravana purnima | - | - | relative\n"
-      "khay | न | N | 2 days before ganesh | - | - | relative\n"
-      "usha | उ | U | day after after | - | - | relative\n"
-      "festival | उ | F | days khay after/usha ganesh | - | - | span\n");
+      "ganesh | गणेश | Ganesh {month} | bhadrapada shukla 4 | madhyahna | first | generic | all | Shaka {shaka}\n"
+      "  ek   |  ए  |   E   |   every   krishna 11 | - | - | ekadashi | maharashtra , tamil,kerala \r\n"
+      "amavasya-adhik | अ | A | adhik amavasya | aparahna | more | generic | all\n"
+      "sun | स | S | sun enters makara | - | - | sankranti | all\n"
+      "after | आ | A | day after ganesh | - | - | relative | all\n"
+      "end | {month} | {month} ends | adhik end | - | - | adhik | all\n"
+      "somvati | सो | S | every amavasya on monday | sunrise | more | generic | all\n"
+      "gauri | गौ | G | nakshatra anuradha in bhadrapada shukla 5-9 | sunrise | more | nakshatra | all\n"
+      "onam | ओ | O | nakshatra shravana in sun simha | sunrise | first | nakshatra | all\n"
+      "pushya | पु | P | nakshatra pushya on thursday | sunrise | more | nakshatra | all\n"
+      "rohini | रो | R {month} | nakshatra rohini | moonrise | more | nakshatra | all\n"
+      "vara | व | V | friday before shravana purnima | - | - | relative | all\n"
+      "khay | न | N | 2 days before ganesh | - | - | relative | all\n"
+      "usha | उ | U | day after after | - | - | relative | all\n"
+      "festival | उ | F | days khay after/usha ganesh | - | - | span | all\n");
   ASSERT_EQ(rules.size(), 15u);
   const FestivalRule& ganesh = rules[0];
+  EXPECT_EQ(ganesh.regions, kAllRegions);
   EXPECT_EQ(ganesh.key, "ganesh");
   EXPECT_EQ(ganesh.devanagari, "गणेश");
   EXPECT_EQ(ganesh.latin, "Ganesh {month}");
@@ -49,6 +50,7 @@ TEST(FestivalRulesTest, ReadsEachKindOfRow) {
   EXPECT_EQ(rules[1].kind, RuleKind::Ekadashi);
   EXPECT_EQ(rules[1].months, MonthMatch::Every);
   EXPECT_EQ(rules[1].tithi, 26);  // krishna 11
+  EXPECT_EQ(rules[1].regions, RegionBit(Region::Maharashtra) | RegionBit(Region::Tamil) | RegionBit(Region::Kerala));
   EXPECT_EQ(rules[2].months, MonthMatch::Adhik);
   EXPECT_EQ(rules[2].tithi, 30);
   EXPECT_EQ(rules[2].time, DecidingTime::Aparahna);
@@ -93,61 +95,68 @@ TEST(FestivalRulesTest, ReadsEachKindOfRow) {
 
 // A bad line is refused with its number and what is wrong with it.
 TEST(FestivalRulesTest, RefusesABadLineWithItsNumberAndWhy) {
-  const std::string good = "good | ग | G | chaitra shukla 1 | sunrise | more | generic\n";
+  const std::string good = "good | ग | G | chaitra shukla 1 | sunrise | more | generic | all\n";
   struct Case {
     std::string text;
     int line;
     const char* why;
   };
   const Case kCases[] = {
-      {"a | b | c\n", 1, "7 or 8 fields"},
-      {"a | b | c | d | e | f | g | h | i\n", 1, "separated by \"|\", this one 9"},
-      {"Bad_Key | ग | G | chaitra shukla 1 | sunrise | more | generic\n", 1, "the key \"Bad_Key\""},
-      {"-key | ग | G | chaitra shukla 1 | sunrise | more | generic\n", 1, "the key \"-key\""},
-      {"k |  | G | chaitra shukla 1 | sunrise | more | generic\n", 1, "lacks a name"},
-      {"k | ग | G | chaitra shukla 15 | sunrise | more | generic\n", 1, "a number 1..14"},
-      {"k | ग | G | chaitra shukla four | sunrise | more | generic\n", 1, "a number 1..14"},
-      {"k | ग | G | chaitra dark 4 | sunrise | more | generic\n", 1, "shukla or krishna"},
-      {"k | ग | G | chaitra full | sunrise | more | generic\n", 1, "purnima or amavasya"},
-      {"k | ग | G | chitra shukla 4 | sunrise | more | generic\n", 1, "unknown month \"chitra\""},
-      {"k | ग | G | chaitra shukla 4 extra words | sunrise | more | generic\n", 1, "is none of"},
-      {"k | ग | G | chaitra shukla 4 | noon | more | generic\n", 1, "unknown deciding time \"noon\""},
-      {"k | ग | G | chaitra shukla 4 | - | more | generic\n", 1, "unknown deciding time \"-\""},
-      {"k | ग | G | chaitra shukla 4 | sunrise | most | generic\n", 1, "unknown tie \"most\""},
-      {"k | ग | G | chaitra shukla 4 | sunrise | more | special\n", 1, "unknown rule \"special\""},
-      {"k | ग | G | sun enters makara | sunrise | more | sankranti\n", 1, "takes no time and no tie"},
-      {"k | ग | G | sun enters makar | - | - | sankranti\n", 1, "unknown rashi \"makar\""},
-      {"k | ग | G | chaitra shukla 4 | - | - | sankranti\n", 1, "does not go with \"chaitra shukla 4\""},
-      {"k | ग | G | sun enters makara | sunrise | more | generic\n", 1, "does not go with \"sun enters makara\""},
-      {"k | ग | G | adhik start | - | - | relative\n", 1, "does not go with \"adhik start\""},
-      {"k | ग | G | chaitra shukla 4 | - | - | relative\n", 1, "does not go with \"chaitra shukla 4\""},
-      {"k | ग | G | nakshatra rohini | sunrise | more | generic\n", 1, "does not go with \"nakshatra rohini\""},
-      {good + "k | ग | G | day after holi | - | - | relative\n", 2, "no row above has the key holi"},
-      {"k | ग | G | day after k | - | - | relative\n", 1, "no row above has the key k"},
-      {good + "k | ग | G | 8 days after good | - | - | relative\n", 2, "the number of days is 2..7"},
-      {good + "k | ग | G | 1 days after good | - | - | relative\n", 2, "the number of days is 2..7"},
-      {good + "k | ग | G | friday after good | sunrise | more | relative\n", 2, "takes no time and no tie"},
-      {"k | ग | G | fryday before shravana purnima | - | - | relative\n", 1, "unknown weekday \"fryday\""},
-      {"k | ग | G | friday before shravana full | - | - | relative\n", 1, "purnima or amavasya"},
-      {"k | ग | G | every amavasya on moonday | sunrise | more | generic\n", 1, "unknown weekday \"moonday\""},
-      {"k | ग | G | nakshatra rohni | sunrise | more | nakshatra\n", 1, "unknown nakshatra \"rohni\""},
-      {"k | ग | G | nakshatra | sunrise | more | nakshatra\n", 1, "a nakshatra row is"},
-      {"k | ग | G | nakshatra rohini at bhadrapada | sunrise | more | nakshatra\n", 1, "a nakshatra row is"},
-      {"k | ग | G | nakshatra rohini in bhadrapada shukla 9-5 | sunrise | more | nakshatra\n", 1, "smaller number"},
-      {"k | ग | G | nakshatra rohini in bhadrapada shukla 5-16 | sunrise | more | nakshatra\n", 1, "a number 1..15"},
-      {"k | ग | G | nakshatra rohini in sun makar | sunrise | more | nakshatra\n", 1, "unknown rashi \"makar\""},
-      {"k | ग | G | nakshatra rohini | - | - | nakshatra\n", 1, "unknown deciding time \"-\""},
-      {good + "s | स | S | days good | - | - | span\n", 2, "names two days or more"},
-      {good + "s | स | S | days good holi | - | - | span\n", 2, "no row above has the key holi"},
-      {good + "s | स | S | days good good/x | - | - | span\n", 2, "no row above has the key x"},
-      {good + "s | स | S | days good good | - | - | span\n" + "t | त | T | days good good | - | - | span\n", 3,
+      {"a | b | c\n", 1, "8 or 9 fields"},
+      {"a | b | c | d | e | f | g | h | i | j\n", 1, "separated by \"|\", this one 10"},
+      {"k | ग | G | chaitra shukla 1 | sunrise | more | generic\n", 1, "this one 7"},
+      {"k | ग | G | chaitra shukla 1 | sunrise | more | generic | konkan\n", 1, "unknown region \"konkan\""},
+      {"k | ग | G | chaitra shukla 1 | sunrise | more | generic | tamil,\n", 1, "unknown region \"\""},
+      {"k | ग | G | chaitra shukla 1 | sunrise | more | generic | all, tamil\n", 1, "unknown region \"all\""},
+      {"k | ग | G | chaitra shukla 1 | sunrise | more | generic | tamil\n"
+       "k | ग | G | chaitra shukla 1 | sunrise | more | generic | kerala, tamil\n",
+       2, "repeats the one on line 1"},
+      {"Bad_Key | ग | G | chaitra shukla 1 | sunrise | more | generic | all\n", 1, "the key \"Bad_Key\""},
+      {"-key | ग | G | chaitra shukla 1 | sunrise | more | generic | all\n", 1, "the key \"-key\""},
+      {"k |  | G | chaitra shukla 1 | sunrise | more | generic | all\n", 1, "lacks a name"},
+      {"k | ग | G | chaitra shukla 15 | sunrise | more | generic | all\n", 1, "a number 1..14"},
+      {"k | ग | G | chaitra shukla four | sunrise | more | generic | all\n", 1, "a number 1..14"},
+      {"k | ग | G | chaitra dark 4 | sunrise | more | generic | all\n", 1, "shukla or krishna"},
+      {"k | ग | G | chaitra full | sunrise | more | generic | all\n", 1, "purnima or amavasya"},
+      {"k | ग | G | chitra shukla 4 | sunrise | more | generic | all\n", 1, "unknown month \"chitra\""},
+      {"k | ग | G | chaitra shukla 4 extra words | sunrise | more | generic | all\n", 1, "is none of"},
+      {"k | ग | G | chaitra shukla 4 | noon | more | generic | all\n", 1, "unknown deciding time \"noon\""},
+      {"k | ग | G | chaitra shukla 4 | - | more | generic | all\n", 1, "unknown deciding time \"-\""},
+      {"k | ग | G | chaitra shukla 4 | sunrise | most | generic | all\n", 1, "unknown tie \"most\""},
+      {"k | ग | G | chaitra shukla 4 | sunrise | more | special | all\n", 1, "unknown rule \"special\""},
+      {"k | ग | G | sun enters makara | sunrise | more | sankranti | all\n", 1, "takes no time and no tie"},
+      {"k | ग | G | sun enters makar | - | - | sankranti | all\n", 1, "unknown rashi \"makar\""},
+      {"k | ग | G | chaitra shukla 4 | - | - | sankranti | all\n", 1, "does not go with \"chaitra shukla 4\""},
+      {"k | ग | G | sun enters makara | sunrise | more | generic | all\n", 1, "does not go with \"sun enters makara\""},
+      {"k | ग | G | adhik start | - | - | relative | all\n", 1, "does not go with \"adhik start\""},
+      {"k | ग | G | chaitra shukla 4 | - | - | relative | all\n", 1, "does not go with \"chaitra shukla 4\""},
+      {"k | ग | G | nakshatra rohini | sunrise | more | generic | all\n", 1, "does not go with \"nakshatra rohini\""},
+      {good + "k | ग | G | day after holi | - | - | relative | all\n", 2, "no row above has the key holi"},
+      {"k | ग | G | day after k | - | - | relative | all\n", 1, "no row above has the key k"},
+      {good + "k | ग | G | 8 days after good | - | - | relative | all\n", 2, "the number of days is 2..7"},
+      {good + "k | ग | G | 1 days after good | - | - | relative | all\n", 2, "the number of days is 2..7"},
+      {good + "k | ग | G | friday after good | sunrise | more | relative | all\n", 2, "takes no time and no tie"},
+      {"k | ग | G | fryday before shravana purnima | - | - | relative | all\n", 1, "unknown weekday \"fryday\""},
+      {"k | ग | G | friday before shravana full | - | - | relative | all\n", 1, "purnima or amavasya"},
+      {"k | ग | G | every amavasya on moonday | sunrise | more | generic | all\n", 1, "unknown weekday \"moonday\""},
+      {"k | ग | G | nakshatra rohni | sunrise | more | nakshatra | all\n", 1, "unknown nakshatra \"rohni\""},
+      {"k | ग | G | nakshatra | sunrise | more | nakshatra | all\n", 1, "a nakshatra row is"},
+      {"k | ग | G | nakshatra rohini at bhadrapada | sunrise | more | nakshatra | all\n", 1, "a nakshatra row is"},
+      {"k | ग | G | nakshatra rohini in bhadrapada shukla 9-5 | sunrise | more | nakshatra | all\n", 1, "smaller number"},
+      {"k | ग | G | nakshatra rohini in bhadrapada shukla 5-16 | sunrise | more | nakshatra | all\n", 1, "a number 1..15"},
+      {"k | ग | G | nakshatra rohini in sun makar | sunrise | more | nakshatra | all\n", 1, "unknown rashi \"makar\""},
+      {"k | ग | G | nakshatra rohini | - | - | nakshatra | all\n", 1, "unknown deciding time \"-\""},
+      {good + "s | स | S | days good | - | - | span | all\n", 2, "names two days or more"},
+      {good + "s | स | S | days good holi | - | - | span | all\n", 2, "no row above has the key holi"},
+      {good + "s | स | S | days good good/x | - | - | span | all\n", 2, "no row above has the key x"},
+      {good + "s | स | S | days good good | - | - | span | all\n" + "t | त | T | days good good | - | - | span | all\n", 3,
        "good is a day of the span on line 2"},
-      {good + "s | स | S | days good good | - | - | span\n" + "x | त | T | day after s | - | - | relative\n", 3,
+      {good + "s | स | S | days good good | - | - | span | all\n" + "x | त | T | day after s | - | - | relative | all\n", 3,
        "no row above has the key s"},
-      {"k | {month} संक्रांत | G | sun enters makara | - | - | sankranti\n", 1, "{month} stands only"},
-      {good + "k | {month} | G | day after good | - | - | relative\n", 2, "{month} stands only"},
-      {"k | ग | G {year} | chaitra shukla 4 | sunrise | more | generic\n", 1, "unknown placeholder \"{year}\""},
-      {"k | ग | G | chaitra shukla 4 | sunrise | more | generic | from {shaka\n", 1, "unknown placeholder \"{shaka\""},
+      {"k | {month} संक्रांत | G | sun enters makara | - | - | sankranti | all\n", 1, "{month} stands only"},
+      {good + "k | {month} | G | day after good | - | - | relative | all\n", 2, "{month} stands only"},
+      {"k | ग | G {year} | chaitra shukla 4 | sunrise | more | generic | all\n", 1, "unknown placeholder \"{year}\""},
+      {"k | ग | G | chaitra shukla 4 | sunrise | more | generic | all | from {shaka\n", 1, "unknown placeholder \"{shaka\""},
       {"# rules\n\n" + good + good, 4, "repeats the one on line 3"},
       {"", 1, "holds no rule"},
       {"# only a comment\n\n", 3, "holds no rule"},
