@@ -36,7 +36,9 @@ std::string DayEclipseText(const DayEclipse& eclipse, const AlmanacDay& day, Scr
 // muhurtas, the festivals one a line with their reasons.
 std::string ReadableDay(const AlmanacDay& day, Script script, MonthSystem months);
 
-// The JSON of one day on one line (the help page documents its fields).
+// The JSON of one day on one line (the help page documents its fields), appended to `out`, and
+// as a text of its own.
+void AppendDayJson(std::string& out, const AlmanacDay& day);
 std::string DayJson(const AlmanacDay& day);
 
 }  // namespace vedoria
