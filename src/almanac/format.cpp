@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 
 #include "calendar/json_text.h"
 #include "calendar/text.h"
@@ -118,11 +119,78 @@ void MonthJson(JsonWriter& json, const LunarMonth& month) {
   json.Close('}');
 }
 
-void SpanJson(JsonWriter& json, const Span& span) {
-  json.Open('{');
+// The members of a span, inside an object the caller opened.
+void SpanMembers(JsonWriter& json, const Span& span) {
   json.Key("start").String(IsoInstantText(span.start));
   json.Key("end").String(IsoInstantText(span.end));
+}
+
+void SpanJson(JsonWriter& json, const Span& span) {
+  json.Open('{');
+  SpanMembers(json, span);
   json.Close('}');
+}
+
+void SpansJson(JsonWriter& json, const std::vector<Span>& spans) {
+  json.Open('[');
+  for (const Span& span : spans) SpanJson(json, span);
+  json.Close(']');
+}
+
+// {"mr": .., "hi": .., "en": ..}: a name in the three languages.
+template <typename Which>
+void NamesJson(JsonWriter& json, std::string_view (*name)(Which, Language), Which which) {
+  json.Open('{');
+  json.Key("mr").String(name(which, Language::Marathi));
+  json.Key("hi").String(name(which, Language::Hindi));
+  json.Key("en").String(name(which, Language::English));
+  json.Close('}');
+}
+
+// In the order of enum class Choghadiya, of Planet, of Quality and of BhadraResidence.
+constexpr std::string_view kChoghadiyaKeys[] = {"udveg", "char", "labh", "amrit", "kaal", "shubh", "rog"};
+constexpr std::string_view kPlanetKeys[] = {"sun", "venus", "mercury", "moon", "saturn", "jupiter", "mars"};
+constexpr std::string_view kQualityKeys[] = {"good", "neutral", "bad"};
+constexpr std::string_view kResidenceKeys[] = {"earth", "heaven", "netherworld"};
+
+void ChoghadiyaJson(JsonWriter& json, const std::vector<ChoghadiyaSpan>& choghadiyas) {
+  json.Open('[');
+  for (const ChoghadiyaSpan& c : choghadiyas) {
+    json.Open('{');
+    json.Key("key").String(kChoghadiyaKeys[static_cast<int>(c.kind)]);
+    json.Key("name"), NamesJson(json, ChoghadiyaName, c.kind);
+    SpanMembers(json, c.span);
+    json.Key("part").String(c.night ? "night" : "day");
+    json.Key("quality").String(kQualityKeys[static_cast<int>(QualityOf(c.kind))]);
+    json.Close('}');
+  }
+  json.Close(']');
+}
+
+void HoraJson(JsonWriter& json, const std::vector<HoraSpan>& horas) {
+  json.Open('[');
+  for (const HoraSpan& h : horas) {
+    json.Open('{');
+    json.Key("key").String(kPlanetKeys[static_cast<int>(h.lord)]);
+    json.Key("name"), NamesJson(json, PlanetName, h.lord);
+    SpanMembers(json, h.span);
+    json.Close('}');
+  }
+  json.Close(']');
+}
+
+void BhadraJson(JsonWriter& json, const std::vector<Bhadra>& bhadras) {
+  json.Open('[');
+  for (const Bhadra& b : bhadras) {
+    json.Open('{');
+    SpanMembers(json, b.span);
+    json.Key("mukha"), SpanJson(json, b.mukha);
+    json.Key("puchha"), SpanJson(json, b.puchha);
+    json.Key("residence").String(kResidenceKeys[static_cast<int>(b.residence)]);
+    json.Key("residence_name"), NamesJson(json, BhadraResidenceName, b.residence);
+    json.Close('}');
+  }
+  json.Close(']');
 }
 
 void PeriodsJson(JsonWriter& json, const std::optional<DayPeriods>& periods) {
@@ -137,9 +205,7 @@ void PeriodsJson(JsonWriter& json, const std::optional<DayPeriods>& periods) {
   json.Key("gulika_kalam"), SpanJson(json, p.gulikaKalam);
   json.Key("abhijit"), SpanJson(json, p.abhijit);
   json.Key("brahma"), SpanJson(json, p.brahma);
-  json.Key("durmuhurta").Open('[');
-  for (const Span& span : p.durmuhurta) SpanJson(json, span);
-  json.Close(']');
+  json.Key("durmuhurta"), SpansJson(json, p.durmuhurta);
   json.Key("pratah"), SpanJson(json, p.pratah);
   json.Key("sangava"), SpanJson(json, p.sangava);
   json.Key("madhyahna"), SpanJson(json, p.madhyahna);
@@ -147,6 +213,23 @@ void PeriodsJson(JsonWriter& json, const std::optional<DayPeriods>& periods) {
   json.Key("sayahna"), SpanJson(json, p.sayahna);
   json.Key("pradosha"), SpanJson(json, p.pradosha);
   json.Key("nishita"), SpanJson(json, p.nishita);
+  json.Key("vijay"), SpanJson(json, p.vijay);
+  json.Key("godhuli"), SpanJson(json, p.godhuli);
+  json.Key("sandhya").Open('{');
+  json.Key("pratah"), SpanJson(json, p.pratahSandhya);
+  json.Key("sayam"), SpanJson(json, p.sayamSandhya);
+  json.Close('}');
+  json.Key("choghadiya"), ChoghadiyaJson(json, p.choghadiya);
+  json.Key("hora"), HoraJson(json, p.hora);
+  json.Key("bhadra"), BhadraJson(json, p.bhadra);
+  json.Key("amrit_kalam"), SpansJson(json, p.amritKalam);
+  json.Key("varjyam"), SpansJson(json, p.varjyam);
+  if (p.panchaka) {
+    json.Key("panchaka"), SpanJson(json, *p.panchaka);
+  } else {
+    json.Key("panchaka").Null();
+  }
+  json.Key("gand_mool"), SpansJson(json, p.gandMool);
   json.Close('}');
 }
 
@@ -228,7 +311,7 @@ std::string DayEclipseText(const DayEclipse& eclipse, const AlmanacDay& day, Scr
          DayTimeText(eclipse.end, day) + " (" + DayTimeText(eclipse.maximum, day) + ", " + magnitude + ")";
 }
 
-std::string ReadableDay(const AlmanacDay& day, Script script, MonthSystem months) {
+std::string ReadableDay(const AlmanacDay& day, Script script, MonthSystem months, bool withHora) {
   std::string text = DateOfDayNumber(JulianDay(day.date, 12)) + " " +
                      std::string(VaraName(day.vara, script)) + "\n";
   text += PlaceLineText(day) + "\n";
@@ -261,13 +344,54 @@ std::string ReadableDay(const AlmanacDay& day, Script script, MonthSystem months
            " · " + std::string(WordText(Word::Vikram, script)) + " " + std::to_string(day.vikram));
   if (day.periods) {
     const DayPeriods& p = *day.periods;
+    const Language language = LanguageOf(script);
     auto period = [&](Period which, const Span& span) { return std::string(PeriodName(which, script)) + " " + SpanText(span, day); };
-    std::string durmuhurta(PeriodName(Period::Durmuhurta, script));
-    for (std::size_t i = 0; i < p.durmuhurta.size(); ++i) durmuhurta += (i ? ", " : " ") + SpanText(p.durmuhurta[i], day);
+    auto muhurta = [&](Muhurta which, const Span& span) {
+      return std::string(MuhurtaName(which, language)) + " " + SpanText(span, day);
+    };
+    // "Name 10:14–11:04, 15:17–16:08", or "" where there is none.
+    auto spans = [&](std::string_view name, const std::vector<Span>& list) {
+      std::string listed;
+      for (std::size_t i = 0; i < list.size(); ++i) listed += (i ? ", " : " ") + SpanText(list[i], day);
+      return list.empty() ? std::string() : std::string(name) + listed;
+    };
+    auto joined = [](std::initializer_list<std::string> parts) {
+      std::string line;
+      for (const std::string& part : parts) {
+        if (!part.empty()) line += (line.empty() ? "" : " · ") + part;
+      }
+      return line;
+    };
     Line(text, Word::Muhurtas, script,
          period(Period::RahuKalam, p.rahuKalam) + " · " + period(Period::Yamaganda, p.yamaganda) + " · " +
              period(Period::GulikaKalam, p.gulikaKalam) + "\n    " + period(Period::Abhijit, p.abhijit) + " · " +
-             period(Period::Brahma, p.brahma) + " · " + durmuhurta);
+             period(Period::Brahma, p.brahma) + " · " + spans(PeriodName(Period::Durmuhurta, script), p.durmuhurta) +
+             "\n    " + muhurta(Muhurta::Vijay, p.vijay) + " · " + muhurta(Muhurta::Godhuli, p.godhuli) + " · " +
+             muhurta(Muhurta::PratahSandhya, p.pratahSandhya) + " · " + muhurta(Muhurta::SayamSandhya, p.sayamSandhya));
+    const std::string moon = joined({spans(MuhurtaName(Muhurta::AmritKalam, language), p.amritKalam),
+                                     spans(MuhurtaName(Muhurta::Varjyam, language), p.varjyam),
+                                     p.panchaka ? muhurta(Muhurta::Panchaka, *p.panchaka) : std::string(),
+                                     spans(MuhurtaName(Muhurta::GandMool, language), p.gandMool)});
+    if (!moon.empty()) text += "    " + moon + "\n";
+    for (const Bhadra& b : p.bhadra) {
+      text += std::string(MuhurtaName(Muhurta::Bhadra, language)) + ": " + SpanText(b.span, day) + " (" +
+              muhurta(Muhurta::BhadraMukha, b.mukha) + ", " + muhurta(Muhurta::BhadraPuchha, b.puchha) + "; " +
+              std::string(BhadraResidenceName(b.residence, language)) + ")\n";
+    }
+    std::string choghadiya[2];
+    for (const ChoghadiyaSpan& c : p.choghadiya) {
+      std::string& part = choghadiya[c.night ? 1 : 0];
+      part += (part.empty() ? "" : " · ") + std::string(ChoghadiyaName(c.kind, language)) + " " + SpanText(c.span, day);
+    }
+    text += std::string(MuhurtaName(Muhurta::Choghadiya, language)) + ": " + choghadiya[0] + "\n    " + choghadiya[1] + "\n";
+    if (withHora) {
+      std::string hora;
+      for (std::size_t i = 0; i < p.hora.size(); ++i) {
+        hora += (i == 0 ? "" : i == 12 ? "\n    " : " · ") + std::string(PlanetName(p.hora[i].lord, language)) + " " +
+                SpanText(p.hora[i].span, day);
+      }
+      text += std::string(MuhurtaName(Muhurta::Hora, language)) + ": " + hora + "\n";
+    }
   }
   if (day.eclipse) Line(text, Word::Eclipse, script, DayEclipseText(*day.eclipse, day, script));
   if (!day.festivals.empty()) {
