@@ -398,12 +398,23 @@ std::string ReadableDay(const AlmanacDay& day, Script script, MonthSystem months
     // One festival a line, each with its reason.
     std::string festivals;
     for (const FestivalOfDay& festival : day.festivals) {
-      festivals += (festivals.empty() ? "" : "\n    ") + (script == Script::Devanagari ? festival.devanagari : festival.latin) +
-                   " — " + festival.reason;
+      festivals += (festivals.empty() ? "" : "\n    ") + FestivalLineText(festival, day, script);
     }
     Line(text, Word::Festivals, script, festivals);
   }
   return text;
+}
+
+std::string FestivalLineText(const FestivalOfDay& festival, const AlmanacDay& day, Script script) {
+  const bool devanagari = script == Script::Devanagari;
+  std::string line = devanagari ? festival.devanagari : festival.latin;
+  if (festival.span) {
+    line += " (" + (devanagari ? festival.span->devanagari : festival.span->latin) + " " +
+            std::to_string(festival.span->day) + "/" + std::to_string(festival.span->days) + ")";
+  }
+  line += " — " + festival.reason;
+  if (festival.parana) line += "; " + std::string(WordText(Word::Parana, script)) + " " + SpanText(*festival.parana, day);
+  return line;
 }
 
 void AppendDayJson(std::string& out, const AlmanacDay& day) {
@@ -460,6 +471,16 @@ void AppendDayJson(std::string& out, const AlmanacDay& day) {
     json.Key("devanagari").String(festival.devanagari);
     json.Key("latin").String(festival.latin);
     json.Key("reason").String(festival.reason);
+    if (festival.parana) json.Key("parana"), SpanJson(json, *festival.parana);
+    if (festival.span) {
+      json.Key("span").Open('{');
+      json.Key("key").String(festival.span->key);
+      json.Key("devanagari").String(festival.span->devanagari);
+      json.Key("latin").String(festival.span->latin);
+      json.Key("day").Integer(festival.span->day);
+      json.Key("days").Integer(festival.span->days);
+      json.Close('}');
+    }
     json.Close('}');
   }
   json.Close(']');
