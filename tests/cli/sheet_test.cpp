@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{{"--year", "5000", "--month", "1"}, 1, "the almanac cannot reckon 5000"},
                     Refusal{{"--year", "2027", "--month", "13"}, 2, "--month"},
                     Refusal{{"--year", "2027", "--script", "greek"}, 2, "--script"},
-                    Refusal{{"--year", "2027", "--location", "Tokyo"}, 2, "no location in"},
+                    Refusal{{"--year", "2027", "--location", "Qxqxqxq"}, 2, "no location in"},
                     Refusal{{"--year", "2027", "--ini", "EMPTY"}, 2, "names no default location"}));
 
 }  // namespace
