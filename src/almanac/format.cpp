@@ -334,19 +334,38 @@ std::string ReadableDay(const AlmanacDay& day, Script script, MonthSystem months
     // One festival a line, each with its reason.
     std::string festivals;
     for (const FestivalOfDay& festival : day.festivals) {
-      festivals += (festivals.empty() ? "" : "\n    ") + (script == Script::Devanagari ? festival.devanagari : festival.latin) +
-                   " — " + festival.reason;
+      festivals += (festivals.empty() ? "" : "\n    ") + FestivalLineText(festival, day, script);
     }
     Line(text, Word::Festivals, script, festivals);
   }
   return text;
 }
 
+std::string FestivalLineText(const FestivalOfDay& festival, const AlmanacDay& day, Script script) {
+  const bool devanagari = script == Script::Devanagari;
+  std::string line = devanagari ? festival.devanagari : festival.latin;
+  if (festival.span) {
+    line += " (" + (devanagari ? festival.span->devanagari : festival.span->latin) + " " +
+            std::to_string(festival.span->day) + "/" + std::to_string(festival.span->days) + ")";
+  }
+  line += " — " + festival.reason;
+  if (festival.parana) line += "; " + std::string(WordText(Word::Parana, script)) + " " + SpanText(*festival.parana, day);
+  return line;
+}
+
 std::string DayJson(const AlmanacDay& day) {
   json festivals = json::array();
   for (const FestivalOfDay& festival : day.festivals) {
-    festivals.push_back({{"key", festival.key}, {"devanagari", festival.devanagari}, {"latin", festival.latin},
-                         {"reason", festival.reason}});
+    json entry = {{"key", festival.key}, {"devanagari", festival.devanagari}, {"latin", festival.latin},
+                  {"reason", festival.reason}};
+    if (festival.parana) {
+      entry["parana"] = {{"start", IsoInstantText(festival.parana->start)}, {"end", IsoInstantText(festival.parana->end)}};
+    }
+    if (festival.span) {
+      entry["span"] = {{"key", festival.span->key}, {"devanagari", festival.span->devanagari},
+                       {"latin", festival.span->latin}, {"day", festival.span->day}, {"days", festival.span->days}};
+    }
+    festivals.push_back(entry);
   }
   json sankranti = nullptr;
   if (day.sankranti) sankranti = {{"rashi", NameJson(day.sankranti->rashi, RashiName)}, {"instant", IsoInstantText(day.sankranti->instant)}};
