@@ -41,7 +41,9 @@ std::string FestivalLineText(const FestivalOfDay& festival, const AlmanacDay& da
 // their reasons.
 std::string ReadableDay(const AlmanacDay& day, Script script, MonthSystem months, bool withHora = false);
 
-// The JSON of one day on one line (the help page documents its fields).
+// The JSON of one day on one line (the help page documents its fields), appended to `out`, and
+// as a text of its own.
+void AppendDayJson(std::string& out, const AlmanacDay& day);
 std::string DayJson(const AlmanacDay& day);
 
 }  // namespace vedoria
