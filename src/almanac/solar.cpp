@@ -53,6 +53,10 @@ int MeshaYear(const CivilDate& date, int month) {
 }  // namespace
 
 std::string_view SolarCalendarKey(SolarCalendar calendar) { return kKeys[static_cast<std::size_t>(calendar)]; }
+std::string_view SolarCalendarLatin(SolarCalendar calendar) {
+  constexpr std::array<std::string_view, kSolarCalendarCount> kNames = {"Tamil", "Malayalam", "Bengali", "Odia"};
+  return kNames[static_cast<std::size_t>(calendar)];
+}
 std::string_view SolarEraKey(SolarCalendar calendar) { return kEras[static_cast<std::size_t>(calendar)]; }
 
 std::string_view SolarMonthMarathi(SolarCalendar calendar, int month) {

@@ -17,6 +17,9 @@ inline constexpr int kSolarCalendarCount = 4;
 // "tamil", "malayalam", "bengali", "odia".
 std::string_view SolarCalendarKey(SolarCalendar calendar);
 
+// "Tamil", "Malayalam", "Bengali", "Odia".
+std::string_view SolarCalendarLatin(SolarCalendar calendar);
+
 // The era of the calendar's years: "kali", "kollam", "bangabda", "amli".
 std::string_view SolarEraKey(SolarCalendar calendar);
 
@@ -25,6 +28,7 @@ struct SolarDate {
   int month = 0;  // 1..12: 1 the month the sun enters Mesha (Chithirai, Medam, Baishakh, Baisakha)
   int day = 0;    // 1..32: the day of the month
   int year = 0;   // of the calendar's era (SolarYear)
+  int days = 0;   // 29..32: the days of the month
 };
 
 // The month's name: Marathi and Hindi in Devanagari, and the calendar's own name in Latin script.
