@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "almanac/names.h"
 #include "almanac/zone.h"
 #include "calendar/calendar.h"
 #include "sky/sky.h"
@@ -83,9 +84,15 @@ struct DayEclipse {
 // A festival or fast of the day with the reason its rule gives; filled by the festival engine.
 struct FestivalOfDay {
   std::string key;         // plain ASCII, e.g. "ganesh-chaturthi"
-  std::string devanagari;  // the name in Devanagari
-  std::string latin;       // the name in Latin script
+  std::string devanagari;  // the name in Marathi
+  std::string latin;       // the name in English, in its common spelling
   std::string reason;      // one line: why this day
+  std::string hindi;       // the name in Hindi
+  std::vector<std::string> aliases;  // other names people know it by, in any of the languages
+
+  const std::string& name(Language language) const {
+    return language == Language::Marathi ? devanagari : language == Language::Hindi ? hindi : latin;
+  }
 };
 
 struct AlmanacDay {

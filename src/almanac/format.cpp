@@ -33,42 +33,42 @@ std::string DateOfDayNumber(double dayNumber) {
 
 // ---- The readable day ----
 
-std::string OptionalTime(const std::optional<Instant>& instant, const AlmanacDay& day, Script script) {
-  return instant ? DayTimeText(*instant, day) : std::string(WordText(Word::None, script));
+std::string OptionalTime(const std::optional<Instant>& instant, const AlmanacDay& day, Language language) {
+  return instant ? DayTimeText(*instant, day) : std::string(WordText(Word::None, language));
 }
 
 std::string SpanText(const Span& span, const AlmanacDay& day) {
   return DayTimeText(span.start, day) + "–" + DayTimeText(span.end, day);
 }
 
-using NameOf = std::string_view (*)(int, Script);
+using NameOf = std::string_view (*)(int, Language);
 
 // "A 14:12 until, then B 12:05 (+1) until" in the order of the script's words.
-std::string EntriesText(const std::vector<AngaEntry>& entries, NameOf name, const AlmanacDay& day, Script script,
+std::string EntriesText(const std::vector<AngaEntry>& entries, NameOf name, const AlmanacDay& day, Language language,
                         bool withPaksha = false, bool withPada = false) {
   std::string text;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const AngaEntry& entry = entries[i];
-    if (i > 0) text += std::string(", ") + std::string(WordText(Word::Then, script)) + " ";
-    if (withPaksha) text += std::string(PakshaName(entry.index > 15 ? 1 : 0, script)) + " ";
-    text += name(entry.index, script);
+    if (i > 0) text += std::string(", ") + std::string(WordText(Word::Then, language)) + " ";
+    if (withPaksha) text += std::string(PakshaName(entry.index > 15 ? 1 : 0, language)) + " ";
+    text += name(entry.index, language);
     if (withPada && i == 0) {
       text += " (";
-      text += WordText(Word::Pada, script);
+      text += WordText(Word::Pada, language);
       text += ' ';
       text += std::to_string(entry.pada);
       text += ')';
     }
-    const std::string until(WordText(Word::Until, script));
+    const std::string until(WordText(Word::Until, language));
     text += ' ';
-    text += script == Script::Devanagari ? DayTimeText(entry.end, day) + " " + until
+    text += WritesDevanagari(language) ? DayTimeText(entry.end, day) + " " + until
                                          : until + " " + DayTimeText(entry.end, day);
   }
   return text;
 }
 
-void Line(std::string& text, Word label, Script script, const std::string& value) {
-  text += std::string(WordText(label, script)) + ": " + value + "\n";
+void Line(std::string& text, Word label, Language language, const std::string& value) {
+  text += std::string(WordText(label, language)) + ": " + value + "\n";
 }
 
 // ---- The JSON of a day ----
@@ -80,7 +80,8 @@ json InstantJson(const std::optional<Instant>& instant) {
 }
 
 json NameJson(int index, NameOf name) {
-  return {{"index", index}, {"devanagari", name(index, Script::Devanagari)}, {"latin", name(index, Script::Latin)}};
+  return {{"index", index}, {"devanagari", name(index, Language::Marathi)}, {"latin", name(index, Language::English)},
+          {"hindi", name(index, Language::Hindi)}};
 }
 
 json EntriesJson(const std::vector<AngaEntry>& entries, NameOf name, bool withPaksha = false, bool withPada = false) {
@@ -126,8 +127,9 @@ constexpr std::string_view kEclipseKeys[] = {"solar-total", "solar-annular", "so
 json EclipseJson(const std::optional<DayEclipse>& eclipse) {
   if (!eclipse) return nullptr;
   return {{"kind", kEclipseKeys[static_cast<int>(eclipse->kind)]},
-          {"devanagari", EclipseKindName(eclipse->kind, Script::Devanagari)},
-          {"latin", EclipseKindName(eclipse->kind, Script::Latin)},
+          {"devanagari", EclipseKindName(eclipse->kind, Language::Marathi)},
+          {"latin", EclipseKindName(eclipse->kind, Language::English)},
+          {"hindi", EclipseKindName(eclipse->kind, Language::Hindi)},
           {"begin", IsoInstantText(eclipse->begin)},
           {"maximum", IsoInstantText(eclipse->maximum)},
           {"end", IsoInstantText(eclipse->end)},
@@ -168,89 +170,96 @@ std::string DayTimeText(const Instant& instant, const AlmanacDay& day) {
   return text;
 }
 
-std::string PlaceLineText(const AlmanacDay& day) {
-  char text[96];
-  std::snprintf(text, sizeof text, "%.2f %c, %.2f %c, %s", std::abs(day.place.point.latitude),
-                day.place.point.latitude < 0 ? 'S' : 'N', std::abs(day.place.point.longitude),
-                day.place.point.longitude < 0 ? 'W' : 'E', day.zone.c_str());
-  return day.place.name.empty() ? std::string(text) : day.place.name + " (" + text + ")";
+std::string PlaceLineText(const AlmanacDay& day, Language language, Digits digits) {
+  char latitude[16], longitude[16];
+  std::snprintf(latitude, sizeof latitude, "%.2f ", std::abs(day.place.point.latitude));
+  std::snprintf(longitude, sizeof longitude, "%.2f ", std::abs(day.place.point.longitude));
+  const std::string point =
+      LocalDigits(latitude, language, digits) +
+      std::string(WordText(day.place.point.latitude < 0 ? Word::South : Word::North, language)) + ", " +
+      LocalDigits(longitude, language, digits) +
+      std::string(WordText(day.place.point.longitude < 0 ? Word::West : Word::East, language)) + ", " +
+      LocalDigits(day.zone, language, digits);
+  return day.place.name.empty() ? point : day.place.name + " (" + point + ")";
 }
 
-std::string QualifiedMonthName(const LunarMonth& month, Script script) {
+std::string QualifiedMonthName(const LunarMonth& month, Language language) {
   std::string text;
-  if (month.adhik) text += std::string(WordText(Word::Adhik, script)) + " ";
-  if (month.nija) text += std::string(WordText(Word::Nija, script)) + " ";
-  text += MonthName(month.index, script);
-  if (month.kshaya) text += " (" + std::string(WordText(Word::Kshaya, script)) + ")";
+  if (month.adhik) text += std::string(WordText(Word::Adhik, language)) + " ";
+  if (month.nija) text += std::string(WordText(Word::Nija, language)) + " ";
+  text += MonthName(month.index, language);
+  if (month.kshaya) text += " (" + std::string(WordText(Word::Kshaya, language)) + ")";
   return text;
 }
 
-std::string DayEclipseText(const DayEclipse& eclipse, const AlmanacDay& day, Script script) {
+std::string DayEclipseText(const DayEclipse& eclipse, const AlmanacDay& day, Language language) {
   char magnitude[16];
   std::snprintf(magnitude, sizeof magnitude, "%.3f", eclipse.magnitude);
-  return std::string(EclipseKindName(eclipse.kind, script)) + " " + DayTimeText(eclipse.begin, day) + "–" +
+  return std::string(EclipseKindName(eclipse.kind, language)) + " " + DayTimeText(eclipse.begin, day) + "–" +
          DayTimeText(eclipse.end, day) + " (" + DayTimeText(eclipse.maximum, day) + ", " + magnitude + ")";
 }
 
-std::string ReadableDay(const AlmanacDay& day, Script script, MonthSystem months) {
-  std::string text = DateOfDayNumber(JulianDay(day.date, 12)) + " " +
-                     std::string(VaraName(day.vara, script)) + "\n";
-  text += PlaceLineText(day) + "\n";
-  if (day.polar) text += std::string(WordText(day.polarReason == NoEvent::AlwaysUp ? Word::MidnightSun : Word::PolarNight, script)) + "\n";
+std::string ReadableDay(const AlmanacDay& day, Language language, MonthSystem months, Digits digits) {
+  // The place line keeps the place's own name as stored; every other number is in the language's digits.
+  const std::string head = LocalDigits(DateOfDayNumber(JulianDay(day.date, 12)), language, digits) + " " +
+                           std::string(VaraName(day.vara, language)) + "\n" + PlaceLineText(day, language, digits) +
+                           "\n";
+  std::string text;
+  if (day.polar) text += std::string(WordText(day.polarReason == NoEvent::AlwaysUp ? Word::MidnightSun : Word::PolarNight, language)) + "\n";
   auto event = [&](Word word, const std::optional<Instant>& instant) {
-    return std::string(WordText(word, script)) + " " + OptionalTime(instant, day, script);
+    return std::string(WordText(word, language)) + " " + OptionalTime(instant, day, language);
   };
   text += event(Word::Sunrise, day.sunrise) + "   " + event(Word::Sunset, day.sunset) + "   " +
           event(Word::Moonrise, day.moonrise) + "   " + event(Word::Moonset, day.moonset) + "\n";
-  Line(text, Word::Tithi, script, EntriesText(day.tithi, TithiName, day, script, true));
-  Line(text, Word::Karana, script, EntriesText(day.karana, KaranaName, day, script));
-  Line(text, Word::Nakshatra, script, EntriesText(day.nakshatra, NakshatraName, day, script, false, true));
-  Line(text, Word::Yoga, script, EntriesText(day.yoga, YogaName, day, script));
-  Line(text, Word::MoonRashi, script, EntriesText(day.moonRashi, RashiName, day, script));
-  std::string sun = EntriesText(day.sunRashi, RashiName, day, script);
+  Line(text, Word::Tithi, language, EntriesText(day.tithi, TithiName, day, language, true));
+  Line(text, Word::Karana, language, EntriesText(day.karana, KaranaName, day, language));
+  Line(text, Word::Nakshatra, language, EntriesText(day.nakshatra, NakshatraName, day, language, false, true));
+  Line(text, Word::Yoga, language, EntriesText(day.yoga, YogaName, day, language));
+  Line(text, Word::MoonRashi, language, EntriesText(day.moonRashi, RashiName, day, language));
+  std::string sun = EntriesText(day.sunRashi, RashiName, day, language);
   if (day.sankranti) {
-    sun = std::string(RashiName(day.sankranti->rashi == 1 ? 12 : day.sankranti->rashi - 1, script)) + "; " +
-          std::string(WordText(Word::Sankranti, script)) + " " + std::string(RashiName(day.sankranti->rashi, script)) +
+    sun = std::string(RashiName(day.sankranti->rashi == 1 ? 12 : day.sankranti->rashi - 1, language)) + "; " +
+          std::string(WordText(Word::Sankranti, language)) + " " + std::string(RashiName(day.sankranti->rashi, language)) +
           " " + DayTimeText(day.sankranti->instant, day);
   } else if (!day.sunRashi.empty()) {
-    sun = std::string(RashiName(day.sunRashi.front().index, script));
+    sun = std::string(RashiName(day.sunRashi.front().index, language));
   }
-  Line(text, Word::SunRashi, script, sun);
+  Line(text, Word::SunRashi, language, sun);
   const bool amanta = months == MonthSystem::Amanta;
-  const std::string system(WordText(amanta ? Word::Amanta : Word::Purnimanta, script));
-  Line(text, Word::Month, script,
-       QualifiedMonthName(amanta ? day.amanta : day.purnimanta, script) + " (" + system + ") · " +
-           std::string(WordText(Word::Shaka, script)) + " " + std::to_string(day.shaka) + " · " +
-           std::string(SamvatsaraName(day.samvatsara, script)) + " " + std::string(WordText(Word::Samvatsara, script)) +
-           " · " + std::string(WordText(Word::Vikram, script)) + " " + std::to_string(day.vikram));
+  const std::string system(WordText(amanta ? Word::Amanta : Word::Purnimanta, language));
+  Line(text, Word::Month, language,
+       QualifiedMonthName(amanta ? day.amanta : day.purnimanta, language) + " (" + system + ") · " +
+           std::string(WordText(Word::Shaka, language)) + " " + std::to_string(day.shaka) + " · " +
+           std::string(SamvatsaraName(day.samvatsara, language)) + " " + std::string(WordText(Word::Samvatsara, language)) +
+           " · " + std::string(WordText(Word::Vikram, language)) + " " + std::to_string(day.vikram));
   if (day.periods) {
     const DayPeriods& p = *day.periods;
-    auto period = [&](Period which, const Span& span) { return std::string(PeriodName(which, script)) + " " + SpanText(span, day); };
-    std::string durmuhurta(PeriodName(Period::Durmuhurta, script));
+    auto period = [&](Period which, const Span& span) { return std::string(PeriodName(which, language)) + " " + SpanText(span, day); };
+    std::string durmuhurta(PeriodName(Period::Durmuhurta, language));
     for (std::size_t i = 0; i < p.durmuhurta.size(); ++i) durmuhurta += (i ? ", " : " ") + SpanText(p.durmuhurta[i], day);
-    Line(text, Word::Muhurtas, script,
+    Line(text, Word::Muhurtas, language,
          period(Period::RahuKalam, p.rahuKalam) + " · " + period(Period::Yamaganda, p.yamaganda) + " · " +
              period(Period::GulikaKalam, p.gulikaKalam) + "\n    " + period(Period::Abhijit, p.abhijit) + " · " +
              period(Period::Brahma, p.brahma) + " · " + durmuhurta);
   }
-  if (day.eclipse) Line(text, Word::Eclipse, script, DayEclipseText(*day.eclipse, day, script));
+  if (day.eclipse) Line(text, Word::Eclipse, language, DayEclipseText(*day.eclipse, day, language));
   if (!day.festivals.empty()) {
     // One festival a line, each with its reason.
     std::string festivals;
     for (const FestivalOfDay& festival : day.festivals) {
-      festivals += (festivals.empty() ? "" : "\n    ") + (script == Script::Devanagari ? festival.devanagari : festival.latin) +
+      festivals += (festivals.empty() ? "" : "\n    ") + festival.name(language) +
                    " — " + festival.reason;
     }
-    Line(text, Word::Festivals, script, festivals);
+    Line(text, Word::Festivals, language, festivals);
   }
-  return text;
+  return head + LocalDigits(text, language, digits);
 }
 
 std::string DayJson(const AlmanacDay& day) {
   json festivals = json::array();
   for (const FestivalOfDay& festival : day.festivals) {
     festivals.push_back({{"key", festival.key}, {"devanagari", festival.devanagari}, {"latin", festival.latin},
-                         {"reason", festival.reason}});
+                         {"hindi", festival.hindi}, {"aliases", festival.aliases}, {"reason", festival.reason}});
   }
   json sankranti = nullptr;
   if (day.sankranti) sankranti = {{"rashi", NameJson(day.sankranti->rashi, RashiName)}, {"instant", IsoInstantText(day.sankranti->instant)}};

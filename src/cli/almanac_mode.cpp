@@ -25,8 +25,9 @@ int RunAlmanac(const AlmanacOptions& options, const CivilDate& today, std::ostre
   if (options.json) {
     out << DayJson(*day.value) << '\n';
   } else {
-    out << ReadableDay(*day.value, options.latin ? Script::Latin : Script::Devanagari,
-                       options.purnimanta ? MonthSystem::Purnimanta : MonthSystem::Amanta);
+    out << ReadableDay(*day.value, LanguageOfCode(options.language).value_or(Language::Marathi),
+                       options.purnimanta ? MonthSystem::Purnimanta : MonthSystem::Amanta,
+                       options.latinDigits ? Digits::Latin : Digits::Native);
   }
   return kExitAnswered;
 }

@@ -63,6 +63,16 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
                  "whose rules give the festival days: smarta (as Maharashtra's almanacs, the default) or "
                  "vaishnava (almanac, range --view almanac, ics, sheet)")
       ->check(CLI::IsMember({"smarta", "vaishnava"}));
+  std::optional<std::string> language;
+  app.add_option("--lang", language,
+                 "the language of the almanac's texts: mr (Marathi, the default), hi (Hindi) or en (English, "
+                 "the names in IAST) (almanac, range --view almanac, ics, sheet)")
+      ->check(CLI::IsMember({"mr", "hi", "en"}));
+  std::optional<std::string> digits;
+  app.add_option("--digits", digits,
+                 "the digits of the Marathi and Hindi texts: devanagari (०-९, the default) or latin (0-9) "
+                 "(almanac, sheet; JSON and CSV always have 0-9)")
+      ->check(CLI::IsMember({"devanagari", "latin"}));
   CLI::App* batch = app.add_subcommand(
       "batch", "answer JSON Lines requests on standard input, one JSON line each");
   batch->fallthrough();  // --ini may stand after the subcommand
@@ -83,16 +93,17 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   AlmanacSpanOptions almanacSpan;
   range->add_option("--view", view, "almanac: the day from sunrise to sunrise on the true sky, one row a day")
       ->check(CLI::IsMember({"almanac"}));
-  CLI::Option* script = range->add_option("--script", almanacSpan.script, "the names of the almanac's CSV: devanagari or latin")
+  std::string rangeScript, dayScript, sheetScript;
+  CLI::Option* script = range->add_option("--script", rangeScript, "the names of the almanac's CSV: devanagari (--lang mr) or latin (--lang en)")
       ->check(CLI::IsMember({"devanagari", "latin"}));
   CLI::Option* months = range->add_option("--months", almanacSpan.months,
                          "the month system whose adhik month the almanac's CSV marks: amanta or purnimanta")
       ->check(CLI::IsMember({"amanta", "purnimanta"}));
-  std::string dayScript = "devanagari", dayMonths = "amanta";
+  std::string dayMonths = "amanta";
   CLI::App* almanac = app.add_subcommand(
       "almanac", "the day from sunrise to sunrise on the true sky: every anga with its start and end, the months, "
                  "the muhurtas");
-  almanac->add_option("--script", dayScript, "the script of the names: devanagari or latin (IAST)")
+  CLI::Option* almanacScript = almanac->add_option("--script", dayScript, "the script of the names: devanagari (--lang mr) or latin (--lang en)")
       ->check(CLI::IsMember({"devanagari", "latin"}));
   almanac->add_option("--months", dayMonths, "the lunar months: amanta (new moon to new moon) or purnimanta")
       ->check(CLI::IsMember({"amanta", "purnimanta"}));
@@ -102,7 +113,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   sheetCommand->add_option("--year", sheet.year, "the year, YYYY")->required();
   sheetCommand->add_option("--month", sheet.month, "one month, 1..12 (default: the whole year)")
       ->check(CLI::Range(1, 12));
-  sheetCommand->add_option("--script", sheet.script, "the panchang texts in devanagari or latin script")
+  CLI::Option* sheetScriptOption = sheetCommand->add_option("--script", sheetScript, "the panchang texts in devanagari (--lang mr) or latin (--lang en) script")
       ->check(CLI::IsMember({"devanagari", "latin"}));
   sheetCommand->add_option("-o,--output", sheet.output, "the PDF file to write")
       ->required()
@@ -134,6 +145,24 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     err << "vedoria-cli: --script and --months are for range --view almanac\n";
     return 2;
   }
+  if (language && !almanacView && !ics->parsed() && !almanac->parsed() && !sheetCommand->parsed()) {
+    err << "vedoria-cli: --lang is for the almanac's texts: almanac, range --view almanac, ics and sheet\n";
+    return kExitBadArgument;
+  }
+  if (digits && !almanac->parsed() && !sheetCommand->parsed()) {
+    err << "vedoria-cli: --digits is for the texts people read: almanac and sheet\n";
+    return kExitBadArgument;
+  }
+  // --script is the older word for two of the languages: devanagari Marathi, latin English.
+  const std::string scriptGiven = script->count() > 0 ? rangeScript
+                                  : almanacScript->count() > 0 ? dayScript
+                                  : sheetScriptOption->count() > 0 ? sheetScript : std::string();
+  if (language && !scriptGiven.empty()) {
+    err << "vedoria-cli: give --lang or --script, not both\n";
+    return kExitBadArgument;
+  }
+  const std::string languageCode = language ? *language : scriptGiven == "latin" ? "en" : "mr";
+  const bool latinDigits = digits == "latin";
   if (batch->parsed()) {
     RunBatch(in, out, programIni);
     return 0;
@@ -150,7 +179,8 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
                                  day.daylightSaving,
                                  zoneName,
                                  day.ini,
-                                 dayScript == "latin",
+                                 languageCode,
+                                 latinDigits,
                                  dayMonths == "purnimanta",
                                  day.json,
                                  tradition == "vaishnava"};
@@ -161,6 +191,8 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     sheet.daylightSaving = day.daylightSaving;
     sheet.ini = day.ini;
     sheet.tradition = tradition.value_or("smarta");
+    sheet.language = languageCode;
+    sheet.latinDigits = latinDigits;
     return RunSheet(sheet, err);
   }
   if (range->parsed() || ics->parsed()) {
@@ -171,6 +203,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     span.progress = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
     span.zoneName = zoneName;
     span.tradition = tradition.value_or("smarta");
+    span.language = languageCode;
     if (almanacView) {
       almanacSpan.from = span.from;
       almanacSpan.to = span.to;
@@ -180,6 +213,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
       almanacSpan.ini = span.ini;
       almanacSpan.progress = span.progress;
       almanacSpan.tradition = span.tradition;
+      almanacSpan.language = languageCode;
       return RunAlmanacRange(almanacSpan, format == "jsonl" ? AlmanacRangeFormat::JsonLines : AlmanacRangeFormat::Csv,
                              out, err);
     }

@@ -23,11 +23,12 @@ int RunSheet(const SheetOptions& options, std::ostream& err) {
   if (!chosen) return kExitBadArgument;
   const AlmanacPlace& place = *chosen;
   const Zone zone = Zone::Fixed(place.zoneHours, options.daylightSaving);
-  const Script script = options.script == "latin" ? Script::Latin : Script::Devanagari;
+  const Language script = LanguageOfCode(options.language).value_or(Language::Marathi);
   const Tradition tradition = TraditionOfKey(options.tradition).value_or(Tradition::Smarta);
   std::vector<MonthSheet> sheets;
   try {
-    sheets = YearSheets(options.year, options.month, place, zone, script, tradition);
+    sheets = YearSheets(options.year, options.month, place, zone, script, tradition,
+                        options.latinDigits ? Digits::Latin : Digits::Native);
   } catch (const std::out_of_range& beyond) {
     // The ephemeris reaches a few centuries beyond its files, not every four-digit year.
     err << "vedoria-cli: the almanac cannot reckon " << options.year << " (" << beyond.what() << ")\n";

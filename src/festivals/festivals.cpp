@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "almanac/format.h"
 #include "almanac/names.h"
@@ -45,7 +46,7 @@ std::string Clock(const Instant& instant, const AlmanacDay& on) { return DayTime
 
 std::string SpanClock(const Span& span, const AlmanacDay& on) { return Clock(span.start, on) + "-" + Clock(span.end, on); }
 
-std::string TithiWord(int tithi) { return AsciiName(TithiName(tithi, Script::Latin)); }
+std::string TithiWord(int tithi) { return AsciiName(TithiName(tithi, Language::English)); }
 
 std::string MinutesText(double minutes) { return std::to_string(std::lround(minutes)) + " min"; }
 
@@ -62,11 +63,11 @@ std::string CoverText(const std::string& what, DecidingTime time, const Cover& c
 }
 
 
-std::string MonthText(const LunarMonth& month, Script script) {
-  std::string name(MonthName(month.index, script));
-  if (script == Script::Latin) name = AsciiName(name);
+std::string MonthText(const LunarMonth& month, Language language) {
+  std::string name(MonthName(month.index, language));
+  if (language == Language::English) name = AsciiName(name);
   if (!month.adhik) return name;
-  return script == Script::Latin ? "Adhik " + name : std::string(WordText(Word::Adhik, script)) + " " + name;
+  return language == Language::English ? "Adhik " + name : std::string(WordText(Word::Adhik, language)) + " " + name;
 }
 
 void Replace(std::string& text, std::string_view placeholder, const std::string& value) {
@@ -326,7 +327,7 @@ class Reckoning {
     for (std::size_t day = 0; day + 1 < days_.size(); ++day) {
       const std::optional<Sankranti>& sankranti = days_[day].sankranti;
       if (!sankranti || sankranti->rashi != rule.rashi) continue;
-      const std::string rashi = AsciiName(RashiName(rule.rashi, Script::Latin));
+      const std::string rashi = AsciiName(RashiName(rule.rashi, Language::English));
       const std::optional<Instant>& sunset = days_[day].sunset;
       if (sunset && sankranti->instant.jdUt >= sunset->jdUt) {
         Place(row, {day + 1, "The sun enters " + rashi + " at " + Clock(sankranti->instant, days_[day + 1]) +
@@ -345,7 +346,7 @@ class Reckoning {
       const LunarMonth& month = days_[day].amanta;
       const LunarMonth& neighbour = days_[start ? day - 1 : day + 1].amanta;
       if (!month.adhik || neighbour.adhik) continue;
-      Place(row, {day, std::string(start ? "The first" : "The last") + " sunrise of " + MonthText(month, Script::Latin)},
+      Place(row, {day, std::string(start ? "The first" : "The last") + " sunrise of " + MonthText(month, Language::English)},
             month);
     }
   }
@@ -370,16 +371,21 @@ class Reckoning {
 
 // The festival of a placement with its names filled in.
 FestivalOfDay FestivalOf(const Placement& placement, const FestivalRule& rule, const AlmanacDay& day) {
-  FestivalOfDay festival{rule.key, rule.devanagari, rule.latin, placement.reason};
+  FestivalOfDay festival{rule.key, rule.devanagari, rule.latin, placement.reason, rule.hindi, rule.aliases};
   if (!rule.note.empty()) festival.reason += "; " + rule.note;
-  for (std::string* text : {&festival.devanagari, &festival.latin, &festival.reason}) {
-    if (placement.month) Replace(*text, "{month}", MonthText(*placement.month, text == &festival.devanagari ? Script::Devanagari : Script::Latin));
+  const std::pair<std::string*, Language> texts[] = {{&festival.devanagari, Language::Marathi},
+                                                     {&festival.hindi, Language::Hindi},
+                                                     {&festival.latin, Language::English},
+                                                     {&festival.reason, Language::English}};
+  for (const auto& [text, language] : texts) {
+    if (placement.month) Replace(*text, "{month}", MonthText(*placement.month, language));
     Replace(*text, "{shaka}", std::to_string(day.shaka));
     Replace(*text, "{vikram}", std::to_string(day.vikram));
   }
   if (placement.tradition) {
     const TraditionName& name = NameOf(*placement.tradition);
     festival.devanagari += " (" + std::string(name.devanagari) + ")";
+    festival.hindi += " (" + std::string(name.devanagari) + ")";
     festival.latin += " (" + std::string(name.latin) + ")";
   }
   return festival;

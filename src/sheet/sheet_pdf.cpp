@@ -71,10 +71,10 @@ std::vector<AlmanacDay> MonthAlmanac(double year, int month, const AlmanacPlace&
 }
 
 std::vector<MonthSheet> YearSheets(double year, std::optional<int> month, const AlmanacPlace& place, const Zone& zone,
-                                   Script script, Tradition tradition) {
+                                   Language language, Tradition tradition, Digits digits) {
   std::vector<MonthSheet> sheets;
   for (int m = month.value_or(1); m <= month.value_or(12); ++m) {
-    sheets.push_back(MonthSheetOf(MonthAlmanac(year, m, place, zone, tradition), zone, script));
+    sheets.push_back(MonthSheetOf(MonthAlmanac(year, m, place, zone, tradition), zone, language, MonthSystem::Amanta, digits));
   }
   return sheets;
 }

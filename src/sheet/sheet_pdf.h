@@ -34,7 +34,8 @@ std::vector<AlmanacDay> MonthAlmanac(double year, int month, const AlmanacPlace&
 // The sheets of the twelve months of the year, or of `month` (1..12) alone. Throws
 // std::out_of_range, as the sky does, for a month beyond what the ephemeris can compute.
 std::vector<MonthSheet> YearSheets(double year, std::optional<int> month, const AlmanacPlace& place, const Zone& zone,
-                                   Script script, Tradition tradition = Tradition::Smarta);
+                                   Language language, Tradition tradition = Tradition::Smarta,
+                                   Digits digits = Digits::Native);
 
 // Writes the sheets one a page. Nothing when written; otherwise why not.
 std::optional<std::string> WriteSheetsPdf(const std::vector<MonthSheet>& sheets, const std::filesystem::path& file,

@@ -49,7 +49,9 @@ TEST(FestivalSpanTest, ADayHasTheSameFestivalsInAnySpan) {
 TEST(FestivalSpanTest, TheMarginsAreReadNotWritten) {
   std::vector<AlmanacDay> days;
   ForEachAlmanacDay({2024, 9, 3}, {2024, 9, 12}, kPune, kIndia, [&](const AlmanacDay& day) { days.push_back(day); });
-  for (AlmanacDay& day : days) day.festivals = {{"marker", "", "", ""}};
+  FestivalOfDay marker;
+  marker.key = "marker";
+  for (AlmanacDay& day : days) day.festivals = {marker};
   MarkFestivals(days, Tradition::Vaishnava);
   for (std::size_t i = 0; i < days.size(); ++i) {
     const bool margin = i < kFestivalMarginDays || i + kFestivalMarginDays >= days.size();
