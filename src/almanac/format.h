@@ -35,9 +35,10 @@ std::string DayEclipseText(const DayEclipse& eclipse, const AlmanacDay& day, Lan
 
 // The day as a person reads it at a glance: the date line, the place, sunrise and sunset,
 // moonrise and moonset, each anga with "until HH:MM" and the next one, the month line, the
-// muhurtas, the festivals one a line with their reasons.
-// Its numbers in the language's digits: Devanagari for Marathi and Hindi unless `digits` is Latin.
-std::string ReadableDay(const AlmanacDay& day, Language language, MonthSystem months,
+// muhurtas, bhadra and the choghadiyas (the horas too, withHora), the festivals one a line with
+// their reasons. Its numbers in the language's digits: Devanagari for Marathi and Hindi unless
+// `digits` is Latin.
+std::string ReadableDay(const AlmanacDay& day, Language language, MonthSystem months, bool withHora = false,
                         Digits digits = Digits::Native);
 
 // The JSON of one day on one line (the help page documents its fields).

@@ -5,29 +5,14 @@
 // Latin script (IAST, the Sanskrit form of each name). The window's stored 8-bit names are another
 // table, kept as they are. An index outside a table's range gives "".
 
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "almanac/almanac.h"
+#include "almanac/language.h"
 #include "sky/sky.h"
 
 namespace vedoria {
-
-enum class Language { Marathi, Hindi, English };
-
-// "mr", "hi", "en"; and back, nothing for another code.
-std::string_view LanguageCode(Language language);
-std::optional<Language> LanguageOfCode(std::string_view code);
-
-// Marathi and Hindi are written in Devanagari.
-constexpr bool WritesDevanagari(Language language) { return language != Language::English; }
-
-// The digits of times, dates and years: Marathi and Hindi almanacs print Devanagari ones (०-९);
-// Latin ones on request. English always has Latin digits.
-enum class Digits { Native, Latin };
-
-// The text with its digits 0-9 written as Devanagari ०-९ where the language prints them.
-std::string LocalDigits(std::string_view text, Language language, Digits digits);
 
 std::string_view TithiName(int tithi, Language language);       // 1..30: 15 purnima, 30 amavasya
 std::string_view PakshaName(int paksha, Language language);     // 0 shukla, 1 krishna
@@ -55,6 +40,18 @@ enum class Word {
   North, South, East, West,  // of a place's latitude and longitude
 };
 std::string_view WordText(Word word, Language language);
+
+// The periods that follow the choghadiyas, the horas and the moon, in the order of their table.
+enum class Muhurta {
+  Vijay, Godhuli, PratahSandhya, SayamSandhya, Choghadiya, Hora, Bhadra, BhadraMukha, BhadraPuchha,
+  AmritKalam, Varjyam, Panchaka, GandMool, Tarabala, Chandrabala,
+};
+std::string_view MuhurtaName(Muhurta muhurta, Language language);
+std::string_view ChoghadiyaName(Choghadiya choghadiya, Language language);
+std::string_view PlanetName(Planet planet, Language language);        // the lords of the horas
+std::string_view QualityName(Quality quality, Language language);     // good, neutral, bad
+std::string_view BhadraResidenceName(BhadraResidence residence, Language language);
+std::string_view TaraName(int tara, Language language);               // 1 Janma .. 9 Parama mitra
 
 // "खग्रास सूर्यग्रहण", "Total solar eclipse".
 std::string_view EclipseKindName(EclipseKind kind, Language language);

@@ -20,13 +20,14 @@ int RunAlmanac(const AlmanacOptions& options, const CivilDate& today, std::ostre
   const AlmanacPlace& place = *chosen;
   const std::optional<Zone> zone = SelectedZone(options.zoneName, place.zoneHours, options.daylightSaving, err);
   if (!zone) return kExitBadArgument;
-  const Checked<AlmanacDay> day = ReckonedDay(date, place, *zone, options.vaishnava ? Tradition::Vaishnava : Tradition::Smarta, err);
+  const Checked<AlmanacDay> day = ReckonedDay(date, place, *zone, options.vaishnava ? Tradition::Vaishnava : Tradition::Smarta,
+                                              ChosenRegion(options.region, place), err);
   if (!day.value) return day.exitCode;
   if (options.json) {
     out << DayJson(*day.value) << '\n';
   } else {
     out << ReadableDay(*day.value, LanguageOfCode(options.language).value_or(Language::Marathi),
-                       options.purnimanta ? MonthSystem::Purnimanta : MonthSystem::Amanta,
+                       options.purnimanta ? MonthSystem::Purnimanta : MonthSystem::Amanta, false,
                        options.latinDigits ? Digits::Latin : Digits::Native);
   }
   return kExitAnswered;

@@ -24,6 +24,7 @@ struct AlmanacOptions {
   bool purnimanta = false;  // the months full moon to full moon, else amanta
   bool json = false;
   bool vaishnava = false;   // the festivals by the Vaishnava rules, else the Smarta ones
+  std::optional<std::string> region = std::nullopt;  // the festivals' region ("tamil"), else the place's own
 };
 
 // Exit code 0 printed, 2 a bad date, a date the almanac does not reckon (almanac_place.h), no

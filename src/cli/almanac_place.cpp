@@ -47,15 +47,20 @@ std::optional<Zone> SelectedZone(const std::optional<std::string>& zoneName, dou
   return zone;
 }
 
+RegionChoice ChosenRegion(const std::optional<std::string>& key, const AlmanacPlace& place) {
+  if (const std::optional<Region> region = key ? RegionOfKey(*key) : std::nullopt) return {*region, "--region " + *key};
+  return RegionOfPlace(place.name);
+}
+
 Checked<AlmanacDay> ReckonedDay(const CivilDate& date, const AlmanacPlace& place, const Zone& zone, Tradition tradition,
-                                std::ostream& err) {
+                                const RegionChoice& region, std::ostream& err) {
   if (date.year < kFirstAlmanacYear || date.year > kLastAlmanacYear) {
     err << "vedoria-cli: the almanac reckons the years " << kFirstAlmanacYear << " to " << kLastAlmanacYear << ", not "
         << IsoDateText(date) << "\n";
     return {std::nullopt, kExitRefused};
   }
   try {
-    return {FestivalDay(date, place, zone, tradition), kExitAnswered};
+    return {FestivalDay(date, place, zone, tradition, region), kExitAnswered};
   } catch (const std::out_of_range& beyond) {  // the sky's answer where neither ephemeris reaches
     err << "vedoria-cli: the ephemeris cannot compute the sky of " << IsoDateText(date) << " (" << beyond.what()
         << ")\n";

@@ -31,11 +31,15 @@ std::optional<AlmanacPlace> ChosenAlmanacPlace(const std::filesystem::path& ini,
 std::optional<Zone> SelectedZone(const std::optional<std::string>& zoneName, double zoneHours, bool daylightSaving,
                                  std::ostream& err);
 
-// The almanac of the date with its festivals by the tradition's rules, or kExitRefused with one
+// The region of the festivals: the one --region names (its key, as RegionOfKey reads it), else the
+// place's own (RegionOfPlace).
+RegionChoice ChosenRegion(const std::optional<std::string>& key, const AlmanacPlace& place);
+
+// The almanac of the date with its festivals by the tradition's and the region's rules, or kExitRefused with one
 // line on err for a year outside kFirstAlmanacYear .. kLastAlmanacYear or a day whose sky, or the
 // sky of the days around it that its festivals need, the ephemeris cannot compute (its analytical
 // theory ends in the 31st century). The ephemeris reaches every day between two days it reaches.
 Checked<AlmanacDay> ReckonedDay(const CivilDate& date, const AlmanacPlace& place, const Zone& zone, Tradition tradition,
-                                std::ostream& err);
+                                const RegionChoice& region, std::ostream& err);
 
 }  // namespace vedoria

@@ -36,7 +36,7 @@ Checked<AlmanacSpan> CheckAlmanacSpan(const AlmanacSpanOptions& options, std::os
   if (!zone) return {std::nullopt, kExitBadArgument};
   const auto [from, to] = *dates.value;
   for (const CivilDate& end : {from, to}) {
-    const Checked<AlmanacDay> day = ReckonedDay(end, *place, *zone, Tradition::Smarta, err);
+    const Checked<AlmanacDay> day = ReckonedDay(end, *place, *zone, Tradition::Smarta, ChosenRegion(options.region, *place), err);
     if (!day.value) return {std::nullopt, day.exitCode};
   }
   return {AlmanacSpan{from, to, *place, *zone, static_cast<long>(DayNumberOf(to) - DayNumberOf(from)) + 1},
@@ -59,7 +59,7 @@ int RunAlmanacRange(const AlmanacSpanOptions& options, AlmanacRangeFormat format
   SpanProgress progress(options.progress ? &err : nullptr, span->days);
   const Tradition tradition = TraditionOfKey(options.tradition).value_or(Tradition::Smarta);
   try {
-    ForEachFestivalDay(span->from, span->to, span->place, span->zone, tradition, [&](const AlmanacDay& day) {
+    ForEachFestivalDay(span->from, span->to, span->place, span->zone, tradition, ChosenRegion(options.region, span->place), [&](const AlmanacDay& day) {
       text.clear();
       if (format == AlmanacRangeFormat::Csv) {
         AppendCsvRecord(text, AlmanacRow(day, script, months));

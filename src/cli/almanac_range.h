@@ -20,6 +20,7 @@ struct AlmanacSpanOptions {
   std::string language = "mr";          // "hi" or "en": the names of the CSV
   std::string months = "amanta";        // or "purnimanta": whose adhik month the CSV marks
   std::string tradition = "smarta";     // or "vaishnava": whose rules give the festivals
+  std::optional<std::string> region = std::nullopt;  // the festivals' region ("tamil"), else the place's own
   bool progress = false;                // a progress line on err (only a terminal asks for it)
 };
 

@@ -9,14 +9,19 @@
 #include <filesystem>
 #include <iostream>
 #include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "cli/almanac_mode.h"
 #include "cli/almanac_range.h"
 #include "cli/batch.h"
 #include "cli/day.h"
 #include "cli/ics.h"
+#include "cli/output_failed.h"
 #include "cli/range.h"
 #include "cli/sheet.h"
+#include "festivals/region.h"
 #include "location/location_file.h"
 #include "location/location_path.h"
 #include "vedoria/version.h"
@@ -31,6 +36,13 @@ std::filesystem::path ProgramFolder() {
   return error ? std::filesystem::current_path(error) : program.parent_path();
 }
 
+// The keys of the regions, in the order of their table.
+std::vector<std::string> RegionKeys() {
+  std::vector<std::string> keys;
+  for (int i = 0; i < kRegionCount; ++i) keys.emplace_back(RegionKey(static_cast<Region>(i)));
+  return keys;
+}
+
 CivilDate Today() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -38,9 +50,8 @@ CivilDate Today() {
   return {local.tm_year + 1900.0, local.tm_mon + 1, local.tm_mday};
 }
 
-}  // namespace
-
-int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
+// The mode the arguments ask for, run; its exit code.
+int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
   CLI::App app{"Vedoria Calendar: the Hindu almanac (panchang) of a day at a place", "vedoria-cli"};
   app.set_version_flag("--version", std::string("vedoria-cli ") + kVersion);
   DayOptions day;
@@ -73,6 +84,12 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
                  "the digits of the Marathi and Hindi texts: devanagari (०-९, the default) or latin (0-9) "
                  "(almanac, sheet; JSON and CSV always have 0-9)")
       ->check(CLI::IsMember({"devanagari", "latin"}));
+  std::optional<std::string> region;
+  app.add_option("--region", region,
+                 "whose festivals and regional rules: maharashtra, gujarat, north, bengal, odisha, tamil, kerala, "
+                 "karnataka or andhra (default: the region of the place's state; the North's outside India) "
+                 "(almanac, range --view almanac, ics, sheet)")
+      ->check(CLI::IsMember(RegionKeys()));
   CLI::App* batch = app.add_subcommand(
       "batch", "answer JSON Lines requests on standard input, one JSON line each");
   batch->fallthrough();  // --ini may stand after the subcommand
@@ -137,9 +154,11 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     err << "vedoria-cli: --tz is for the almanac's times: almanac, range --view almanac and ics\n";
     return 2;
   }
-  if (tradition && !almanacView && !ics->parsed() && !almanac->parsed() && !sheetCommand->parsed()) {
-    err << "vedoria-cli: --tradition is for the festivals: almanac, range --view almanac, ics and sheet\n";
-    return kExitBadArgument;
+  for (const auto& [given, name] : {std::pair{tradition.has_value(), "--tradition"}, std::pair{region.has_value(), "--region"}}) {
+    if (given && !almanacView && !ics->parsed() && !almanac->parsed() && !sheetCommand->parsed()) {
+      err << "vedoria-cli: " << name << " is for the festivals: almanac, range --view almanac, ics and sheet\n";
+      return kExitBadArgument;
+    }
   }
   if ((script->count() > 0 || months->count() > 0) && !almanacView) {
     err << "vedoria-cli: --script and --months are for range --view almanac\n";
@@ -183,7 +202,8 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
                                  latinDigits,
                                  dayMonths == "purnimanta",
                                  day.json,
-                                 tradition == "vaishnava"};
+                                 tradition == "vaishnava",
+                                 region};
     return RunAlmanac(options, Today(), out, err);
   }
   if (sheetCommand->parsed()) {
@@ -193,6 +213,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     sheet.tradition = tradition.value_or("smarta");
     sheet.language = languageCode;
     sheet.latinDigits = latinDigits;
+    sheet.region = region;
     return RunSheet(sheet, err);
   }
   if (range->parsed() || ics->parsed()) {
@@ -204,6 +225,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     span.zoneName = zoneName;
     span.tradition = tradition.value_or("smarta");
     span.language = languageCode;
+    span.region = region;
     if (almanacView) {
       almanacSpan.from = span.from;
       almanacSpan.to = span.to;
@@ -214,6 +236,7 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
       almanacSpan.progress = span.progress;
       almanacSpan.tradition = span.tradition;
       almanacSpan.language = languageCode;
+      almanacSpan.region = region;
       return RunAlmanacRange(almanacSpan, format == "jsonl" ? AlmanacRangeFormat::JsonLines : AlmanacRangeFormat::Csv,
                              out, err);
     }
@@ -226,6 +249,15 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     return RunIcs(span, *stamp, out, err);
   }
   return RunDay(day, Today(), out, err);
+}
+
+}  // namespace
+
+int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
+  const int code = RunMode(argc, argv, in, out, err);
+  // An answer nobody could be given is no answer: whatever the mode, a write that failed (the
+  // output full or closed, its pipe gone) is a refusal with one line, not a silent success.
+  return code == kExitAnswered ? WrittenExitCode(out, err) : code;
 }
 
 }  // namespace vedoria

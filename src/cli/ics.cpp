@@ -184,8 +184,9 @@ int RunIcs(const SpanOptions& options, std::time_t stamp, std::ostream& out, std
   if (!zone) return kExitBadArgument;
   const AlmanacPlace place = AlmanacPlaceOfLine(span->line);
   const Tradition tradition = TraditionOfKey(options.tradition).value_or(Tradition::Smarta);
+  const RegionChoice region = ChosenRegion(options.region, place);
   for (const CivilDate& end : {span->from, span->to}) {
-    if (const Checked<AlmanacDay> day = ReckonedDay(end, place, *zone, tradition, err); !day.value) return day.exitCode;
+    if (const Checked<AlmanacDay> day = ReckonedDay(end, place, *zone, tradition, region, err); !day.value) return day.exitCode;
   }
   const Language language = LanguageOfCode(options.language).value_or(Language::Marathi);
   IcsWriter writer(*span, stamp, language, out);
@@ -196,7 +197,7 @@ int RunIcs(const SpanOptions& options, std::time_t stamp, std::ostream& out, std
       StopUnlessWritten(out);
     }, options.progress ? &err : nullptr);
     AlmanacEventsOfDays events(language);
-    ForEachFestivalDay(span->from, span->to, place, *zone, tradition, [&](const AlmanacDay& day) {
+    ForEachFestivalDay(span->from, span->to, place, *zone, tradition, region, [&](const AlmanacDay& day) {
       writer.Festivals(day);
       events.Day(day, [&](const AlmanacEvent& event) { writer.Timed(event); });
       StopUnlessWritten(out);

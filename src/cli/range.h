@@ -26,6 +26,7 @@ struct SpanOptions {
   std::optional<std::string> zoneName;  // the IANA zone of the almanac's instants (ics only)
   std::string tradition = "smarta";     // or "vaishnava": whose rules give the festivals (ics only)
   std::string language = "mr";          // "hi" or "en": the language of the names (ics only)
+  std::optional<std::string> region = std::nullopt;  // the festivals' region, else the place's own (ics only)
 };
 
 // The span, or the exit code with the one line that says why it cannot be calculated: a date that

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // vedoria-cli sheet: the month sheets of a year (twelve pages) or of one month as a PDF, from the
-// almanac of a stored location. The sheet library draws and writes; nothing of Qt is seen here.
+// almanac of a stored location. The terminal program chooses the place; the sheet program
+// (vedoria-sheet, the one that loads Qt) reckons, draws and writes.
 
 #include <filesystem>
 #include <iosfwd>
@@ -19,12 +20,16 @@ struct SheetOptions {
   std::string language = "mr";          // "mr" Marathi, "hi" Hindi or "en" English
   bool latinDigits = false;             // Marathi and Hindi with the digits 0-9, else ०-९
   std::string tradition = "smarta";     // or "vaishnava": whose rules give the festivals
+  std::optional<std::string> region = std::nullopt;  // the festivals' region ("tamil"), else the place's own
   std::filesystem::path output;         // the PDF file
+  std::filesystem::path program;        // the sheet program; empty: the one found beside this program,
+                                        // else in ../libexec/vedoria from its folder
 };
 
 // Writes the PDF and prints nothing else. Exit code kExitAnswered written; kExitRefused for a year
-// outside 1583..9999 or beyond the ephemeris, or a file that could not be written; kExitBadArgument
-// for a location that cannot be chosen. One line on err for each refusal.
+// outside 1583..9999 or beyond the ephemeris, a file that could not be written or a sheet program
+// that could not run; kExitBadArgument for a location that cannot be chosen. One line on err for
+// each refusal.
 int RunSheet(const SheetOptions& options, std::ostream& err);
 
 }  // namespace vedoria

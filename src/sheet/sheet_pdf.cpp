@@ -62,19 +62,21 @@ QPageLayout PageLayoutOf(const PageChoice& page) {
 }  // namespace
 
 std::vector<AlmanacDay> MonthAlmanac(double year, int month, const AlmanacPlace& place, const Zone& zone,
-                                     Tradition tradition) {
+                                     Tradition tradition, const std::optional<RegionChoice>& region) {
   std::vector<AlmanacDay> days;
   const int last = DaysOfMonth(month - 1, year);
   ForEachFestivalDay({year, month, 1}, {year, month, last}, place, zone, tradition,
-                     [&](const AlmanacDay& day) { days.push_back(day); });
+                     region.value_or(RegionOfPlace(place.name)), [&](const AlmanacDay& day) { days.push_back(day); });
   return days;
 }
 
 std::vector<MonthSheet> YearSheets(double year, std::optional<int> month, const AlmanacPlace& place, const Zone& zone,
-                                   Language language, Tradition tradition, Digits digits) {
+                                   Language language, Tradition tradition, const std::optional<RegionChoice>& region,
+                                   Digits digits) {
   std::vector<MonthSheet> sheets;
   for (int m = month.value_or(1); m <= month.value_or(12); ++m) {
-    sheets.push_back(MonthSheetOf(MonthAlmanac(year, m, place, zone, tradition), zone, language, MonthSystem::Amanta, digits));
+    sheets.push_back(MonthSheetOf(MonthAlmanac(year, m, place, zone, tradition, region), zone, language,
+                                  MonthSystem::Amanta, digits));
   }
   return sheets;
 }

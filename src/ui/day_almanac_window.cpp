@@ -435,7 +435,7 @@ void DayAlmanacWindow::copyAsText() const {
 AlmanacDay SelectedDayAlmanac(const AlmanacSelection& selection) {
   // The window keeps the festivals by the Smarta rules, as Maharashtra's almanacs do.
   return FestivalDay(selection.date, selection.place, Zone::Fixed(selection.place.zoneHours, selection.daylightSaving),
-                     Tradition::Smarta);
+                     Tradition::Smarta, RegionOfPlace(selection.place.name));
 }
 
 namespace {
