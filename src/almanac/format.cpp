@@ -342,19 +342,37 @@ std::string ReadableDay(const AlmanacDay& day, Language language, MonthSystem mo
     // One festival a line, each with its reason.
     std::string festivals;
     for (const FestivalOfDay& festival : day.festivals) {
-      festivals += (festivals.empty() ? "" : "\n    ") + festival.name(language) +
-                   " — " + festival.reason;
+      festivals += (festivals.empty() ? "" : "\n    ") + FestivalLineText(festival, day, language);
     }
     Line(text, Word::Festivals, language, festivals);
   }
   return head + LocalDigits(text, language, digits);
 }
 
+std::string FestivalLineText(const FestivalOfDay& festival, const AlmanacDay& day, Language language) {
+  std::string line = festival.name(language);
+  if (festival.span) {
+    line += " (" + festival.span->name(language) + " " + std::to_string(festival.span->day) + "/" +
+            std::to_string(festival.span->days) + ")";
+  }
+  line += " — " + festival.reason;
+  if (festival.parana) line += "; " + std::string(WordText(Word::Parana, language)) + " " + SpanText(*festival.parana, day);
+  return line;
+}
+
 std::string DayJson(const AlmanacDay& day) {
   json festivals = json::array();
   for (const FestivalOfDay& festival : day.festivals) {
-    festivals.push_back({{"key", festival.key}, {"devanagari", festival.devanagari}, {"latin", festival.latin},
-                         {"hindi", festival.hindi}, {"aliases", festival.aliases}, {"reason", festival.reason}});
+    json entry = {{"key", festival.key}, {"devanagari", festival.devanagari}, {"latin", festival.latin},
+                  {"hindi", festival.hindi}, {"aliases", festival.aliases}, {"reason", festival.reason}};
+    if (festival.parana) {
+      entry["parana"] = {{"start", IsoInstantText(festival.parana->start)}, {"end", IsoInstantText(festival.parana->end)}};
+    }
+    if (festival.span) {
+      entry["span"] = {{"key", festival.span->key}, {"devanagari", festival.span->devanagari},
+                       {"latin", festival.span->latin}, {"hindi", festival.span->hindi}, {"day", festival.span->day}, {"days", festival.span->days}};
+    }
+    festivals.push_back(entry);
   }
   json sankranti = nullptr;
   if (day.sankranti) sankranti = {{"rashi", NameJson(day.sankranti->rashi, RashiName)}, {"instant", IsoInstantText(day.sankranti->instant)}};

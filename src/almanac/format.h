@@ -33,6 +33,10 @@ std::string QualifiedMonthName(const LunarMonth& month, Language language);
 // and magnitude.
 std::string DayEclipseText(const DayEclipse& eclipse, const AlmanacDay& day, Language language);
 
+// "Chandraghanta Puja (Navaratri 3/9) — Tritiya prevails at sunrise 06:12; Parana 06:24 (+1)–08:41 (+1)":
+// a festival's name, the festival of several days it is a day of, its reason and its parana.
+std::string FestivalLineText(const FestivalOfDay& festival, const AlmanacDay& day, Language language);
+
 // The day as a person reads it at a glance: the date line, the place, sunrise and sunset,
 // moonrise and moonset, each anga with "until HH:MM" and the next one, the month line, the
 // muhurtas, bhadra and the choghadiyas (the horas too, withHora), the festivals one a line with

@@ -142,7 +142,7 @@ constexpr std::array<Name, 13> kPeriod = {{
 }};
 
 // In the order of enum class Word; the English column is English, the language of that reader.
-constexpr std::array<Name, 35> kWord = {{
+constexpr std::array<Name, 36> kWord = {{
     {"सूर्योदय", "सूर्योदय", "Sunrise"}, {"सूर्यास्त", "सूर्यास्त", "Sunset"},
     {"पुढील सूर्योदय", "अगला सूर्योदय", "Next sunrise"}, {"चंद्रोदय", "चंद्रोदय", "Moonrise"},
     {"चंद्रास्त", "चंद्रास्त", "Moonset"}, {"नाही", "नहीं", "none"},
@@ -157,7 +157,7 @@ constexpr std::array<Name, 35> kWord = {{
     {"सूर्य मध्यरात्रीही दिसतो (मध्यरात्रीचा सूर्य)", "सूर्य आधी रात को भी दिखता है (मध्यरात्रि का सूर्य)",
      "the sun is up at midnight (midnight sun)"},
     {"सूर्य उगवत नाही (ध्रुवीय रात्र)", "सूर्य उदय नहीं होता (ध्रुवीय रात्रि)", "the sun does not rise (polar night)"},
-    {"गणना", "गणना", "Ephemeris"},
+    {"गणना", "गणना", "Ephemeris"}, {"पारणे", "पारण", "Parana"},
     {"उ", "उ", "N"}, {"द", "द", "S"}, {"पू", "पू", "E"}, {"प", "प", "W"},
 }};
 

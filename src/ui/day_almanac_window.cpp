@@ -200,10 +200,7 @@ std::vector<QStringList> PeriodTableRows(const AlmanacDay& day, Language languag
 QString FestivalsText(const AlmanacDay& day, Language language) {
   if (day.festivals.empty()) return WordOf(Word::None, language);
   QStringList lines;
-  for (const FestivalOfDay& festival : day.festivals) {
-    const std::string& name = festival.name(language);
-    lines << QString::fromStdString(name) + QStringLiteral(" \u2014 ") + QString::fromStdString(festival.reason);
-  }
+  for (const FestivalOfDay& festival : day.festivals) lines << QString::fromStdString(FestivalLineText(festival, day, language));
   return lines.join(QLatin1Char('\n'));
 }
 
