@@ -45,7 +45,9 @@ std::string FestivalLineText(const FestivalOfDay& festival, const AlmanacDay& da
 std::string ReadableDay(const AlmanacDay& day, Language language, MonthSystem months, bool withHora = false,
                         Digits digits = Digits::Native);
 
-// The JSON of one day on one line (the help page documents its fields).
+// The JSON of one day on one line (the help page documents its fields), appended to `out`, and
+// as a text of its own.
+void AppendDayJson(std::string& out, const AlmanacDay& day);
 std::string DayJson(const AlmanacDay& day);
 
 }  // namespace vedoria
