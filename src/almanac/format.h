@@ -5,7 +5,10 @@
 
 #include <string>
 
+#include <vector>
+
 #include "almanac/almanac.h"
+#include "almanac/good_times.h"
 #include "almanac/names.h"
 
 namespace vedoria {
@@ -23,6 +26,8 @@ std::string IsoInstantText(const Instant& instant);
 // The pieces of the readable day, which the window also places on their own.
 // "06:21", or "05:12 (+1)" for an instant on another local date than the day's.
 std::string DayTimeText(const Instant& instant, const AlmanacDay& day);
+// The same against a date: "06:21", "05:12 (+1)".
+std::string DateTimeText(const Instant& instant, const CivilDate& date);
 // "Pune, Maharashtra, India (18.52 N, 73.86 E, +05:30)": the place, its point and its zone.
 std::string PlaceLineText(const AlmanacDay& day);
 // "अधिक श्रावण", "nija Śrāvaṇa", "Āṣāḍha (kshaya)": the month's name with its qualifiers.
@@ -39,5 +44,12 @@ std::string ReadableDay(const AlmanacDay& day, Script script, MonthSystem months
 
 // The JSON of one day on one line (the help page documents its fields).
 std::string DayJson(const AlmanacDay& day);
+
+// "2025-09-05 Śukravāra 06:01–07:36 · Śukla Trayodaśī · Śravaṇa · Char": a window of good time.
+std::string GoodTimeText(const GoodTime& window, Script script);
+
+// The windows as one JSON array on one line: each {date, start, end, tithi, nakshatra, vara,
+// choghadiya}, the instants ISO 8601 with their offsets.
+std::string GoodTimesJson(const std::vector<GoodTime>& windows);
 
 }  // namespace vedoria

@@ -6,6 +6,8 @@
 #include <span>
 #include <utility>
 
+#include "calendar/text.h"
+
 namespace vedoria {
 namespace {
 
@@ -259,6 +261,24 @@ std::string_view PeriodName(Period period, Script script) { return NameAt(kPerio
 std::string_view WordText(Word word, Script script) { return NameAt(kWord, static_cast<int>(word), script); }
 std::string_view EclipseKindName(EclipseKind kind, Script script) {
   return NameAt(kEclipse, static_cast<int>(kind), script);
+}
+
+std::optional<int> NumberNamed(std::string_view (*name)(int, Script), int first, int last, std::string_view text) {
+  const std::string wanted = AsciiLowerCased(Trimmed(text));
+  if (wanted.empty()) return std::nullopt;
+  if (wanted.find_first_not_of("0123456789") == std::string::npos) {
+    if (wanted.size() > 3) return std::nullopt;
+    const int number = std::stoi(wanted);
+    return number >= first && number <= last ? std::optional(number) : std::nullopt;
+  }
+  for (int number = first; number <= last; ++number) {
+    const std::string_view latin = name(number, Script::Latin);
+    if (AsciiLowerCased(latin) == wanted || AsciiLowerCased(AsciiName(latin)) == wanted ||
+        name(number, Script::Devanagari) == Trimmed(text)) {
+      return number;
+    }
+  }
+  return std::nullopt;
 }
 
 Language LanguageOf(Script script) { return script == Script::Devanagari ? Language::Marathi : Language::English; }
