@@ -55,7 +55,10 @@ int RunAlmanac(const AlmanacOptions& options, const CivilDate& today, std::ostre
   AlmanacDay reckoned = *day.value;
   AddStrength(reckoned, *birthNakshatra, *birthRashi);
   if (options.json) {
-    out << DayJson(reckoned) << '\n';
+    std::string text;
+    AppendDayJson(text, reckoned);
+    text += '\n';
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
   } else {
     out << ReadableDay(reckoned, options.latin ? Script::Latin : Script::Devanagari,
                        options.purnimanta ? MonthSystem::Purnimanta : MonthSystem::Amanta, options.hora);

@@ -56,7 +56,7 @@ int RunAlmanacRange(const AlmanacSpanOptions& options, AlmanacRangeFormat format
       if (format == AlmanacRangeFormat::Csv) {
         AppendCsvRecord(text, AlmanacRow(day, script, months));
       } else {
-        text = DayJson(day);
+        AppendDayJson(text, day);
         text += '\n';
       }
       progress.DayStarts(day.date);

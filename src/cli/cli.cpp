@@ -19,6 +19,7 @@
 #include "cli/batch.h"
 #include "cli/day.h"
 #include "cli/ics.h"
+#include "cli/places_mode.h"
 #include "cli/output_failed.h"
 #include "cli/range.h"
 #include "cli/sheet.h"
@@ -161,6 +162,15 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
       ->check(CLI::Validator([](const std::string& name) { return name.empty() ? "the file name is empty" : ""; },
                              ""));
   sheetCommand->fallthrough();  // --location, --dst and --ini may stand after the subcommand
+  PlacesOptions places;
+  CLI::App* placesCommand = app.add_subcommand(
+      "places", "the gazetteer's places whose names begin with QUERY (ignoring case and accents), most populous "
+                "first: name, state, country, latitude, longitude, zone, population");
+  placesCommand->add_option("query", places.query, "the start of the place's name")->required()->type_name("QUERY");
+  placesCommand->add_flag("--add", places.add, "append the first place to the location file, with its time zone");
+  placesCommand->add_option("--limit", places.limit, "at most this many places (default 10)")
+      ->check(CLI::PositiveNumber);
+  placesCommand->fallthrough();  // --json and --ini may stand after the subcommand
   app.require_subcommand(0, 1);
   try {
     app.parse(argc, argv);
@@ -192,6 +202,11 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
     return 0;
   }
   day.ini = programIni();
+  if (placesCommand->parsed()) {
+    places.json = day.json;
+    places.ini = day.ini;
+    return RunPlaces(places, out, err);
+  }
   // Every other mode answers for a place of the file; without one it would answer for 0 N 0 E.
   if (const LocationFileCheck check = CheckLocationFile(day.ini); check.state != LocationFileState::Usable) {
     err << "vedoria-cli: " << check.reason << "\n";
