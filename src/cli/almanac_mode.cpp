@@ -15,13 +15,13 @@ namespace vedoria {
 
 namespace {
 
-std::optional<int> BirthNumber(const std::optional<std::string>& text, std::string_view (*name)(int, Script), int last,
+std::optional<int> BirthNumber(const std::optional<std::string>& text, std::string_view (*name)(int, Language), int last,
                                const char* option, const char* what, std::ostream& err) {
   if (!text) return 0;
   const std::optional<int> number = NumberNamed(name, 1, last, *text);
   if (!number) {
     err << "vedoria-cli: " << option << " \"" << *text << "\" names no " << what << ": give 1.." << last
-        << " or a name such as \"" << AsciiName(name(1, Script::Latin)) << "\"\n";
+        << " or a name such as \"" << AsciiName(name(1, Language::English)) << "\"\n";
   }
   return number;
 }
@@ -60,8 +60,9 @@ int RunAlmanac(const AlmanacOptions& options, const CivilDate& today, std::ostre
     text += '\n';
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
   } else {
-    out << ReadableDay(reckoned, options.latin ? Script::Latin : Script::Devanagari,
-                       options.purnimanta ? MonthSystem::Purnimanta : MonthSystem::Amanta, options.hora);
+    out << ReadableDay(reckoned, LanguageOfCode(options.language).value_or(Language::Marathi),
+                       options.purnimanta ? MonthSystem::Purnimanta : MonthSystem::Amanta, options.hora,
+                       options.latinDigits ? Digits::Latin : Digits::Native);
   }
   return kExitAnswered;
 }

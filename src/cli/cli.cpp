@@ -76,6 +76,16 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
                  "whose rules give the festival days: smarta (as Maharashtra's almanacs, the default) or "
                  "vaishnava (almanac, range --view almanac, ics, sheet)")
       ->check(CLI::IsMember({"smarta", "vaishnava"}));
+  std::optional<std::string> language;
+  app.add_option("--lang", language,
+                 "the language of the almanac's texts: mr (Marathi, the default), hi (Hindi) or en (English, "
+                 "the names in IAST) (almanac, range --view almanac, ics, sheet)")
+      ->check(CLI::IsMember({"mr", "hi", "en"}));
+  std::optional<std::string> digits;
+  app.add_option("--digits", digits,
+                 "the digits of the Marathi and Hindi texts: devanagari (०-९, the default) or latin (0-9) "
+                 "(almanac, sheet; JSON and CSV always have 0-9)")
+      ->check(CLI::IsMember({"devanagari", "latin"}));
   std::optional<std::string> region;
   app.add_option("--region", region,
                  "whose festivals and regional rules: maharashtra, gujarat, north, bengal, odisha, tamil, kerala, "
@@ -102,16 +112,17 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
   AlmanacSpanOptions almanacSpan;
   range->add_option("--view", view, "almanac: the day from sunrise to sunrise on the true sky, one row a day")
       ->check(CLI::IsMember({"almanac"}));
-  CLI::Option* script = range->add_option("--script", almanacSpan.script, "the names of the almanac's CSV: devanagari or latin")
+  std::string rangeScript, dayScript, sheetScript;
+  CLI::Option* script = range->add_option("--script", rangeScript, "the names of the almanac's CSV: devanagari (--lang mr) or latin (--lang en)")
       ->check(CLI::IsMember({"devanagari", "latin"}));
   CLI::Option* months = range->add_option("--months", almanacSpan.months,
                          "the month system whose adhik month the almanac's CSV marks: amanta or purnimanta")
       ->check(CLI::IsMember({"amanta", "purnimanta"}));
-  std::string dayScript = "devanagari", dayMonths = "amanta";
+  std::string dayMonths = "amanta";
   CLI::App* almanac = app.add_subcommand(
       "almanac", "the day from sunrise to sunrise on the true sky: every anga with its start and end, the months, "
                  "the muhurtas");
-  almanac->add_option("--script", dayScript, "the script of the names: devanagari or latin (IAST)")
+  CLI::Option* almanacScript = almanac->add_option("--script", dayScript, "the script of the names: devanagari (--lang mr) or latin (--lang en)")
       ->check(CLI::IsMember({"devanagari", "latin"}));
   almanac->add_option("--months", dayMonths, "the lunar months: amanta (new moon to new moon) or purnimanta")
       ->check(CLI::IsMember({"amanta", "purnimanta"}));
@@ -123,7 +134,7 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
   almanac->add_flag("--hora", hora, "list the day's 24 horas too");
   almanac->fallthrough();  // --date, --location, --dst, --ini and --json may stand after the subcommand
   MuhurtaOptions muhurtaOptions;
-  std::string muhurtaScript = "devanagari";
+  std::string muhurtaScript;
   std::optional<std::string> choghadiya;
   CLI::App* muhurta = app.add_subcommand(
       "muhurta", "the windows from --from to --to in which every condition given holds, in order, with the day's "
@@ -146,15 +157,16 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
   muhurta->add_flag("--no-panchaka", muhurtaOptions.noPanchaka, "outside panchaka");
   muhurta->add_option("--birth-nakshatra", muhurtaOptions.birthNakshatra,
                       "the person's birth nakshatra, 1..27 or its name: only where the tarabala is good");
-  muhurta->add_option("--script", muhurtaScript, "the script of the names: devanagari or latin (IAST)")
-      ->check(CLI::IsMember({"devanagari", "latin"}));
-  muhurta->fallthrough();  // --location, --dst, --tz, --ini and --json may stand after the subcommand
+  CLI::Option* muhurtaScriptOption =
+      muhurta->add_option("--script", muhurtaScript, "the script of the names: devanagari (--lang mr) or latin (--lang en)")
+          ->check(CLI::IsMember({"devanagari", "latin"}));
+  muhurta->fallthrough();  // --location, --dst, --tz, --lang, --digits, --ini and --json may stand after the subcommand
   SheetOptions sheet;
   CLI::App* sheetCommand = app.add_subcommand("sheet", "the month sheets of a year (twelve pages) or of one month as a PDF");
   sheetCommand->add_option("--year", sheet.year, "the year, YYYY")->required();
   sheetCommand->add_option("--month", sheet.month, "one month, 1..12 (default: the whole year)")
       ->check(CLI::Range(1, 12));
-  sheetCommand->add_option("--script", sheet.script, "the panchang texts in devanagari or latin script")
+  CLI::Option* sheetScriptOption = sheetCommand->add_option("--script", sheetScript, "the panchang texts in devanagari (--lang mr) or latin (--lang en) script")
       ->check(CLI::IsMember({"devanagari", "latin"}));
   sheetCommand->add_option("-o,--output", sheet.output, "the PDF file to write")
       ->required()
@@ -197,6 +209,25 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
     err << "vedoria-cli: --script and --months are for range --view almanac\n";
     return 2;
   }
+  if (language && !almanacView && !ics->parsed() && !almanac->parsed() && !sheetCommand->parsed() && !muhurta->parsed()) {
+    err << "vedoria-cli: --lang is for the almanac's texts: almanac, range --view almanac, ics, sheet and muhurta\n";
+    return kExitBadArgument;
+  }
+  if (digits && !almanac->parsed() && !sheetCommand->parsed() && !muhurta->parsed()) {
+    err << "vedoria-cli: --digits is for the texts people read: almanac, sheet and muhurta\n";
+    return kExitBadArgument;
+  }
+  // --script is the older word for two of the languages: devanagari Marathi, latin English.
+  const std::string scriptGiven = script->count() > 0 ? rangeScript
+                                  : almanacScript->count() > 0 ? dayScript
+                                  : sheetScriptOption->count() > 0 ? sheetScript
+                                  : muhurtaScriptOption->count() > 0 ? muhurtaScript : std::string();
+  if (language && !scriptGiven.empty()) {
+    err << "vedoria-cli: give --lang or --script, not both\n";
+    return kExitBadArgument;
+  }
+  const std::string languageCode = language ? *language : scriptGiven == "latin" ? "en" : "mr";
+  const bool latinDigits = digits == "latin";
   if (batch->parsed()) {
     RunBatch(in, out, programIni);
     return 0;
@@ -218,7 +249,8 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
                                  day.daylightSaving,
                                  zoneName,
                                  day.ini,
-                                 dayScript == "latin",
+                                 languageCode,
+                                 latinDigits,
                                  dayMonths == "purnimanta",
                                  day.json,
                                  tradition == "vaishnava",
@@ -234,7 +266,8 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
     muhurtaOptions.zoneName = zoneName;
     muhurtaOptions.ini = day.ini;
     muhurtaOptions.json = day.json;
-    muhurtaOptions.latin = muhurtaScript == "latin";
+    muhurtaOptions.language = languageCode;
+    muhurtaOptions.latinDigits = latinDigits;
     muhurtaOptions.goodChoghadiya = choghadiya.has_value();
     return RunMuhurta(muhurtaOptions, out, err);
   }
@@ -243,6 +276,8 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
     sheet.daylightSaving = day.daylightSaving;
     sheet.ini = day.ini;
     sheet.tradition = tradition.value_or("smarta");
+    sheet.language = languageCode;
+    sheet.latinDigits = latinDigits;
     sheet.region = region;
     return RunSheet(sheet, err);
   }
@@ -254,6 +289,7 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
     span.progress = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
     span.zoneName = zoneName;
     span.tradition = tradition.value_or("smarta");
+    span.language = languageCode;
     span.region = region;
     if (almanacView) {
       almanacSpan.from = span.from;
@@ -264,6 +300,7 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
       almanacSpan.ini = span.ini;
       almanacSpan.progress = span.progress;
       almanacSpan.tradition = span.tradition;
+      almanacSpan.language = languageCode;
       almanacSpan.region = region;
       return RunAlmanacRange(almanacSpan, format == "jsonl" ? AlmanacRangeFormat::JsonLines : AlmanacRangeFormat::Csv,
                              out, err);

@@ -26,7 +26,7 @@ bool Refused(std::string_view option, std::string_view text, std::string_view wh
 
 // Appends the numbers each text names to `numbers`; false (with one line on err) at the first
 // that names none.
-bool AddNumbers(const std::vector<std::string>& texts, std::string_view (*name)(int, Script), int first, int last,
+bool AddNumbers(const std::vector<std::string>& texts, std::string_view (*name)(int, Language), int first, int last,
                 std::string_view option, std::string_view what, std::vector<int>& numbers, std::ostream& err) {
   for (const std::string& text : texts) {
     const std::optional<int> number = NumberNamed(name, first, last, text);
@@ -109,8 +109,9 @@ int RunMuhurta(const MuhurtaOptions& options, std::ostream& out, std::ostream& e
   } else if (windows.empty()) {
     out << "No window from " << options.from << " to " << options.to << " meets every condition.\n";
   } else {
-    const Script script = options.latin ? Script::Latin : Script::Devanagari;
-    for (const GoodTime& window : windows) out << GoodTimeText(window, script) << '\n';
+    const Language language = LanguageOfCode(options.language).value_or(Language::Marathi);
+    const Digits digits = options.latinDigits ? Digits::Latin : Digits::Native;
+    for (const GoodTime& window : windows) out << GoodTimeText(window, language, digits) << '\n';
   }
   return WrittenExitCode(out, err);
 }

@@ -25,7 +25,8 @@ struct MuhurtaOptions {
   bool noBhadra = false, noRahu = false, noPanchaka = false;
   std::optional<std::string> birthNakshatra;
   bool json = false;
-  bool latin = false;  // the names in Latin script, else Devanagari
+  std::string language = "mr";  // "mr", "hi" or "en": the language of the readable lines
+  bool latinDigits = false;     // Marathi and Hindi with the digits 0-9, else ०-९
 };
 
 // The query the texts name, or nothing with one line on err naming the text that names nothing.
