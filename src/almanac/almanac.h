@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "almanac/language.h"
 #include "almanac/solar.h"
 #include "almanac/zone.h"
 #include "calendar/calendar.h"
@@ -132,16 +133,27 @@ struct FestivalSpanDay {
   std::string latin;
   int day = 0;   // this day's place among the festival's named days, 1..days
   int days = 0;  // how many named days it has
+  std::string hindi;       // the whole festival's name in Hindi
+
+  const std::string& name(Language language) const {
+    return language == Language::Marathi ? devanagari : language == Language::Hindi ? hindi : latin;
+  }
 };
 
 // A festival or fast of the day with the reason its rule gives; filled by the festival engine.
 struct FestivalOfDay {
   std::string key;         // plain ASCII, e.g. "ganesh-chaturthi"
-  std::string devanagari;  // the name in Devanagari
-  std::string latin;       // the name in Latin script
+  std::string devanagari;  // the name in Marathi
+  std::string latin;       // the name in English, in its common spelling
   std::string reason;      // one line: why this day
   std::optional<Span> parana;           // an ekadashi's: when to break the fast, on the next day
   std::optional<FestivalSpanDay> span;  // the festival of several days this is a day of
+  std::string hindi;       // the name in Hindi
+  std::vector<std::string> aliases;  // other names people know it by, in any of the languages
+
+  const std::string& name(Language language) const {
+    return language == Language::Marathi ? devanagari : language == Language::Hindi ? hindi : latin;
+  }
 };
 
 // The region whose rules gave the festivals, and why it is the one; filled by the festival engine.
@@ -151,6 +163,16 @@ struct DayRegion {
   std::string latin;       // the name in English
   std::string reason;      // why this region, in plain English: "the place's state, MH"
   std::optional<SolarCalendar> solar;  // the region's solar calendar, where it keeps one
+};
+
+// The strength of the day for a person: the tara of one of the day's nakshatras counted from the
+// birth nakshatra (tarabala), or the place of one of the moon's rashis counted from the birth
+// rashi (chandrabala), over that nakshatra's or rashi's span.
+struct Strength {
+  int index = 0;  // the day's nakshatra 1..27 or the moon's rashi 1..12
+  int count = 0;  // the tara 1..9, or the place 1..12
+  bool good = false;
+  Instant start, end;
 };
 
 struct AlmanacDay {
@@ -184,6 +206,8 @@ struct AlmanacDay {
   std::vector<FestivalOfDay> festivals;  // in the order of the festival rules
   std::string tradition;                 // "smarta" or "vaishnava": the festivals' rules
   DayRegion region;                      // the region whose festivals and clauses these are
+  // For a person whose birth nakshatra or rashi was given (AddStrength); empty otherwise.
+  std::vector<Strength> tarabala, chandrabala;
 };
 
 // The almanac of a civil date at a place: the day from that date's sunrise to the next sunrise.

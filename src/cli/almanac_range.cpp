@@ -17,16 +17,10 @@
 namespace vedoria {
 namespace {
 
-struct AlmanacSpan {
-  CivilDate from, to;
-  AlmanacPlace place;
-  Zone zone;
-  long days = 0;  // from .. to, both counted
-};
-
 double DayNumberOf(const CivilDate& date) { return JulianDay(date, 12); }
 
-// The span, or the exit code with the one line that says why not.
+}  // namespace
+
 Checked<AlmanacSpan> CheckAlmanacSpan(const AlmanacSpanOptions& options, std::ostream& err) {
   const Checked<SpanDates> dates = DatesOfSpan(options.from, options.to, err);
   if (!dates.value) return {std::nullopt, dates.exitCode};
@@ -43,13 +37,11 @@ Checked<AlmanacSpan> CheckAlmanacSpan(const AlmanacSpanOptions& options, std::os
           kExitAnswered};
 }
 
-}  // namespace
-
 int RunAlmanacRange(const AlmanacSpanOptions& options, AlmanacRangeFormat format, std::ostream& out, std::ostream& err) {
   const Checked<AlmanacSpan> checked = CheckAlmanacSpan(options, err);
   if (!checked.value) return checked.exitCode;
   const std::optional<AlmanacSpan>& span = checked.value;
-  const Script script = options.script == "latin" ? Script::Latin : Script::Devanagari;
+  const Language script = LanguageOfCode(options.language).value_or(Language::Marathi);
   const MonthSystem months = options.months == "purnimanta" ? MonthSystem::Purnimanta : MonthSystem::Amanta;
   std::string text;
   if (format == AlmanacRangeFormat::Csv) {

@@ -9,6 +9,9 @@
 #include <optional>
 #include <string>
 
+#include "almanac/almanac.h"
+#include "cli/day.h"
+
 namespace vedoria {
 
 struct AlmanacSpanOptions {
@@ -17,12 +20,24 @@ struct AlmanacSpanOptions {
   bool daylightSaving = false;
   std::optional<std::string> zoneName;  // an IANA zone ("America/New_York") instead of the place's
   std::filesystem::path ini;            // the location file
-  std::string script = "devanagari";    // or "latin": the names of the CSV
+  std::string language = "mr";          // "hi" or "en": the names of the CSV
   std::string months = "amanta";        // or "purnimanta": whose adhik month the CSV marks
   std::string tradition = "smarta";     // or "vaishnava": whose rules give the festivals
   std::optional<std::string> region = std::nullopt;  // the festivals' region ("tamil"), else the place's own
   bool progress = false;                // a progress line on err (only a terminal asks for it)
 };
+
+// The days of a span at one place, checked.
+struct AlmanacSpan {
+  CivilDate from, to;
+  AlmanacPlace place;
+  Zone zone;
+  long days = 0;  // from .. to, both counted
+};
+
+// The span of --from and --to at the place and zone chosen, both of its ends days the almanac
+// reckons, or the exit code with the one line on err that says why not.
+Checked<AlmanacSpan> CheckAlmanacSpan(const AlmanacSpanOptions& options, std::ostream& err);
 
 enum class AlmanacRangeFormat { Csv, JsonLines };
 

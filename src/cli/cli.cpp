@@ -15,6 +15,7 @@
 
 #include "cli/almanac_mode.h"
 #include "cli/almanac_range.h"
+#include "cli/muhurta.h"
 #include "cli/batch.h"
 #include "cli/day.h"
 #include "cli/ics.h"
@@ -75,6 +76,16 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
                  "whose rules give the festival days: smarta (as Maharashtra's almanacs, the default) or "
                  "vaishnava (almanac, range --view almanac, ics, sheet)")
       ->check(CLI::IsMember({"smarta", "vaishnava"}));
+  std::optional<std::string> language;
+  app.add_option("--lang", language,
+                 "the language of the almanac's texts: mr (Marathi, the default), hi (Hindi) or en (English, "
+                 "the names in IAST) (almanac, range --view almanac, ics, sheet)")
+      ->check(CLI::IsMember({"mr", "hi", "en"}));
+  std::optional<std::string> digits;
+  app.add_option("--digits", digits,
+                 "the digits of the Marathi and Hindi texts: devanagari (०-९, the default) or latin (0-9) "
+                 "(almanac, sheet; JSON and CSV always have 0-9)")
+      ->check(CLI::IsMember({"devanagari", "latin"}));
   std::optional<std::string> region;
   app.add_option("--region", region,
                  "whose festivals and regional rules: maharashtra, gujarat, north, bengal, odisha, tamil, kerala, "
@@ -101,26 +112,61 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
   AlmanacSpanOptions almanacSpan;
   range->add_option("--view", view, "almanac: the day from sunrise to sunrise on the true sky, one row a day")
       ->check(CLI::IsMember({"almanac"}));
-  CLI::Option* script = range->add_option("--script", almanacSpan.script, "the names of the almanac's CSV: devanagari or latin")
+  std::string rangeScript, dayScript, sheetScript;
+  CLI::Option* script = range->add_option("--script", rangeScript, "the names of the almanac's CSV: devanagari (--lang mr) or latin (--lang en)")
       ->check(CLI::IsMember({"devanagari", "latin"}));
   CLI::Option* months = range->add_option("--months", almanacSpan.months,
                          "the month system whose adhik month the almanac's CSV marks: amanta or purnimanta")
       ->check(CLI::IsMember({"amanta", "purnimanta"}));
-  std::string dayScript = "devanagari", dayMonths = "amanta";
+  std::string dayMonths = "amanta";
   CLI::App* almanac = app.add_subcommand(
       "almanac", "the day from sunrise to sunrise on the true sky: every anga with its start and end, the months, "
                  "the muhurtas");
-  almanac->add_option("--script", dayScript, "the script of the names: devanagari or latin (IAST)")
+  CLI::Option* almanacScript = almanac->add_option("--script", dayScript, "the script of the names: devanagari (--lang mr) or latin (--lang en)")
       ->check(CLI::IsMember({"devanagari", "latin"}));
   almanac->add_option("--months", dayMonths, "the lunar months: amanta (new moon to new moon) or purnimanta")
       ->check(CLI::IsMember({"amanta", "purnimanta"}));
+  std::optional<std::string> birthNakshatra, birthRashi;
+  almanac->add_option("--birth-nakshatra", birthNakshatra,
+                      "the person's birth nakshatra, 1..27 or its name: the day's tarabala");
+  almanac->add_option("--birth-rashi", birthRashi, "the person's birth (moon) rashi, 1..12 or its name: the day's chandrabala");
+  bool hora = false;
+  almanac->add_flag("--hora", hora, "list the day's 24 horas too");
   almanac->fallthrough();  // --date, --location, --dst, --ini and --json may stand after the subcommand
+  MuhurtaOptions muhurtaOptions;
+  std::string muhurtaScript;
+  std::optional<std::string> choghadiya;
+  CLI::App* muhurta = app.add_subcommand(
+      "muhurta", "the windows from --from to --to in which every condition given holds, in order, with the day's "
+                 "tithi, nakshatra, weekday and choghadiya (--json: one JSON array)");
+  muhurta->add_option("--from", muhurtaOptions.from, "the first day, YYYY-MM-DD")->required();
+  muhurta->add_option("--to", muhurtaOptions.to, "the last day, YYYY-MM-DD (ten years at most)")->required();
+  muhurta->add_option("--tithi", muhurtaOptions.tithis,
+                      "tithis, comma-separated: 1..30 (15 purnima, 30 amavasya) or names (both pakshas)")
+      ->delimiter(',');
+  muhurta->add_option("--nakshatra", muhurtaOptions.nakshatras, "nakshatras, comma-separated: 1..27 or names")
+      ->delimiter(',');
+  muhurta->add_option("--vara", muhurtaOptions.varas, "weekdays, comma-separated: sunday .. saturday, or 0..6")
+      ->delimiter(',');
+  muhurta->add_option("--yoga-not", muhurtaOptions.yogasNot, "yogas to avoid, comma-separated: 1..27 or names")
+      ->delimiter(',');
+  muhurta->add_option("--choghadiya", choghadiya, "good: only within Amrit, Shubh and Labh")
+      ->check(CLI::IsMember({"good"}));
+  muhurta->add_flag("--no-bhadra", muhurtaOptions.noBhadra, "outside every bhadra");
+  muhurta->add_flag("--no-rahu", muhurtaOptions.noRahu, "outside Rahu kalam");
+  muhurta->add_flag("--no-panchaka", muhurtaOptions.noPanchaka, "outside panchaka");
+  muhurta->add_option("--birth-nakshatra", muhurtaOptions.birthNakshatra,
+                      "the person's birth nakshatra, 1..27 or its name: only where the tarabala is good");
+  CLI::Option* muhurtaScriptOption =
+      muhurta->add_option("--script", muhurtaScript, "the script of the names: devanagari (--lang mr) or latin (--lang en)")
+          ->check(CLI::IsMember({"devanagari", "latin"}));
+  muhurta->fallthrough();  // --location, --dst, --tz, --lang, --digits, --ini and --json may stand after the subcommand
   SheetOptions sheet;
   CLI::App* sheetCommand = app.add_subcommand("sheet", "the month sheets of a year (twelve pages) or of one month as a PDF");
   sheetCommand->add_option("--year", sheet.year, "the year, YYYY")->required();
   sheetCommand->add_option("--month", sheet.month, "one month, 1..12 (default: the whole year)")
       ->check(CLI::Range(1, 12));
-  sheetCommand->add_option("--script", sheet.script, "the panchang texts in devanagari or latin script")
+  CLI::Option* sheetScriptOption = sheetCommand->add_option("--script", sheetScript, "the panchang texts in devanagari (--lang mr) or latin (--lang en) script")
       ->check(CLI::IsMember({"devanagari", "latin"}));
   sheetCommand->add_option("-o,--output", sheet.output, "the PDF file to write")
       ->required()
@@ -149,8 +195,8 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
 
   auto programIni = [&] { return ini.empty() ? LocationFilePath(ProgramFolder()) : std::filesystem::path(ini); };
   const bool almanacView = range->parsed() && view;
-  if (zoneName && !almanac->parsed() && !almanacView && !ics->parsed()) {
-    err << "vedoria-cli: --tz is for the almanac's times: almanac, range --view almanac and ics\n";
+  if (zoneName && !almanac->parsed() && !almanacView && !ics->parsed() && !muhurta->parsed()) {
+    err << "vedoria-cli: --tz is for the almanac's times: almanac, range --view almanac, ics and muhurta\n";
     return 2;
   }
   for (const auto& [given, name] : {std::pair{tradition.has_value(), "--tradition"}, std::pair{region.has_value(), "--region"}}) {
@@ -163,6 +209,25 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
     err << "vedoria-cli: --script and --months are for range --view almanac\n";
     return 2;
   }
+  if (language && !almanacView && !ics->parsed() && !almanac->parsed() && !sheetCommand->parsed() && !muhurta->parsed()) {
+    err << "vedoria-cli: --lang is for the almanac's texts: almanac, range --view almanac, ics, sheet and muhurta\n";
+    return kExitBadArgument;
+  }
+  if (digits && !almanac->parsed() && !sheetCommand->parsed() && !muhurta->parsed()) {
+    err << "vedoria-cli: --digits is for the texts people read: almanac, sheet and muhurta\n";
+    return kExitBadArgument;
+  }
+  // --script is the older word for two of the languages: devanagari Marathi, latin English.
+  const std::string scriptGiven = script->count() > 0 ? rangeScript
+                                  : almanacScript->count() > 0 ? dayScript
+                                  : sheetScriptOption->count() > 0 ? sheetScript
+                                  : muhurtaScriptOption->count() > 0 ? muhurtaScript : std::string();
+  if (language && !scriptGiven.empty()) {
+    err << "vedoria-cli: give --lang or --script, not both\n";
+    return kExitBadArgument;
+  }
+  const std::string languageCode = language ? *language : scriptGiven == "latin" ? "en" : "mr";
+  const bool latinDigits = digits == "latin";
   if (batch->parsed()) {
     RunBatch(in, out, programIni);
     return 0;
@@ -184,18 +249,35 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
                                  day.daylightSaving,
                                  zoneName,
                                  day.ini,
-                                 dayScript == "latin",
+                                 languageCode,
+                                 latinDigits,
                                  dayMonths == "purnimanta",
                                  day.json,
                                  tradition == "vaishnava",
-                                 region};
+                                 region,
+                                 birthNakshatra,
+                                 birthRashi,
+                                 hora};
     return RunAlmanac(options, Today(), out, err);
+  }
+  if (muhurta->parsed()) {
+    muhurtaOptions.location = day.location;
+    muhurtaOptions.daylightSaving = day.daylightSaving;
+    muhurtaOptions.zoneName = zoneName;
+    muhurtaOptions.ini = day.ini;
+    muhurtaOptions.json = day.json;
+    muhurtaOptions.language = languageCode;
+    muhurtaOptions.latinDigits = latinDigits;
+    muhurtaOptions.goodChoghadiya = choghadiya.has_value();
+    return RunMuhurta(muhurtaOptions, out, err);
   }
   if (sheetCommand->parsed()) {
     sheet.location = day.location;
     sheet.daylightSaving = day.daylightSaving;
     sheet.ini = day.ini;
     sheet.tradition = tradition.value_or("smarta");
+    sheet.language = languageCode;
+    sheet.latinDigits = latinDigits;
     sheet.region = region;
     return RunSheet(sheet, err);
   }
@@ -207,6 +289,7 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
     span.progress = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
     span.zoneName = zoneName;
     span.tradition = tradition.value_or("smarta");
+    span.language = languageCode;
     span.region = region;
     if (almanacView) {
       almanacSpan.from = span.from;
@@ -217,6 +300,7 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
       almanacSpan.ini = span.ini;
       almanacSpan.progress = span.progress;
       almanacSpan.tradition = span.tradition;
+      almanacSpan.language = languageCode;
       almanacSpan.region = region;
       return RunAlmanacRange(almanacSpan, format == "jsonl" ? AlmanacRangeFormat::JsonLines : AlmanacRangeFormat::Csv,
                              out, err);

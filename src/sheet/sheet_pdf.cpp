@@ -134,10 +134,12 @@ std::vector<AlmanacDay> MonthAlmanac(double year, int month, const AlmanacPlace&
 }
 
 std::vector<MonthSheet> YearSheets(double year, std::optional<int> month, const AlmanacPlace& place, const Zone& zone,
-                                   Script script, Tradition tradition, const std::optional<RegionChoice>& region) {
+                                   Language language, Tradition tradition, const std::optional<RegionChoice>& region,
+                                   Digits digits) {
   std::vector<MonthSheet> sheets;
   for (int m = month.value_or(1); m <= month.value_or(12); ++m) {
-    sheets.push_back(MonthSheetOf(MonthAlmanac(year, m, place, zone, tradition, region), zone, script));
+    sheets.push_back(MonthSheetOf(MonthAlmanac(year, m, place, zone, tradition, region), zone, language,
+                                  MonthSystem::Amanta, digits));
   }
   return sheets;
 }

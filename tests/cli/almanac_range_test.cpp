@@ -251,7 +251,7 @@ TEST_F(AlmanacRangeTest, CsvCellsHoldTheAlmanacOfTheDay) {
       for (const json& tithi : day["tithi"]) {
         if (paksha.is_null() && IsoUt(tithi["end"]) > reference) paksha = tithi["paksha"];
       }
-      cell(std::string(PakshaName(paksha == "krishna" ? 1 : 0, name == "latin" ? Script::Latin : Script::Devanagari)));
+      cell(std::string(PakshaName(paksha == "krishna" ? 1 : 0, name == "latin" ? Language::English : Language::Marathi)));
       cell(day["month"]["amanta"][name]);
       cell(day["month"]["purnimanta"][name]);
       const json& month = day["month"][amanta ? "amanta" : "purnimanta"];
@@ -360,7 +360,7 @@ TEST_F(AlmanacRangeTest, ZoneOnlyForTheAlmanacsTimes) {
     const CliRun run = Cli(args, "Asia/Kolkata");
     EXPECT_EQ(run.code, 2) << args[0];
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "vedoria-cli: --tz is for the almanac's times: almanac, range --view almanac and ics\n");
+    EXPECT_EQ(run.err, "vedoria-cli: --tz is for the almanac's times: almanac, range --view almanac, ics and muhurta\n");
   }
   const CliRun almanac = Cli({"almanac", "--date", "2026-07-01", "--location", "york", "--script", "latin"},
                              "America/New_York");
