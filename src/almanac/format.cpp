@@ -26,10 +26,7 @@ LocalSecond LocalSecondOf(const Instant& instant) {
   return {static_cast<double>(day), seconds - day * kSecondsPerDay};
 }
 
-std::string DateOfDayNumber(double dayNumber) {
-  const CivilDateTime civil = CivilDateOfDayNumber(dayNumber);
-  return IsoDateText({civil.year, civil.month, civil.day});
-}
+std::string IsoDateOfDayNumber(double dayNumber) { return IsoDateText(DateOfDayNumber(dayNumber)); }
 
 // ---- The readable day ----
 
@@ -156,7 +153,7 @@ int LocalDaysAfter(const Instant& instant, const CivilDate& date) {
 
 std::string IsoInstantText(const Instant& instant) {
   const LocalSecond local = LocalSecondOf(instant);
-  return DateOfDayNumber(local.dayNumber) + "T" + ZeroPadded(local.secondOfDay / 3600, 2) + ":" +
+  return IsoDateOfDayNumber(local.dayNumber) + "T" + ZeroPadded(local.secondOfDay / 3600, 2) + ":" +
          ZeroPadded(local.secondOfDay / 60 % 60, 2) + ":" + ZeroPadded(local.secondOfDay % 60, 2) +
          OffsetText(instant.offsetMinutes);
 }
@@ -193,7 +190,7 @@ std::string DayEclipseText(const DayEclipse& eclipse, const AlmanacDay& day, Scr
 }
 
 std::string ReadableDay(const AlmanacDay& day, Script script, MonthSystem months) {
-  std::string text = DateOfDayNumber(JulianDay(day.date, 12)) + " " +
+  std::string text = IsoDateOfDayNumber(DayNumber(day.date)) + " " +
                      std::string(VaraName(day.vara, script)) + "\n";
   text += PlaceLineText(day) + "\n";
   if (day.polar) text += std::string(WordText(day.polarReason == NoEvent::AlwaysUp ? Word::MidnightSun : Word::PolarNight, script)) + "\n";
@@ -256,7 +253,7 @@ std::string DayJson(const AlmanacDay& day) {
   if (day.sankranti) sankranti = {{"rashi", NameJson(day.sankranti->rashi, RashiName)}, {"instant", IsoInstantText(day.sankranti->instant)}};
   const std::string_view polar = PolarKey(day);
   json out = {
-      {"date", DateOfDayNumber(JulianDay(day.date, 12))},
+      {"date", IsoDateOfDayNumber(DayNumber(day.date))},
       {"place", {{"name", day.place.name}, {"latitude", day.place.point.latitude},
                  {"longitude", day.place.point.longitude}, {"zone", day.zone}}},
       {"polar", polar.empty() ? json(nullptr) : json(polar)},

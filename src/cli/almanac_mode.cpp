@@ -5,23 +5,17 @@
 
 #include "almanac/almanac.h"
 #include "almanac/format.h"
-#include "cli/almanac_place.h"
-#include "cli/day.h"
-#include "festivals/festivals.h"
+#include "day/day.h"
 
 namespace vedoria {
 
 int RunAlmanac(const AlmanacOptions& options, const CivilDate& today, std::ostream& out, std::ostream& err) {
   const Checked<CivilDate> asked = DateOrToday(options.date, today, err);
   if (!asked.value) return asked.exitCode;
-  const CivilDate& date = *asked.value;
-  const std::optional<AlmanacPlace> chosen = ChosenAlmanacPlace(options.ini, options.location, err);
-  if (!chosen) return kExitBadArgument;
-  const AlmanacPlace& place = *chosen;
-  const std::optional<Zone> zone = SelectedZone(options.zoneName, place.zoneHours, options.daylightSaving, err);
-  if (!zone) return kExitBadArgument;
-  const Checked<AlmanacDay> day = ReckonedDay(date, place, *zone, options.vaishnava ? Tradition::Vaishnava : Tradition::Smarta, err);
-  if (!day.value) return day.exitCode;
+  const std::optional<DayAsk> ask = ChosenAsk(options.place, err);
+  if (!ask) return kExitBadArgument;
+  const Reckoned<AlmanacDay> day = ReckonDay(*asked.value, *ask);
+  if (day.refusal) return RefusalExitCode(*day.refusal, err);
   if (options.json) {
     out << DayJson(*day.value) << '\n';
   } else {

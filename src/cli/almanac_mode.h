@@ -4,29 +4,26 @@
 // readable in Devanagari or Latin script, or as the JSON of the day, with its festivals. This
 // header leaves the almanac's own out, so that the command line's other modes need not see them.
 
-#include <filesystem>
 #include <iosfwd>
 #include <optional>
 #include <string>
 
 #include "calendar/calendar.h"
+#include "cli/options.h"
 
 namespace vedoria {
 
 struct AlmanacOptions {
-  std::optional<std::string> date;      // "YYYY-MM-DD"; today when absent
-  std::optional<std::string> location;  // a piece of the location line, any case
-  bool daylightSaving = false;
-  std::optional<std::string> zoneName;  // an IANA zone ("America/New_York") instead of the place's
-  std::filesystem::path ini;            // the location file
+  std::optional<std::string> date;  // "YYYY-MM-DD"; today when absent
+  PlaceOptions place;
   bool latin = false;       // the names in Latin script (IAST), else Devanagari
   bool purnimanta = false;  // the months full moon to full moon, else amanta
   bool json = false;
-  bool vaishnava = false;   // the festivals by the Vaishnava rules, else the Smarta ones
 };
 
-// Exit code 0 printed, 2 a bad date, a date the almanac does not reckon (almanac_place.h), no
-// location or a zone refused (one line on err; the caller adds the usage).
+// Exit code kExitAnswered printed; with one line on err, kExitBadArgument for a bad date, no
+// location or a zone refused, kExitRefused for a day the calendar lacks or the almanac does not
+// reckon (the day step's refusal).
 int RunAlmanac(const AlmanacOptions& options, const CivilDate& today, std::ostream& out, std::ostream& err);
 
 }  // namespace vedoria

@@ -15,6 +15,7 @@
 #include "cli/batch.h"
 #include "cli/day.h"
 #include "cli/ics.h"
+#include "cli/options.h"
 #include "cli/range.h"
 #include "cli/sheet.h"
 #include "location/location_file.h"
@@ -38,78 +39,201 @@ CivilDate Today() {
   return {local.tm_year + 1900.0, local.tm_mon + 1, local.tm_mday};
 }
 
+// The streams of a run.
+struct Streams {
+  std::istream& in;
+  std::ostream& out;
+  std::ostream& err;
+};
+
+// The options of the program itself, before or after a command's name: the one day's, the place's
+// and the almanac's.
+struct ProgramOptions {
+  std::optional<std::string> date;
+  PlaceOptions place;  // the file's path is set once the line has been read
+  std::string ini;
+  std::optional<std::string> tradition;
+  bool json = false;
+
+  // The location file of --ini, else the program's own.
+  std::filesystem::path Ini() const { return ini.empty() ? LocationFilePath(ProgramFolder()) : std::filesystem::path(ini); }
+};
+
+void AddProgramOptions(CLI::App& app, ProgramOptions& options) {
+  app.add_option("--date", options.date, "the date, YYYY-MM-DD (default: today)");
+  app.add_option("--location", options.place.location,
+                 "the first location of the sorted list whose line contains TEXT, ignoring case "
+                 "(default: the stored default location)")
+      ->type_name("TEXT");
+  app.add_flag("--dst", options.place.daylightSaving, "daylight saving time is in force");
+  app.add_option("--ini", options.ini, "the location file (default: the program's own)")->type_name("PATH");
+  app.add_flag("--json", options.json, "print the day as one JSON object with the fields of a range row");
+  app.add_option("--tz", options.place.zoneName,
+                 "the almanac's local times in this zone of the system's time-zone database, each day at "
+                 "its own offset (almanac, range --view almanac, ics)")
+      ->type_name("AREA/CITY");
+  app.add_option("--tradition", options.tradition,
+                 "whose rules give the festival days: smarta (as Maharashtra's almanacs, the default) or "
+                 "vaishnava (almanac, range --view almanac, ics, sheet)")
+      ->check(CLI::IsMember({"smarta", "vaishnava"}));
+}
+
+struct RangeCommand {
+  CLI::App* command = nullptr;
+  SpanOptions span;
+  std::string format = "csv";
+  std::optional<std::string> view;
+  AlmanacSpanOptions almanac;
+  CLI::Option* script = nullptr;
+  CLI::Option* months = nullptr;
+
+  bool AlmanacView() const { return command->parsed() && view; }
+};
+
+void AddSpanDates(CLI::App* command, SpanOptions& span) {
+  command->add_option("--from", span.from, "the first day, YYYY-MM-DD")->required();
+  command->add_option("--to", span.to, "the last day, YYYY-MM-DD")->required();
+  command->fallthrough();  // --location, --dst and --ini may stand after the subcommand
+}
+
+void AddRange(CLI::App& app, RangeCommand& range) {
+  range.command = app.add_subcommand("range", "the panchang of every day from --from to --to, one row a day");
+  AddSpanDates(range.command, range.span);
+  range.command->add_option("--format", range.format, "csv (RFC 4180, with a header row) or jsonl (JSON Lines)")
+      ->check(CLI::IsMember({"csv", "jsonl"}));
+  range.command->add_option("--view", range.view, "almanac: the day from sunrise to sunrise on the true sky, one row a day")
+      ->check(CLI::IsMember({"almanac"}));
+  range.script = range.command->add_option("--script", range.almanac.script, "the names of the almanac's CSV: devanagari or latin")
+                     ->check(CLI::IsMember({"devanagari", "latin"}));
+  range.months = range.command->add_option("--months", range.almanac.months,
+                                           "the month system whose adhik month the almanac's CSV marks: amanta or purnimanta")
+                     ->check(CLI::IsMember({"amanta", "purnimanta"}));
+}
+
+struct IcsCommand {
+  CLI::App* command = nullptr;
+  SpanOptions span;
+};
+
+void AddIcs(CLI::App& app, IcsCommand& ics) {
+  ics.command = app.add_subcommand(
+      "ics", "an iCalendar file from --from to --to: the notes and festivals as whole days, and the almanac's "
+             "ekadashi, purnima and amavasya tithis and sankrantis at their instants");
+  AddSpanDates(ics.command, ics.span);
+}
+
+struct AlmanacCommand {
+  CLI::App* command = nullptr;
+  std::string script = "devanagari", months = "amanta";
+};
+
+void AddAlmanac(CLI::App& app, AlmanacCommand& almanac) {
+  almanac.command = app.add_subcommand(
+      "almanac", "the day from sunrise to sunrise on the true sky: every anga with its start and end, the months, "
+                 "the muhurtas");
+  almanac.command->add_option("--script", almanac.script, "the script of the names: devanagari or latin (IAST)")
+      ->check(CLI::IsMember({"devanagari", "latin"}));
+  almanac.command->add_option("--months", almanac.months, "the lunar months: amanta (new moon to new moon) or purnimanta")
+      ->check(CLI::IsMember({"amanta", "purnimanta"}));
+  almanac.command->fallthrough();  // --date, --location, --dst, --ini and --json may stand after the subcommand
+}
+
+struct SheetCommand {
+  CLI::App* command = nullptr;
+  SheetOptions sheet;
+};
+
+void AddSheet(CLI::App& app, SheetCommand& sheet) {
+  sheet.command = app.add_subcommand("sheet", "the month sheets of a year (twelve pages) or of one month as a PDF");
+  sheet.command->add_option("--year", sheet.sheet.year, "the year, YYYY")->required();
+  sheet.command->add_option("--month", sheet.sheet.month, "one month, 1..12 (default: the whole year)")
+      ->check(CLI::Range(1, 12));
+  sheet.command->add_option("--script", sheet.sheet.script, "the panchang texts in devanagari or latin script")
+      ->check(CLI::IsMember({"devanagari", "latin"}));
+  sheet.command->add_option("-o,--output", sheet.sheet.output, "the PDF file to write")
+      ->required()
+      ->type_name("FILE.pdf")
+      ->check(CLI::Validator([](const std::string& name) { return name.empty() ? "the file name is empty" : ""; },
+                             ""));
+  sheet.command->fallthrough();  // --location, --dst and --ini may stand after the subcommand
+}
+
+// Options that stand beside a command that does not read them: one line on err, and the exit code.
+std::optional<int> MisplacedOptions(const ProgramOptions& options, const RangeCommand& range, const IcsCommand& ics,
+                                    const AlmanacCommand& almanac, const SheetCommand& sheet, std::ostream& err) {
+  const bool almanacView = range.AlmanacView();
+  if (options.place.zoneName && !almanac.command->parsed() && !almanacView && !ics.command->parsed()) {
+    err << "vedoria-cli: --tz is for the almanac's times: almanac, range --view almanac and ics\n";
+    return kExitBadArgument;
+  }
+  if (options.tradition && !almanacView && !ics.command->parsed() && !almanac.command->parsed() &&
+      !sheet.command->parsed()) {
+    err << "vedoria-cli: --tradition is for the festivals: almanac, range --view almanac, ics and sheet\n";
+    return kExitBadArgument;
+  }
+  if ((range.script->count() > 0 || range.months->count() > 0) && !almanacView) {
+    err << "vedoria-cli: --script and --months are for range --view almanac\n";
+    return kExitBadArgument;
+  }
+  return std::nullopt;
+}
+
+int RunRangeCommand(RangeCommand& range, const PlaceOptions& place, const Streams& streams) {
+  range.span.place = place;
+  // Progress only where a person watches: the process's own standard error on a terminal.
+  range.span.progress = &streams.err == &std::cerr && isatty(STDERR_FILENO) == 1;
+  if (range.view) {
+    range.almanac.from = range.span.from;
+    range.almanac.to = range.span.to;
+    range.almanac.place = place;
+    range.almanac.progress = range.span.progress;
+    return RunAlmanacRange(range.almanac,
+                           range.format == "jsonl" ? AlmanacRangeFormat::JsonLines : AlmanacRangeFormat::Csv,
+                           streams.out, streams.err);
+  }
+  return RunRange(range.span, range.format == "jsonl" ? RangeFormat::JsonLines : RangeFormat::Csv, streams.out,
+                  streams.err);
+}
+
+int RunIcsCommand(IcsCommand& ics, const PlaceOptions& place, const Streams& streams) {
+  ics.span.place = place;
+  ics.span.progress = &streams.err == &std::cerr && isatty(STDERR_FILENO) == 1;
+  const std::optional<std::time_t> stamp = StampTime(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr));
+  if (!stamp) {
+    streams.err << "vedoria-cli: SOURCE_DATE_EPOCH must be whole seconds since 1970, up to the end of 9999\n";
+    return kExitBadArgument;
+  }
+  return RunIcs(ics.span, *stamp, streams.out, streams.err);
+}
+
+int RunAlmanacCommand(const AlmanacCommand& almanac, const ProgramOptions& options, const Streams& streams) {
+  const AlmanacOptions day{options.date, options.place, almanac.script == "latin", almanac.months == "purnimanta",
+                           options.json};
+  return RunAlmanac(day, Today(), streams.out, streams.err);
+}
+
+int RunSheetCommand(SheetCommand& sheet, const PlaceOptions& place, const Streams& streams) {
+  sheet.sheet.place = place;
+  return RunSheet(sheet.sheet, streams.err);
+}
+
 }  // namespace
 
 int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
   CLI::App app{"Vedoria Calendar: the Hindu almanac (panchang) of a day at a place", "vedoria-cli"};
   app.set_version_flag("--version", std::string("vedoria-cli ") + kVersion);
-  DayOptions day;
-  std::string ini;
-  app.add_option("--date", day.date, "the date, YYYY-MM-DD (default: today)");
-  app.add_option("--location", day.location,
-                 "the first location of the sorted list whose line contains TEXT, ignoring case "
-                 "(default: the stored default location)")
-      ->type_name("TEXT");
-  app.add_flag("--dst", day.daylightSaving, "daylight saving time is in force");
-  app.add_option("--ini", ini, "the location file (default: the program's own)")->type_name("PATH");
-  app.add_flag("--json", day.json, "print the day as one JSON object with the fields of a range row");
-  std::optional<std::string> zoneName;
-  app.add_option("--tz", zoneName,
-                 "the almanac's local times in this zone of the system's time-zone database, each day at "
-                 "its own offset (almanac, range --view almanac, ics)")
-      ->type_name("AREA/CITY");
-  std::optional<std::string> tradition;
-  app.add_option("--tradition", tradition,
-                 "whose rules give the festival days: smarta (as Maharashtra's almanacs, the default) or "
-                 "vaishnava (almanac, range --view almanac, ics, sheet)")
-      ->check(CLI::IsMember({"smarta", "vaishnava"}));
-  CLI::App* batch = app.add_subcommand(
-      "batch", "answer JSON Lines requests on standard input, one JSON line each");
+  ProgramOptions options;
+  AddProgramOptions(app, options);
+  CLI::App* batch = app.add_subcommand("batch", "answer JSON Lines requests on standard input, one JSON line each");
   batch->fallthrough();  // --ini may stand after the subcommand
-  SpanOptions span;
-  std::string format = "csv";
-  CLI::App* range = app.add_subcommand("range", "the panchang of every day from --from to --to, one row a day");
-  CLI::App* ics = app.add_subcommand(
-      "ics", "an iCalendar file from --from to --to: the notes and festivals as whole days, and the almanac's "
-             "ekadashi, purnima and amavasya tithis and sankrantis at their instants");
-  for (CLI::App* command : {range, ics}) {
-    command->add_option("--from", span.from, "the first day, YYYY-MM-DD")->required();
-    command->add_option("--to", span.to, "the last day, YYYY-MM-DD")->required();
-    command->fallthrough();  // --location, --dst and --ini may stand after the subcommand
-  }
-  range->add_option("--format", format, "csv (RFC 4180, with a header row) or jsonl (JSON Lines)")
-      ->check(CLI::IsMember({"csv", "jsonl"}));
-  std::optional<std::string> view;
-  AlmanacSpanOptions almanacSpan;
-  range->add_option("--view", view, "almanac: the day from sunrise to sunrise on the true sky, one row a day")
-      ->check(CLI::IsMember({"almanac"}));
-  CLI::Option* script = range->add_option("--script", almanacSpan.script, "the names of the almanac's CSV: devanagari or latin")
-      ->check(CLI::IsMember({"devanagari", "latin"}));
-  CLI::Option* months = range->add_option("--months", almanacSpan.months,
-                         "the month system whose adhik month the almanac's CSV marks: amanta or purnimanta")
-      ->check(CLI::IsMember({"amanta", "purnimanta"}));
-  std::string dayScript = "devanagari", dayMonths = "amanta";
-  CLI::App* almanac = app.add_subcommand(
-      "almanac", "the day from sunrise to sunrise on the true sky: every anga with its start and end, the months, "
-                 "the muhurtas");
-  almanac->add_option("--script", dayScript, "the script of the names: devanagari or latin (IAST)")
-      ->check(CLI::IsMember({"devanagari", "latin"}));
-  almanac->add_option("--months", dayMonths, "the lunar months: amanta (new moon to new moon) or purnimanta")
-      ->check(CLI::IsMember({"amanta", "purnimanta"}));
-  almanac->fallthrough();  // --date, --location, --dst, --ini and --json may stand after the subcommand
-  SheetOptions sheet;
-  CLI::App* sheetCommand = app.add_subcommand("sheet", "the month sheets of a year (twelve pages) or of one month as a PDF");
-  sheetCommand->add_option("--year", sheet.year, "the year, YYYY")->required();
-  sheetCommand->add_option("--month", sheet.month, "one month, 1..12 (default: the whole year)")
-      ->check(CLI::Range(1, 12));
-  sheetCommand->add_option("--script", sheet.script, "the panchang texts in devanagari or latin script")
-      ->check(CLI::IsMember({"devanagari", "latin"}));
-  sheetCommand->add_option("-o,--output", sheet.output, "the PDF file to write")
-      ->required()
-      ->type_name("FILE.pdf")
-      ->check(CLI::Validator([](const std::string& name) { return name.empty() ? "the file name is empty" : ""; },
-                             ""));
-  sheetCommand->fallthrough();  // --location, --dst and --ini may stand after the subcommand
+  RangeCommand range;
+  AddRange(app, range);
+  IcsCommand ics;
+  AddIcs(app, ics);
+  AlmanacCommand almanac;
+  AddAlmanac(app, almanac);
+  SheetCommand sheet;
+  AddSheet(app, sheet);
   app.require_subcommand(0, 1);
   try {
     app.parse(argc, argv);
@@ -119,79 +243,25 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     err << "vedoria-cli: " << e.what() << " (see vedoria-cli --help)\n";
     return kExitBadArgument;
   }
+  if (const std::optional<int> misplaced = MisplacedOptions(options, range, ics, almanac, sheet, err)) return *misplaced;
+  if (options.tradition) options.place.tradition = *options.tradition;
 
-  auto programIni = [&] { return ini.empty() ? LocationFilePath(ProgramFolder()) : std::filesystem::path(ini); };
-  const bool almanacView = range->parsed() && view;
-  if (zoneName && !almanac->parsed() && !almanacView && !ics->parsed()) {
-    err << "vedoria-cli: --tz is for the almanac's times: almanac, range --view almanac and ics\n";
-    return 2;
+  if (batch->parsed()) {
+    RunBatch(in, out, [&] { return options.Ini(); });
+    return kExitAnswered;
   }
-  if (tradition && !almanacView && !ics->parsed() && !almanac->parsed() && !sheetCommand->parsed()) {
-    err << "vedoria-cli: --tradition is for the festivals: almanac, range --view almanac, ics and sheet\n";
+  options.place.ini = options.Ini();
+  // Every other mode answers for a place of the file; without one it would answer for 0 N 0 E.
+  if (const LocationFileCheck check = CheckLocationFile(options.place.ini); check.state != LocationFileState::Usable) {
+    err << "vedoria-cli: " << check.reason << "\n";
     return kExitBadArgument;
   }
-  if ((script->count() > 0 || months->count() > 0) && !almanacView) {
-    err << "vedoria-cli: --script and --months are for range --view almanac\n";
-    return 2;
-  }
-  if (batch->parsed()) {
-    RunBatch(in, out, programIni);
-    return 0;
-  }
-  day.ini = programIni();
-  // Every other mode answers for a place of the file; without one it would answer for 0 N 0 E.
-  if (const LocationFileCheck check = CheckLocationFile(day.ini); check.state != LocationFileState::Usable) {
-    err << "vedoria-cli: " << check.reason << "\n";
-    return 2;
-  }
-  if (almanac->parsed()) {
-    const AlmanacOptions options{day.date,
-                                 day.location,
-                                 day.daylightSaving,
-                                 zoneName,
-                                 day.ini,
-                                 dayScript == "latin",
-                                 dayMonths == "purnimanta",
-                                 day.json,
-                                 tradition == "vaishnava"};
-    return RunAlmanac(options, Today(), out, err);
-  }
-  if (sheetCommand->parsed()) {
-    sheet.location = day.location;
-    sheet.daylightSaving = day.daylightSaving;
-    sheet.ini = day.ini;
-    sheet.tradition = tradition.value_or("smarta");
-    return RunSheet(sheet, err);
-  }
-  if (range->parsed() || ics->parsed()) {
-    span.location = day.location;
-    span.daylightSaving = day.daylightSaving;
-    span.ini = day.ini;
-    // Progress only where a person watches: the process's own standard error on a terminal.
-    span.progress = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
-    span.zoneName = zoneName;
-    span.tradition = tradition.value_or("smarta");
-    if (almanacView) {
-      almanacSpan.from = span.from;
-      almanacSpan.to = span.to;
-      almanacSpan.location = span.location;
-      almanacSpan.daylightSaving = span.daylightSaving;
-      almanacSpan.zoneName = zoneName;
-      almanacSpan.ini = span.ini;
-      almanacSpan.progress = span.progress;
-      almanacSpan.tradition = span.tradition;
-      return RunAlmanacRange(almanacSpan, format == "jsonl" ? AlmanacRangeFormat::JsonLines : AlmanacRangeFormat::Csv,
-                             out, err);
-    }
-    if (range->parsed()) return RunRange(span, format == "jsonl" ? RangeFormat::JsonLines : RangeFormat::Csv, out, err);
-    const std::optional<std::time_t> stamp = StampTime(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr));
-    if (!stamp) {
-      err << "vedoria-cli: SOURCE_DATE_EPOCH must be whole seconds since 1970, up to the end of 9999\n";
-      return 2;
-    }
-    return RunIcs(span, *stamp, out, err);
-  }
-  return RunDay(day, Today(), out, err);
+  const Streams streams{in, out, err};
+  if (almanac.command->parsed()) return RunAlmanacCommand(almanac, options, streams);
+  if (sheet.command->parsed()) return RunSheetCommand(sheet, options.place, streams);
+  if (range.command->parsed()) return RunRangeCommand(range, options.place, streams);
+  if (ics.command->parsed()) return RunIcsCommand(ics, options.place, streams);
+  return RunDay({options.date, options.place, options.json}, Today(), out, err);
 }
 
 }  // namespace vedoria

@@ -2,36 +2,25 @@
 #include "cli/sheet.h"
 
 #include <ostream>
-#include <stdexcept>
 #include <vector>
 
 #include "almanac/names.h"
-#include "almanac/zone.h"
-#include "cli/almanac_place.h"
-#include "cli/day.h"
-#include "festivals/festivals.h"
+#include "day/day.h"
 #include "sheet/sheet_pdf.h"
 
 namespace vedoria {
 
 int RunSheet(const SheetOptions& options, std::ostream& err) {
-  if (options.year < kFirstAlmanacYear || options.year > kLastAlmanacYear) {
-    err << "vedoria-cli: --year must be " << kFirstAlmanacYear << " to " << kLastAlmanacYear << ", not " << options.year << "\n";
-    return kExitRefused;
-  }
-  const std::optional<AlmanacPlace> chosen = ChosenAlmanacPlace(options.ini, options.location, err);
-  if (!chosen) return kExitBadArgument;
-  const AlmanacPlace& place = *chosen;
-  const Zone zone = Zone::Fixed(place.zoneHours, options.daylightSaving);
+  const std::optional<DayAsk> ask = ChosenAsk(options.place, err);
+  if (!ask) return kExitBadArgument;
+  const Reckoned<Zone> zone = ZoneOf(*ask);
+  if (zone.refusal) return RefusalExitCode(*zone.refusal, err);
   const Script script = options.script == "latin" ? Script::Latin : Script::Devanagari;
-  const Tradition tradition = TraditionOfKey(options.tradition).value_or(Tradition::Smarta);
   std::vector<MonthSheet> sheets;
-  try {
-    sheets = YearSheets(options.year, options.month, place, zone, script, tradition);
-  } catch (const std::out_of_range& beyond) {
-    // The ephemeris reaches a few centuries beyond its files, not every four-digit year.
-    err << "vedoria-cli: the almanac cannot reckon " << options.year << " (" << beyond.what() << ")\n";
-    return kExitRefused;
+  for (int month = options.month.value_or(1); month <= options.month.value_or(12); ++month) {
+    const Reckoned<std::vector<AlmanacDay>> days = ReckonMonth(options.year, month, *ask);
+    if (days.refusal) return RefusalExitCode(*days.refusal, err);
+    sheets.push_back(MonthSheetOf(*days.value, *zone.value, script));
   }
   if (const auto failure = WriteSheetsPdf(sheets, options.output)) {
     err << "vedoria-cli: " << options.output.string() << ": " << *failure << "\n";

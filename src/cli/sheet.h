@@ -8,22 +8,21 @@
 #include <optional>
 #include <string>
 
+#include "cli/options.h"
+
 namespace vedoria {
 
 struct SheetOptions {
   int year = 0;
   std::optional<int> month;             // 1..12; the whole year when absent
-  std::optional<std::string> location;  // a piece of the location line, any case
-  bool daylightSaving = false;
-  std::filesystem::path ini;            // the location file
+  PlaceOptions place;                   // all but the zone's name are read
   std::string script = "devanagari";    // or "latin"
-  std::string tradition = "smarta";     // or "vaishnava": whose rules give the festivals
   std::filesystem::path output;         // the PDF file
 };
 
 // Writes the PDF and prints nothing else. Exit code kExitAnswered written; kExitRefused for a year
-// outside 1583..9999 or beyond the ephemeris, or a file that could not be written; kExitBadArgument
-// for a location that cannot be chosen. One line on err for each refusal.
+// the almanac does not reckon (the day step's refusal) or a file that could not be written;
+// kExitBadArgument for a location that cannot be chosen. One line on err for each refusal.
 int RunSheet(const SheetOptions& options, std::ostream& err);
 
 }  // namespace vedoria

@@ -61,24 +61,6 @@ QPageLayout PageLayoutOf(const PageChoice& page) {
 
 }  // namespace
 
-std::vector<AlmanacDay> MonthAlmanac(double year, int month, const AlmanacPlace& place, const Zone& zone,
-                                     Tradition tradition) {
-  std::vector<AlmanacDay> days;
-  const int last = DaysOfMonth(month - 1, year);
-  ForEachFestivalDay({year, month, 1}, {year, month, last}, place, zone, tradition,
-                     [&](const AlmanacDay& day) { days.push_back(day); });
-  return days;
-}
-
-std::vector<MonthSheet> YearSheets(double year, std::optional<int> month, const AlmanacPlace& place, const Zone& zone,
-                                   Script script, Tradition tradition) {
-  std::vector<MonthSheet> sheets;
-  for (int m = month.value_or(1); m <= month.value_or(12); ++m) {
-    sheets.push_back(MonthSheetOf(MonthAlmanac(year, m, place, zone, tradition), zone, script));
-  }
-  return sheets;
-}
-
 std::optional<std::string> WriteSheetsPdf(const std::vector<MonthSheet>& sheets, const std::filesystem::path& file,
                                           const PageChoice& page) {
   const GuiForCall gui;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The month sheets of a year, or of one month, as a PDF file, for a program without a window:
+// The month sheets as a PDF file, for a program without a window:
 // the call starts Qt's offscreen platform for its own length when no Qt application is running
 // (QT_QPA_PLATFORM chooses another platform where it is set). The text stays text in the file,
 // with its fonts embedded. No Qt type appears here.
@@ -13,7 +13,6 @@
 #include "almanac/almanac.h"
 #include "almanac/names.h"
 #include "almanac/zone.h"
-#include "festivals/festivals.h"
 #include "sheet/month_sheet.h"
 
 namespace vedoria {
@@ -24,17 +23,6 @@ struct PageChoice {
   Paper paper = Paper::A4;
   bool landscape = true;
 };
-
-// The almanac of every day of a Gregorian month at the place, day 1 first, with its festivals by
-// the tradition's rules (the window's are the Smarta ones). Throws std::out_of_range, as the sky
-// does, for a month beyond what the ephemeris can compute.
-std::vector<AlmanacDay> MonthAlmanac(double year, int month, const AlmanacPlace& place, const Zone& zone,
-                                     Tradition tradition = Tradition::Smarta);
-
-// The sheets of the twelve months of the year, or of `month` (1..12) alone. Throws
-// std::out_of_range, as the sky does, for a month beyond what the ephemeris can compute.
-std::vector<MonthSheet> YearSheets(double year, std::optional<int> month, const AlmanacPlace& place, const Zone& zone,
-                                   Script script, Tradition tradition = Tradition::Smarta);
 
 // Writes the sheets one a page. Nothing when written; otherwise why not.
 std::optional<std::string> WriteSheetsPdf(const std::vector<MonthSheet>& sheets, const std::filesystem::path& file,

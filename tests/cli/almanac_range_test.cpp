@@ -328,6 +328,33 @@ TEST_F(AlmanacRangeTest, RefusedSpans) {
   }
 }
 
+// A month the almanac cannot reckon is refused in the same line by every command that reckons it:
+// almanac, range --view almanac, ics and sheet, each with 1 and nothing written.
+TEST_F(AlmanacRangeTest, EveryCommandRefusesInOneWording) {
+  const std::filesystem::path pdf = dir_ / "refused.pdf";
+  struct Case {
+    std::string date, year, month;
+    std::string line;
+  };
+  for (const Case& c : {Case{"1582-12-01", "1582", "12", "vedoria-cli: the almanac reckons the years 1583 to 9999, not 1582-12-01\n"},
+                        Case{"5000-01-01", "5000", "1", "vedoria-cli: the ephemeris cannot compute the sky of 5000-01-01 ("}}) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"almanac", "--date", c.date},
+        {"range", "--view", "almanac", "--from", c.date, "--to", c.date},
+        {"ics", "--from", c.date, "--to", c.date},
+        {"sheet", "--year", c.year, "--month", c.month, "-o", pdf.string()},
+    };
+    for (const std::vector<std::string>& command : commands) {
+      const CliRun run = Cli(command);
+      EXPECT_EQ(run.code, 1) << command[0] << " " << c.date;
+      EXPECT_EQ(run.out, "") << command[0];
+      EXPECT_EQ(run.err.rfind(c.line, 0), 0u) << command[0] << ": " << run.err;
+      EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+  }
+}
+
 // A stored line outside the file's layout is no place: each almanac command refuses it with the
 // message Calculate gives, and writes nothing.
 TEST_F(AlmanacRangeTest, LineOutsideTheLayoutIsNoPlace) {
