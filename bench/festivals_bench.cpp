@@ -28,7 +28,7 @@ const std::vector<AlmanacDay>& YearWithMargins() {
 void BM_FestivalsOfAYear(benchmark::State& state) {
   std::vector<AlmanacDay> days = YearWithMargins();
   for (auto _ : state) {
-    MarkFestivals(days, Tradition::Smarta);
+    MarkFestivals(days, Tradition::Smarta, RegionOfPlace(kPune.name));
     benchmark::DoNotOptimize(days.data());
   }
 }
@@ -39,7 +39,7 @@ BENCHMARK(BM_FestivalsOfAYear)->Unit(benchmark::kMillisecond)->Repetitions(9)->R
 void BM_FestivalDaysOfAYear(benchmark::State& state) {
   for (auto _ : state) {
     int festivals = 0;
-    ForEachFestivalDay({2026, 1, 1}, {2026, 12, 31}, kPune, kIndia, Tradition::Smarta,
+    ForEachFestivalDay({2026, 1, 1}, {2026, 12, 31}, kPune, kIndia, Tradition::Smarta, RegionOfPlace(kPune.name),
                        [&](const AlmanacDay& day) { festivals += static_cast<int>(day.festivals.size()); });
     benchmark::DoNotOptimize(festivals);
   }

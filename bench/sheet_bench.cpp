@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The month sheets of a year as a PDF: the whole of `vedoria-cli sheet --year 2027` but the
-// process start (its Qt platform started and stopped each time, as the command does), and the
-// almanac and texts of its twelve months alone. The year's PDF is meant to take at most 2 s.
+// terminal program's own start (the sheet program it runs starts Qt each time), and the almanac
+// and texts of its twelve months alone. The year's PDF is meant to take at most 2 s.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -34,6 +34,7 @@ void BM_SheetYearPdf(benchmark::State& state) {
   options.place.location = "pune";
   options.place.ini = VEDORIA_BINARY_DIR "/Location.ini";
   options.output = fs::temp_directory_path() / "vedoria-sheet-bench.pdf";
+  options.program = VEDORIA_BINARY_DIR "/vedoria-sheet";
   for (auto _ : state) {
     if (RunSheet(options, err) != 0) state.SkipWithError("the PDF was not written");
   }

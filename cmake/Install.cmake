@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Where an installed program finds its files. The two programs go to bin; everything they read
 # goes to share/vedoria, which they look for as ../share/vedoria from their own folder (the help
-# page, and the shipped Location.ini that starts each user's own copy). A build folder needs
-# none of this: the build puts the same files beside the programs.
+# page, and the shipped Location.ini that starts each user's own copy). The sheet program, which
+# only vedoria-cli runs, goes to libexec/vedoria, found as ../libexec/vedoria the same way. A
+# build folder needs none of this: the build puts the same files beside the programs.
 include(GNUInstallDirs)
 
 set(VEDORIA_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/vedoria)
@@ -17,7 +18,16 @@ if(NOT vedoria_data_from_bin STREQUAL "../share/vedoria")
                       "${vedoria_data_from_bin}.")
 endif()
 
+file(RELATIVE_PATH vedoria_helpers_from_bin ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_FULL_LIBEXECDIR}/vedoria)
+if(NOT vedoria_helpers_from_bin STREQUAL "../libexec/vedoria")
+  message(FATAL_ERROR "vedoria-cli looks for its sheet program in ../libexec/vedoria from its folder, "
+                      "but CMAKE_INSTALL_BINDIR and CMAKE_INSTALL_LIBEXECDIR put it at "
+                      "${vedoria_helpers_from_bin}.")
+endif()
+
 install(TARGETS vedoria-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS vedoria-sheet RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/vedoria)
 install(FILES ${PROJECT_SOURCE_DIR}/data/Location.ini DESTINATION ${VEDORIA_INSTALL_DATADIR})
 
 if(TARGET vedoria)

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "almanac/anga_periods.h"
 #include "almanac/periods.h"
 
 namespace vedoria {
@@ -296,7 +297,22 @@ class Reckoner {
     day.samvatsara = (SamvatsaraNumber(day.shaka) + 11) % 60 + 1;  // the rule's 0, Bahudhanya, is the 12th
 
     if (day.sunrise && day.sunset && day.nextSunrise) {
-      day.periods = PeriodsOfDay(day.vara, day.sunrise->jdUt, day.sunset->jdUt, day.nextSunrise->jdUt, zone_);
+      // The first sunrise after the polar night follows no sunset: its night before is taken as
+      // long as its own.
+      const double previousSunset = SunsetBefore(dayNumber, fromUt)
+                                        .value_or(fromUt - (day.nextSunrise->jdUt - day.sunset->jdUt));
+      DayPeriods periods = PeriodsOfDay(day.vara, previousSunset, day.sunrise->jdUt, day.sunset->jdUt,
+                                        day.nextSunrise->jdUt, zone_);
+      periods.bhadra = BhadrasOf(day.karana, zone_);
+      periods.amritKalam = AmritKalams(day.nakshatra, fromUt, toUt, zone_);
+      periods.varjyam = Varjyams(day.nakshatra, fromUt, toUt, zone_);
+      periods.panchaka = PanchakaOf(day.moonRashi, zone_);
+      periods.gandMool = GandMoolOf(day.nakshatra, zone_);
+      day.periods = std::move(periods);
+    }
+    if (day.sunset) {
+      lastSunset_ = day.sunset->jdUt;
+      lastSunsetDayNumber_ = dayNumber;
     }
     // The sky's search for an eclipse took a third of a day's reckoning; most days are far from
     // any new or full moon near a node and need none.
@@ -315,6 +331,15 @@ class Reckoner {
   std::optional<Instant> Within(const SkyEvent& event, double toUt) const {
     if (!event.jdUt || *event.jdUt >= toUt) return std::nullopt;
     return At(*event.jdUt);
+  }
+
+  // The sunset of the night that ends at the day's sunrise fromUt: the day before's, kept where
+  // that day was reckoned last.
+  std::optional<double> SunsetBefore(double dayNumber, double fromUt) const {
+    if (lastSunset_ && lastSunsetDayNumber_ == dayNumber - 1 && *lastSunset_ < fromUt) return lastSunset_;
+    const SkyEvent sunset = NextSet(Body::Sun, place_.point, fromUt - 1);
+    if (sunset.jdUt && *sunset.jdUt < fromUt) return sunset.jdUt;
+    return std::nullopt;
   }
 
   DayStart StartOf(double dayNumber) {
@@ -347,6 +372,8 @@ class Reckoner {
   Lunations lunations_;
   std::optional<DayStart> known_;
   double knownDayNumber_ = 0;
+  std::optional<double> lastSunset_;  // the last day's sunset, of the day numbered lastSunsetDayNumber_
+  double lastSunsetDayNumber_ = 0;
 };
 
 }  // namespace

@@ -62,15 +62,58 @@ struct LunarMonth {
 
 enum class MonthSystem { Amanta, Purnimanta };
 
+// The seven choghadiyas, in the order a day's eight run through them (a night's run backwards
+// two at a time), the order of their lords Sun, Venus, Mercury, Moon, Saturn, Jupiter, Mars.
+enum class Choghadiya { Udveg, Char, Labh, Amrit, Kaal, Shubh, Rog };
+enum class Quality { Good, Neutral, Bad };
+// Amrit, Shubh and Labh are good, Char is neutral, Udveg, Kaal and Rog are bad.
+Quality QualityOf(Choghadiya choghadiya);
+
+struct ChoghadiyaSpan {
+  Choghadiya kind = Choghadiya::Udveg;
+  bool night = false;  // one of the eight from sunset to the next sunrise
+  Span span;
+};
+
+// The lords of the horas, in the order the hours follow one another.
+enum class Planet { Sun, Venus, Mercury, Moon, Saturn, Jupiter, Mars };
+// The lord of a weekday (0 = Sunday), who rules its first hora.
+Planet WeekdayLord(int vara);
+
+struct HoraSpan {
+  Planet lord = Planet::Sun;
+  Span span;
+};
+
+// Where bhadra stays while it lasts, by the moon's rashi; it harms only on earth.
+enum class BhadraResidence { Earth, Heaven, Netherworld };
+
+// A Vishti karana: bhadra, its mouth (the worst of it) and its tail (the part that may be used).
+struct Bhadra {
+  Span span;
+  Span mukha, puchha;
+  BhadraResidence residence = BhadraResidence::Earth;  // by the moon's rashi at bhadra's start
+};
+
 // The periods of the day to choose or avoid, and the day parts the festival rules decide by.
 struct DayPeriods {
   Span rahuKalam, yamaganda, gulikaKalam;  // an eighth of the daylight each
   Span abhijit;                            // the 8th of the day's fifteen muhurtas
-  Span brahma;                             // the 14th of the night's fifteen muhurtas
-  std::vector<Span> durmuhurta;            // by the weekday, in time order
+  Span vijay;                              // the 11th of the day's fifteen muhurtas
+  Span brahma;                             // the 14th muhurta of the night before the day's sunrise
+  std::vector<Span> durmuhurta;            // by the weekday, in time order, touching ones joined
   Span pratah, sangava, madhyahna, aparahna, sayahna;  // the daylight in five parts
   Span pradosha;                           // the night's first three muhurtas
   Span nishita;                            // the night's 8th muhurta
+  Span godhuli;                            // the night's first ghati (a thirtieth), from sunset
+  Span pratahSandhya, sayamSandhya;        // a muhurta and a half of the night before sunrise, after sunset
+  std::vector<ChoghadiyaSpan> choghadiya;  // the day's eight, then the night's eight
+  std::vector<HoraSpan> hora;              // twelve of the daylight, twelve of the night
+  // Of the day's angas: each in time order, every one with some part within the day.
+  std::vector<Bhadra> bhadra;
+  std::vector<Span> amritKalam, varjyam;  // one of each within each nakshatra
+  std::optional<Span> panchaka;           // the moon from 300 degrees (Dhanishta's second half) to 360
+  std::vector<Span> gandMool;             // the moon in the nakshatras beside the three junctions
 };
 
 // An eclipse seen from the place, its moments clipped to what is above the horizon there.
@@ -86,6 +129,14 @@ struct FestivalOfDay {
   std::string devanagari;  // the name in Devanagari
   std::string latin;       // the name in Latin script
   std::string reason;      // one line: why this day
+};
+
+// The region whose rules gave the festivals, and why it is the one; filled by the festival engine.
+struct DayRegion {
+  std::string key;         // "maharashtra" .. "andhra"; empty where no festivals were reckoned
+  std::string devanagari;  // the name in Marathi
+  std::string latin;       // the name in English
+  std::string reason;      // why this region, in plain English: "the place's state, MH"
 };
 
 struct AlmanacDay {
@@ -117,6 +168,7 @@ struct AlmanacDay {
   std::optional<DayEclipse> eclipse;  // visible at the place with some part within the day
   std::vector<FestivalOfDay> festivals;  // in the order of the festival rules
   std::string tradition;                 // "smarta" or "vaishnava": the festivals' rules
+  DayRegion region;                      // the region whose festivals and clauses these are
 };
 
 // The almanac of a civil date at a place: the day from that date's sunrise to the next sunrise.

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 
 #include "calendar/text.h"
@@ -103,17 +104,71 @@ json MonthJson(const LunarMonth& month) {
 
 json SpanJson(const Span& span) { return {{"start", IsoInstantText(span.start)}, {"end", IsoInstantText(span.end)}}; }
 
+json SpansJson(const std::vector<Span>& spans) {
+  json list = json::array();
+  for (const Span& span : spans) list.push_back(SpanJson(span));
+  return list;
+}
+
+// {"mr": .., "hi": .., "en": ..}: a name in the three languages.
+template <typename Which>
+json NamesJson(std::string_view (*name)(Which, Language), Which which) {
+  return {{"mr", name(which, Language::Marathi)}, {"hi", name(which, Language::Hindi)},
+          {"en", name(which, Language::English)}};
+}
+
+// In the order of enum class Choghadiya, of Planet, of Quality and of BhadraResidence.
+constexpr std::string_view kChoghadiyaKeys[] = {"udveg", "char", "labh", "amrit", "kaal", "shubh", "rog"};
+constexpr std::string_view kPlanetKeys[] = {"sun", "venus", "mercury", "moon", "saturn", "jupiter", "mars"};
+constexpr std::string_view kQualityKeys[] = {"good", "neutral", "bad"};
+constexpr std::string_view kResidenceKeys[] = {"earth", "heaven", "netherworld"};
+
+json ChoghadiyaJson(const std::vector<ChoghadiyaSpan>& choghadiyas) {
+  json list = json::array();
+  for (const ChoghadiyaSpan& c : choghadiyas) {
+    list.push_back({{"key", kChoghadiyaKeys[static_cast<int>(c.kind)]}, {"name", NamesJson(ChoghadiyaName, c.kind)},
+                    {"start", IsoInstantText(c.span.start)}, {"end", IsoInstantText(c.span.end)},
+                    {"part", c.night ? "night" : "day"}, {"quality", kQualityKeys[static_cast<int>(QualityOf(c.kind))]}});
+  }
+  return list;
+}
+
+json HoraJson(const std::vector<HoraSpan>& horas) {
+  json list = json::array();
+  for (const HoraSpan& h : horas) {
+    list.push_back({{"key", kPlanetKeys[static_cast<int>(h.lord)]}, {"name", NamesJson(PlanetName, h.lord)},
+                    {"start", IsoInstantText(h.span.start)}, {"end", IsoInstantText(h.span.end)}});
+  }
+  return list;
+}
+
+json BhadraJson(const std::vector<Bhadra>& bhadras) {
+  json list = json::array();
+  for (const Bhadra& b : bhadras) {
+    list.push_back({{"start", IsoInstantText(b.span.start)}, {"end", IsoInstantText(b.span.end)},
+                    {"mukha", SpanJson(b.mukha)}, {"puchha", SpanJson(b.puchha)},
+                    {"residence", kResidenceKeys[static_cast<int>(b.residence)]},
+                    {"residence_name", NamesJson(BhadraResidenceName, b.residence)}});
+  }
+  return list;
+}
+
 json PeriodsJson(const std::optional<DayPeriods>& periods) {
   if (!periods) return nullptr;
-  json durmuhurta = json::array();
-  for (const Span& span : periods->durmuhurta) durmuhurta.push_back(SpanJson(span));
   return {{"rahu_kalam", SpanJson(periods->rahuKalam)}, {"yamaganda", SpanJson(periods->yamaganda)},
           {"gulika_kalam", SpanJson(periods->gulikaKalam)}, {"abhijit", SpanJson(periods->abhijit)},
-          {"brahma", SpanJson(periods->brahma)}, {"durmuhurta", durmuhurta},
+          {"brahma", SpanJson(periods->brahma)}, {"durmuhurta", SpansJson(periods->durmuhurta)},
           {"pratah", SpanJson(periods->pratah)}, {"sangava", SpanJson(periods->sangava)},
           {"madhyahna", SpanJson(periods->madhyahna)}, {"aparahna", SpanJson(periods->aparahna)},
           {"sayahna", SpanJson(periods->sayahna)}, {"pradosha", SpanJson(periods->pradosha)},
-          {"nishita", SpanJson(periods->nishita)}};
+          {"nishita", SpanJson(periods->nishita)}, {"vijay", SpanJson(periods->vijay)},
+          {"godhuli", SpanJson(periods->godhuli)},
+          {"sandhya", {{"pratah", SpanJson(periods->pratahSandhya)}, {"sayam", SpanJson(periods->sayamSandhya)}}},
+          {"choghadiya", ChoghadiyaJson(periods->choghadiya)}, {"hora", HoraJson(periods->hora)},
+          {"bhadra", BhadraJson(periods->bhadra)}, {"amrit_kalam", SpansJson(periods->amritKalam)},
+          {"varjyam", SpansJson(periods->varjyam)},
+          {"panchaka", periods->panchaka ? SpanJson(*periods->panchaka) : json(nullptr)},
+          {"gand_mool", SpansJson(periods->gandMool)}};
 }
 
 // "solar-total" .. "lunar-penumbral", in the order of EclipseKind.
@@ -189,7 +244,7 @@ std::string DayEclipseText(const DayEclipse& eclipse, const AlmanacDay& day, Scr
          DayTimeText(eclipse.end, day) + " (" + DayTimeText(eclipse.maximum, day) + ", " + magnitude + ")";
 }
 
-std::string ReadableDay(const AlmanacDay& day, Script script, MonthSystem months) {
+std::string ReadableDay(const AlmanacDay& day, Script script, MonthSystem months, bool withHora) {
   std::string text = IsoDateOfDayNumber(DayNumber(day.date)) + " " +
                      std::string(VaraName(day.vara, script)) + "\n";
   text += PlaceLineText(day) + "\n";
@@ -222,13 +277,54 @@ std::string ReadableDay(const AlmanacDay& day, Script script, MonthSystem months
            " · " + std::string(WordText(Word::Vikram, script)) + " " + std::to_string(day.vikram));
   if (day.periods) {
     const DayPeriods& p = *day.periods;
+    const Language language = LanguageOf(script);
     auto period = [&](Period which, const Span& span) { return std::string(PeriodName(which, script)) + " " + SpanText(span, day); };
-    std::string durmuhurta(PeriodName(Period::Durmuhurta, script));
-    for (std::size_t i = 0; i < p.durmuhurta.size(); ++i) durmuhurta += (i ? ", " : " ") + SpanText(p.durmuhurta[i], day);
+    auto muhurta = [&](Muhurta which, const Span& span) {
+      return std::string(MuhurtaName(which, language)) + " " + SpanText(span, day);
+    };
+    // "Name 10:14–11:04, 15:17–16:08", or "" where there is none.
+    auto spans = [&](std::string_view name, const std::vector<Span>& list) {
+      std::string listed;
+      for (std::size_t i = 0; i < list.size(); ++i) listed += (i ? ", " : " ") + SpanText(list[i], day);
+      return list.empty() ? std::string() : std::string(name) + listed;
+    };
+    auto joined = [](std::initializer_list<std::string> parts) {
+      std::string line;
+      for (const std::string& part : parts) {
+        if (!part.empty()) line += (line.empty() ? "" : " · ") + part;
+      }
+      return line;
+    };
     Line(text, Word::Muhurtas, script,
          period(Period::RahuKalam, p.rahuKalam) + " · " + period(Period::Yamaganda, p.yamaganda) + " · " +
              period(Period::GulikaKalam, p.gulikaKalam) + "\n    " + period(Period::Abhijit, p.abhijit) + " · " +
-             period(Period::Brahma, p.brahma) + " · " + durmuhurta);
+             period(Period::Brahma, p.brahma) + " · " + spans(PeriodName(Period::Durmuhurta, script), p.durmuhurta) +
+             "\n    " + muhurta(Muhurta::Vijay, p.vijay) + " · " + muhurta(Muhurta::Godhuli, p.godhuli) + " · " +
+             muhurta(Muhurta::PratahSandhya, p.pratahSandhya) + " · " + muhurta(Muhurta::SayamSandhya, p.sayamSandhya));
+    const std::string moon = joined({spans(MuhurtaName(Muhurta::AmritKalam, language), p.amritKalam),
+                                     spans(MuhurtaName(Muhurta::Varjyam, language), p.varjyam),
+                                     p.panchaka ? muhurta(Muhurta::Panchaka, *p.panchaka) : std::string(),
+                                     spans(MuhurtaName(Muhurta::GandMool, language), p.gandMool)});
+    if (!moon.empty()) text += "    " + moon + "\n";
+    for (const Bhadra& b : p.bhadra) {
+      text += std::string(MuhurtaName(Muhurta::Bhadra, language)) + ": " + SpanText(b.span, day) + " (" +
+              muhurta(Muhurta::BhadraMukha, b.mukha) + ", " + muhurta(Muhurta::BhadraPuchha, b.puchha) + "; " +
+              std::string(BhadraResidenceName(b.residence, language)) + ")\n";
+    }
+    std::string choghadiya[2];
+    for (const ChoghadiyaSpan& c : p.choghadiya) {
+      std::string& part = choghadiya[c.night ? 1 : 0];
+      part += (part.empty() ? "" : " · ") + std::string(ChoghadiyaName(c.kind, language)) + " " + SpanText(c.span, day);
+    }
+    text += std::string(MuhurtaName(Muhurta::Choghadiya, language)) + ": " + choghadiya[0] + "\n    " + choghadiya[1] + "\n";
+    if (withHora) {
+      std::string hora;
+      for (std::size_t i = 0; i < p.hora.size(); ++i) {
+        hora += (i == 0 ? "" : i == 12 ? "\n    " : " · ") + std::string(PlanetName(p.hora[i].lord, language)) + " " +
+                SpanText(p.hora[i].span, day);
+      }
+      text += std::string(MuhurtaName(Muhurta::Hora, language)) + ": " + hora + "\n";
+    }
   }
   if (day.eclipse) Line(text, Word::Eclipse, script, DayEclipseText(*day.eclipse, day, script));
   if (!day.festivals.empty()) {
@@ -282,6 +378,10 @@ std::string DayJson(const AlmanacDay& day) {
       {"engine", EphemerisName(day.ephemeris)},
   };
   if (!day.tradition.empty()) out["tradition"] = day.tradition;
+  if (!day.region.key.empty()) {
+    out["region"] = {{"key", day.region.key}, {"devanagari", day.region.devanagari}, {"latin", day.region.latin},
+                     {"reason", day.region.reason}};
+  }
   return out.dump();
 }
 

@@ -33,8 +33,9 @@ std::string DayEclipseText(const DayEclipse& eclipse, const AlmanacDay& day, Scr
 
 // The day as a person reads it at a glance: the date line, the place, sunrise and sunset,
 // moonrise and moonset, each anga with "until HH:MM" and the next one, the month line, the
-// muhurtas, the festivals one a line with their reasons.
-std::string ReadableDay(const AlmanacDay& day, Script script, MonthSystem months);
+// muhurtas, bhadra and the choghadiyas (the horas too, withHora), the festivals one a line with
+// their reasons.
+std::string ReadableDay(const AlmanacDay& day, Script script, MonthSystem months, bool withHora = false);
 
 // The JSON of one day on one line (the help page documents its fields).
 std::string DayJson(const AlmanacDay& day);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <utility>
 
 namespace vedoria {
@@ -141,6 +142,72 @@ constexpr std::array<Name, 7> kEclipse = {{
     {"छायाकल्प चंद्रग्रहण", "Penumbral lunar eclipse"},
 }};
 
+// A name in Marathi, Hindi and English.
+struct Names {
+  std::string_view mr, hi, en;
+};
+
+template <std::size_t N>
+constexpr bool EveryNameFilled(const std::array<Names, N>& table) {
+  for (const Names& name : table) {
+    if (name.mr.empty() || name.hi.empty() || name.en.empty()) return false;
+  }
+  return true;
+}
+
+// In the order of enum class Muhurta. Marathi almanacs call godhuli "गोरज मुहूर्त".
+constexpr std::array<Names, 15> kMuhurta = {{
+    {"विजय मुहूर्त", "विजय मुहूर्त", "Vijay muhurta"}, {"गोरज मुहूर्त", "गोधूलि मुहूर्त", "Godhuli muhurta"},
+    {"प्रातः संध्या", "प्रातः संध्या", "Pratah sandhya"}, {"सायं संध्या", "सायं संध्या", "Sayam sandhya"},
+    {"चौघडिया", "चौघड़िया", "Choghadiya"}, {"होरा", "होरा", "Hora"},
+    {"भद्रा", "भद्रा", "Bhadra"}, {"भद्रा मुख", "भद्रा मुख", "Bhadra mukha"},
+    {"भद्रा पुच्छ", "भद्रा पूंछ", "Bhadra puchha"}, {"अमृत काल", "अमृत काल", "Amrit kalam"},
+    {"वर्ज्य", "वर्ज्य", "Varjyam"}, {"पंचक", "पंचक", "Panchaka"},
+    {"गंडमूळ", "गंड मूल", "Gand mool"}, {"ताराबल", "ताराबल", "Tarabala"},
+    {"चंद्रबल", "चंद्रबल", "Chandrabala"},
+}};
+
+// In the order of enum class Choghadiya.
+constexpr std::array<Names, 7> kChoghadiya = {{
+    {"उद्वेग", "उद्वेग", "Udveg"}, {"चर", "चर", "Char"}, {"लाभ", "लाभ", "Labh"}, {"अमृत", "अमृत", "Amrit"},
+    {"काळ", "काल", "Kaal"}, {"शुभ", "शुभ", "Shubh"}, {"रोग", "रोग", "Rog"},
+}};
+
+// In the order of enum class Planet.
+constexpr std::array<Names, 7> kPlanet = {{
+    {"रवी", "सूर्य", "Sun"}, {"शुक्र", "शुक्र", "Venus"}, {"बुध", "बुध", "Mercury"}, {"चंद्र", "चंद्र", "Moon"},
+    {"शनी", "शनि", "Saturn"}, {"गुरू", "गुरु", "Jupiter"}, {"मंगळ", "मंगल", "Mars"},
+}};
+
+constexpr std::array<Names, 3> kQuality = {{{"शुभ", "शुभ", "good"}, {"मध्यम", "मध्यम", "neutral"}, {"अशुभ", "अशुभ", "bad"}}};
+
+// In the order of enum class BhadraResidence.
+constexpr std::array<Names, 3> kResidence = {{
+    {"पृथ्वी", "पृथ्वी", "on earth"}, {"स्वर्ग", "स्वर्ग", "in heaven"}, {"पाताळ", "पाताल", "in the netherworld"},
+}};
+
+constexpr std::array<Names, 9> kTara = {{
+    {"जन्म", "जन्म", "Janma"}, {"संपत्", "सम्पत्", "Sampat"}, {"विपत्", "विपत्", "Vipat"},
+    {"क्षेम", "क्षेम", "Kshema"}, {"प्रत्यरी", "प्रत्यरि", "Pratyari"}, {"साधक", "साधक", "Sadhaka"},
+    {"वध", "वध", "Vadha"}, {"मित्र", "मित्र", "Mitra"}, {"परम मित्र", "परम मित्र", "Parama mitra"},
+}};
+
+static_assert(EveryNameFilled(kMuhurta) && EveryNameFilled(kChoghadiya) && EveryNameFilled(kPlanet));
+static_assert(EveryNameFilled(kQuality) && EveryNameFilled(kResidence) && EveryNameFilled(kTara));
+static_assert(kMuhurta.size() == static_cast<std::size_t>(Muhurta::Chandrabala) + 1);
+
+// The name at `position` (0-based) in the language, "" outside the table.
+std::string_view NameAt(std::span<const Names> table, int position, Language language) {
+  if (position < 0 || static_cast<std::size_t>(position) >= table.size()) return {};
+  const Names& name = table[static_cast<std::size_t>(position)];
+  switch (language) {
+    case Language::Marathi: return name.mr;
+    case Language::Hindi: return name.hi;
+    case Language::English: return name.en;
+  }
+  return {};
+}
+
 static_assert(EveryNameFilled(kTithi) && EveryNameFilled(kPaksha) && EveryNameFilled(kKarana));
 static_assert(EveryNameFilled(kNakshatra) && EveryNameFilled(kYoga) && EveryNameFilled(kRashi));
 static_assert(EveryNameFilled(kMonth) && EveryNameFilled(kVara) && EveryNameFilled(kSamvatsara));
@@ -193,6 +260,23 @@ std::string_view WordText(Word word, Script script) { return NameAt(kWord, stati
 std::string_view EclipseKindName(EclipseKind kind, Script script) {
   return NameAt(kEclipse, static_cast<int>(kind), script);
 }
+
+Language LanguageOf(Script script) { return script == Script::Devanagari ? Language::Marathi : Language::English; }
+
+std::string_view MuhurtaName(Muhurta muhurta, Language language) {
+  return NameAt(kMuhurta, static_cast<int>(muhurta), language);
+}
+std::string_view ChoghadiyaName(Choghadiya choghadiya, Language language) {
+  return NameAt(kChoghadiya, static_cast<int>(choghadiya), language);
+}
+std::string_view PlanetName(Planet planet, Language language) { return NameAt(kPlanet, static_cast<int>(planet), language); }
+std::string_view QualityName(Quality quality, Language language) {
+  return NameAt(kQuality, static_cast<int>(quality), language);
+}
+std::string_view BhadraResidenceName(BhadraResidence residence, Language language) {
+  return NameAt(kResidence, static_cast<int>(residence), language);
+}
+std::string_view TaraName(int tara, Language language) { return NameAt(kTara, tara - 1, language); }
 
 std::string AsciiName(std::string_view latin) {
   std::string plain;

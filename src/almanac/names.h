@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "almanac/almanac.h"
 #include "sky/sky.h"
 
 namespace vedoria {
@@ -37,6 +38,23 @@ enum class Word {
   Samvatsara, Muhurtas, Eclipse, Festivals, MidnightSun, PolarNight, Engine,
 };
 std::string_view WordText(Word word, Script script);
+
+// The almanac's three languages, for the name tables that hold all three.
+enum class Language { Marathi, Hindi, English };
+// The language of a script's names: Devanagari reads Marathi, Latin English.
+Language LanguageOf(Script script);
+
+// The periods that follow the choghadiyas, the horas and the moon, in the order of their table.
+enum class Muhurta {
+  Vijay, Godhuli, PratahSandhya, SayamSandhya, Choghadiya, Hora, Bhadra, BhadraMukha, BhadraPuchha,
+  AmritKalam, Varjyam, Panchaka, GandMool, Tarabala, Chandrabala,
+};
+std::string_view MuhurtaName(Muhurta muhurta, Language language);
+std::string_view ChoghadiyaName(Choghadiya choghadiya, Language language);
+std::string_view PlanetName(Planet planet, Language language);        // the lords of the horas
+std::string_view QualityName(Quality quality, Language language);     // good, neutral, bad
+std::string_view BhadraResidenceName(BhadraResidence residence, Language language);
+std::string_view TaraName(int tara, Language language);               // 1 Janma .. 9 Parama mitra
 
 // "खग्रास सूर्यग्रहण", "Total solar eclipse".
 std::string_view EclipseKindName(EclipseKind kind, Script script);

@@ -148,6 +148,9 @@ void RunBatch(std::istream& in, std::ostream& out, const std::function<std::file
     // A program that talks to the batch line by line reads each answer before it writes the
     // next request; answers to requests already waiting go out together.
     if (in.rdbuf()->in_avail() <= 0) out.flush();
+    // An answer that could not be written ends the batch: the requests after it would be
+    // answered for nobody.
+    if (!out) return;
   }
 }
 

@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <iostream>
 #include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "cli/almanac_mode.h"
 #include "cli/almanac_range.h"
@@ -16,8 +19,10 @@
 #include "cli/day.h"
 #include "cli/ics.h"
 #include "cli/options.h"
+#include "cli/output_failed.h"
 #include "cli/range.h"
 #include "cli/sheet.h"
+#include "festivals/region.h"
 #include "location/location_file.h"
 #include "location/location_path.h"
 #include "vedoria/version.h"
@@ -30,6 +35,13 @@ std::filesystem::path ProgramFolder() {
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
   return error ? std::filesystem::current_path(error) : program.parent_path();
+}
+
+// The keys of the regions, in the order of their table.
+std::vector<std::string> RegionKeys() {
+  std::vector<std::string> keys;
+  for (int i = 0; i < kRegionCount; ++i) keys.emplace_back(RegionKey(static_cast<Region>(i)));
+  return keys;
 }
 
 CivilDate Today() {
@@ -76,6 +88,11 @@ void AddProgramOptions(CLI::App& app, ProgramOptions& options) {
                  "whose rules give the festival days: smarta (as Maharashtra's almanacs, the default) or "
                  "vaishnava (almanac, range --view almanac, ics, sheet)")
       ->check(CLI::IsMember({"smarta", "vaishnava"}));
+  app.add_option("--region", options.place.region,
+                 "whose festivals and regional rules: maharashtra, gujarat, north, bengal, odisha, tamil, kerala, "
+                 "karnataka or andhra (default: the region of the place's state; the North's outside India) "
+                 "(almanac, range --view almanac, ics, sheet)")
+      ->check(CLI::IsMember(RegionKeys()));
 }
 
 struct RangeCommand {
@@ -166,10 +183,13 @@ std::optional<int> MisplacedOptions(const ProgramOptions& options, const RangeCo
     err << "vedoria-cli: --tz is for the almanac's times: almanac, range --view almanac and ics\n";
     return kExitBadArgument;
   }
-  if (options.tradition && !almanacView && !ics.command->parsed() && !almanac.command->parsed() &&
-      !sheet.command->parsed()) {
-    err << "vedoria-cli: --tradition is for the festivals: almanac, range --view almanac, ics and sheet\n";
-    return kExitBadArgument;
+  const bool festivals = almanacView || ics.command->parsed() || almanac.command->parsed() || sheet.command->parsed();
+  for (const auto& [given, name] : {std::pair{options.tradition.has_value(), "--tradition"},
+                                    std::pair{options.place.region.has_value(), "--region"}}) {
+    if (given && !festivals) {
+      err << "vedoria-cli: " << name << " is for the festivals: almanac, range --view almanac, ics and sheet\n";
+      return kExitBadArgument;
+    }
   }
   if ((range.script->count() > 0 || range.months->count() > 0) && !almanacView) {
     err << "vedoria-cli: --script and --months are for range --view almanac\n";
@@ -217,9 +237,8 @@ int RunSheetCommand(SheetCommand& sheet, const PlaceOptions& place, const Stream
   return RunSheet(sheet.sheet, streams.err);
 }
 
-}  // namespace
-
-int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
+// The mode the arguments ask for, run; its exit code.
+int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
   CLI::App app{"Vedoria Calendar: the Hindu almanac (panchang) of a day at a place", "vedoria-cli"};
   app.set_version_flag("--version", std::string("vedoria-cli ") + kVersion);
   ProgramOptions options;
@@ -262,6 +281,15 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
   if (range.command->parsed()) return RunRangeCommand(range, options.place, streams);
   if (ics.command->parsed()) return RunIcsCommand(ics, options.place, streams);
   return RunDay({options.date, options.place, options.json}, Today(), out, err);
+}
+
+}  // namespace
+
+int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
+  const int code = RunMode(argc, argv, in, out, err);
+  // An answer nobody could be given is no answer: whatever the mode, a write that failed (the
+  // output full or closed, its pipe gone) is a refusal with one line, not a silent success.
+  return code == kExitAnswered ? WrittenExitCode(out, err) : code;
 }
 
 }  // namespace vedoria

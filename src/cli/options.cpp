@@ -169,8 +169,12 @@ std::optional<DayAsk> AskOfLine(std::string_view line, const PlaceOptions& optio
         << " knows its own daylight saving\n";
     return std::nullopt;
   }
-  return DayAsk{PlaceOfLocationLine(line), {options.zoneName, options.daylightSaving},
-                TraditionOfKey(options.tradition).value_or(Tradition::Smarta)};
+  DayAsk ask{PlaceOfLocationLine(line), {options.zoneName, options.daylightSaving},
+             TraditionOfKey(options.tradition).value_or(Tradition::Smarta), std::nullopt};
+  if (const std::optional<Region> region = options.region ? RegionOfKey(*options.region) : std::nullopt) {
+    ask.region = RegionChoice{*region, "--region " + *options.region};
+  }
+  return ask;
 }
 
 int RefusalExitCode(const DayRefusal& refusal, std::ostream& err) {

@@ -30,11 +30,12 @@ struct Checked {
 
 // The place of the location file and how its days are reckoned, as every command takes them.
 struct PlaceOptions {
-  std::optional<std::string> location;  // a piece of the location line, any case
+  std::optional<std::string> location = std::nullopt;  // a piece of the location line, any case
   bool daylightSaving = false;
-  std::optional<std::string> zoneName;  // an IANA zone ("America/New_York") instead of the place's
+  std::optional<std::string> zoneName = std::nullopt;  // an IANA zone ("America/New_York") instead of the place's
   std::filesystem::path ini;            // the location file
   std::string tradition = "smarta";     // or "vaishnava": whose rules give the festivals
+  std::optional<std::string> region = std::nullopt;  // the festivals' region ("tamil", a RegionOfKey key), else the place's own
 };
 
 // "YYYY-MM-DD" with a month 01..12 and a day 01..31; nothing for any other text.
@@ -77,13 +78,14 @@ std::vector<std::string> ClosestPlaceNames(const std::vector<std::string>& lines
                                            std::size_t count);
 
 // What the almanac's commands ask of the day step for the options: the place of the line that
-// --location chooses, the zone and the tradition. Nothing, with one line on err, when no line
+// --location chooses, the zone, the tradition and the region. Nothing, with one line on err, when no line
 // holds the text, without --location the file names no default, the line is outside the file's
 // layout (LocationLayoutRefusal), or AskOfLine refuses.
 std::optional<DayAsk> ChosenAsk(const PlaceOptions& options, std::ostream& err);
 
-// The ask for a chosen line in the file's layout: its place, the zone and the tradition; nothing,
-// with one line on err, when --dst stands beside --tz.
+// The ask for a chosen line in the file's layout: its place, the zone, the tradition and the
+// region (--region's, said as such, else the place's own); nothing, with one line on err, when
+// --dst stands beside --tz.
 std::optional<DayAsk> AskOfLine(std::string_view line, const PlaceOptions& options, std::ostream& err);
 
 // Says the day step's refusal on err, after the program's name, and gives its exit code:

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // vedoria-cli sheet: the month sheets of a year (twelve pages) or of one month as a PDF, from the
-// almanac of a stored location. The sheet library draws and writes; nothing of Qt is seen here.
+// almanac of a stored location. The terminal program chooses the place; the sheet program
+// (vedoria-sheet, the one that loads Qt) reckons, draws and writes.
 
 #include <filesystem>
 #include <iosfwd>
@@ -18,11 +19,14 @@ struct SheetOptions {
   PlaceOptions place;                   // all but the zone's name are read
   std::string script = "devanagari";    // or "latin"
   std::filesystem::path output;         // the PDF file
+  std::filesystem::path program;        // the sheet program; empty: the one found beside this program,
+                                        // else in ../libexec/vedoria from its folder
 };
 
 // Writes the PDF and prints nothing else. Exit code kExitAnswered written; kExitRefused for a year
-// the almanac does not reckon (the day step's refusal) or a file that could not be written;
-// kExitBadArgument for a location that cannot be chosen. One line on err for each refusal.
+// the almanac does not reckon (the day step's refusal, said by the sheet program), a file that
+// could not be written or a sheet program that could not run; kExitBadArgument for a location that
+// cannot be chosen. One line on err for each refusal.
 int RunSheet(const SheetOptions& options, std::ostream& err);
 
 }  // namespace vedoria

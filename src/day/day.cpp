@@ -53,6 +53,8 @@ AlmanacPlace PlaceOfLocationLine(std::string_view line) {
   return {DisplayText(LocationDescription(line)), GeoPoint{entry.Latitude, entry.Longitude, 0}, entry.TimeZone};
 }
 
+RegionChoice RegionOf(const DayAsk& ask) { return ask.region ? *ask.region : RegionOfPlace(ask.place.name); }
+
 Reckoned<Zone> ZoneOf(const DayAsk& ask) {
   if (!ask.zone.name) return {Zone::Fixed(ask.place.zoneHours, ask.zone.daylightSaving), std::nullopt};
   std::optional<Zone> zone = Zone::Named(*ask.zone.name);
@@ -65,7 +67,7 @@ Reckoned<AlmanacDay> ReckonDay(const CivilDate& date, const DayAsk& ask) {
   const Reckoned<Zone> zone = ZoneOf(ask);
   if (!zone.value) return {std::nullopt, zone.refusal};
   try {
-    return {FestivalDay(date, ask.place, *zone.value, ask.tradition), std::nullopt};
+    return {FestivalDay(date, ask.place, *zone.value, ask.tradition, RegionOf(ask)), std::nullopt};
   } catch (const std::out_of_range& beyond) {  // the sky's answer where neither ephemeris reaches
     return {std::nullopt, EphemerisRefusal(date, beyond)};
   }
@@ -80,7 +82,7 @@ std::optional<DayRefusal> ReckonDays(const CivilDate& from, const CivilDate& to,
   }
   CivilDate next = from;  // the first day not yet visited
   try {
-    ForEachFestivalDay(from, to, ask.place, *zone.value, ask.tradition, [&](const AlmanacDay& day) {
+    ForEachFestivalDay(from, to, ask.place, *zone.value, ask.tradition, RegionOf(ask), [&](const AlmanacDay& day) {
       visit(day);
       next = DayAfter(day.date);
     });
@@ -98,7 +100,7 @@ Reckoned<std::vector<AlmanacDay>> ReckonMonth(int year, int month, const DayAsk&
   std::vector<AlmanacDay> days;
   const CivilDate last{first.year, month, DaysOfMonth(month - 1, first.year)};
   try {
-    ForEachFestivalDay(first, last, ask.place, *zone.value, ask.tradition,
+    ForEachFestivalDay(first, last, ask.place, *zone.value, ask.tradition, RegionOf(ask),
                        [&](const AlmanacDay& day) { days.push_back(day); });
   } catch (const std::out_of_range& beyond) {
     const CivilDate refused = days.empty() ? first : DayAfter(days.back().date);

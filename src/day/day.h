@@ -5,8 +5,8 @@
 // month sheet only print or show what it returns. What the step cannot answer comes back as one
 // refusal, said in one wording (RefusalText) wherever it is shown.
 //
-// A front end fills a DayAsk (the place, how its local times are kept, whose festival rules) and
-// asks for a day, a span or a month. New choices (a region's rules, say) are new fields of
+// A front end fills a DayAsk (the place, how its local times are kept, whose festival rules, which
+// region's festivals) and asks for a day, a span or a month. A new choice is a new field of
 // DayAsk with a default that keeps today's answers.
 
 #include <functional>
@@ -19,13 +19,14 @@
 #include "almanac/zone.h"
 #include "calendar/calendar.h"
 #include "festivals/festivals.h"
+#include "festivals/region.h"
 
 namespace vedoria {
 
 // How the local times of the days are kept: a zone of the system's time-zone database by its
 // name, else the place's standard offset, one hour more with daylight saving.
 struct ZoneChoice {
-  std::optional<std::string> name;  // an IANA zone ("America/New_York"), which knows its own daylight saving
+  std::optional<std::string> name = std::nullopt;  // an IANA zone ("America/New_York"), which knows its own daylight saving
   bool daylightSaving = false;      // read only without a name
 };
 
@@ -34,7 +35,11 @@ struct DayAsk {
   AlmanacPlace place;
   ZoneChoice zone;
   Tradition tradition = Tradition::Smarta;
+  std::optional<RegionChoice> region = std::nullopt;  // the festivals' region and why; else the place's own (RegionOfPlace)
 };
+
+// The region the ask chooses: its own, else the place's.
+RegionChoice RegionOf(const DayAsk& ask);
 
 enum class RefusalKind {
   YearOutside,      // a date outside kFirstAlmanacYear .. kLastAlmanacYear

@@ -89,12 +89,14 @@ bool MonthMatches(const FestivalRule& rule, const LunarMonth& month) {
 // The rules applied to one run of days.
 class Reckoning {
  public:
-  Reckoning(const std::vector<AlmanacDay>& days, Tradition tradition, const std::vector<FestivalRule>& rules)
-      : days_(days), tradition_(tradition), rules_(rules), spells_(TithiSpells(days)) {}
+  Reckoning(const std::vector<AlmanacDay>& days, Tradition tradition, Region region,
+            const std::vector<FestivalRule>& rules)
+      : days_(days), tradition_(tradition), region_(region), rules_(rules), spells_(TithiSpells(days)) {}
 
   std::vector<Placement> Placements() {
     for (std::size_t row = 0; row < rules_.size(); ++row) {
       const FestivalRule& rule = rules_[row];
+      if (!Includes(rule.regions, region_)) continue;
       switch (rule.kind) {
         case RuleKind::Sankranti: PlaceSankranti(row); break;
         case RuleKind::AdhikStart:
@@ -363,6 +365,7 @@ class Reckoning {
 
   const std::vector<AlmanacDay>& days_;
   Tradition tradition_;
+  Region region_;
   const std::vector<FestivalRule>& rules_;
   std::vector<TithiSpell> spells_;
   std::vector<Placement> placements_;
@@ -396,16 +399,19 @@ std::optional<Tradition> TraditionOfKey(std::string_view key) {
   return std::nullopt;
 }
 
-void MarkFestivals(std::vector<AlmanacDay>& days, Tradition tradition, const std::vector<FestivalRule>& rules) {
+void MarkFestivals(std::vector<AlmanacDay>& days, Tradition tradition, const RegionChoice& region,
+                   const std::vector<FestivalRule>& rules) {
   const auto margin = static_cast<std::size_t>(kFestivalMarginDays);
   if (days.size() <= 2 * margin) return;
-  std::vector<Placement> placements = Reckoning(days, tradition, rules).Placements();
+  std::vector<Placement> placements = Reckoning(days, tradition, region.region, rules).Placements();
   std::ranges::stable_sort(placements, [](const Placement& a, const Placement& b) {
     return a.day != b.day ? a.day < b.day : a.row < b.row;
   });
   for (std::size_t day = margin; day + margin < days.size(); ++day) {
     days[day].festivals.clear();
     days[day].tradition = TraditionKey(tradition);
+    days[day].region = {std::string(RegionKey(region.region)), std::string(RegionMarathi(region.region)),
+                        std::string(RegionEnglish(region.region)), region.reason};
   }
   for (const Placement& placement : placements) {
     if (placement.day < margin || placement.day + margin >= days.size()) continue;
@@ -415,14 +421,15 @@ void MarkFestivals(std::vector<AlmanacDay>& days, Tradition tradition, const std
 }
 
 void ForEachFestivalDay(const CivilDate& from, const CivilDate& to, const AlmanacPlace& place, const Zone& zone,
-                        Tradition tradition, const std::function<void(const AlmanacDay&)>& visit) {
+                        Tradition tradition, const RegionChoice& region,
+                        const std::function<void(const AlmanacDay&)>& visit) {
   const double first = DayNumber(from), last = DayNumber(to);
   if (last < first) return;
   constexpr std::size_t kBatch = 64;  // days decided at a time, besides the margins
   const auto margin = static_cast<std::size_t>(kFestivalMarginDays);
   std::vector<AlmanacDay> days;
   auto decide = [&] {
-    MarkFestivals(days, tradition);
+    MarkFestivals(days, tradition, region);
     for (std::size_t day = margin; day + margin < days.size(); ++day) visit(days[day]);
     // The last days stand before the next batch: as its first margin and its first days.
     days.erase(days.begin(), days.end() - static_cast<std::ptrdiff_t>(2 * margin));
@@ -435,9 +442,10 @@ void ForEachFestivalDay(const CivilDate& from, const CivilDate& to, const Almana
   if (days.size() > 2 * margin) decide();
 }
 
-AlmanacDay FestivalDay(const CivilDate& date, const AlmanacPlace& place, const Zone& zone, Tradition tradition) {
+AlmanacDay FestivalDay(const CivilDate& date, const AlmanacPlace& place, const Zone& zone, Tradition tradition,
+                       const RegionChoice& region) {
   AlmanacDay found;
-  ForEachFestivalDay(date, date, place, zone, tradition, [&](const AlmanacDay& day) { found = day; });
+  ForEachFestivalDay(date, date, place, zone, tradition, region, [&](const AlmanacDay& day) { found = day; });
   return found;
 }
 

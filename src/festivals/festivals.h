@@ -13,6 +13,7 @@
 #include "almanac/almanac.h"
 #include "almanac/zone.h"
 #include "calendar/calendar.h"
+#include "festivals/region.h"
 #include "festivals/rules.h"
 
 namespace vedoria {
@@ -29,19 +30,21 @@ std::optional<Tradition> TraditionOfKey(std::string_view key);
 // after an arunodaya in dashami, Dhulivandan after a Holika Dahan on a tithi's last day).
 inline constexpr int kFestivalMarginDays = 4;
 
-// Writes `festivals` and `tradition` of days[kFestivalMarginDays .. size - kFestivalMarginDays),
-// decided from all of `days`: consecutive almanac days at one place, in date order. The days of
-// the margins are left as they are.
-void MarkFestivals(std::vector<AlmanacDay>& days, Tradition tradition,
+// Writes `festivals`, `tradition` and `region` of days[kFestivalMarginDays .. size -
+// kFestivalMarginDays), decided from all of `days`: consecutive almanac days at one place, in date
+// order, by the rows of the region. The days of the margins are left as they are.
+void MarkFestivals(std::vector<AlmanacDay>& days, Tradition tradition, const RegionChoice& region,
                    const std::vector<FestivalRule>& rules = ShippedFestivalRules());
 
 // The almanac days from `from` to `to`, both included, in date order, each with its festivals:
 // ForEachAlmanacDay over the span and its margins, each day visited once its festivals are known.
 // Nothing is visited when `to` is before `from`.
 void ForEachFestivalDay(const CivilDate& from, const CivilDate& to, const AlmanacPlace& place, const Zone& zone,
-                        Tradition tradition, const std::function<void(const AlmanacDay&)>& visit);
+                        Tradition tradition, const RegionChoice& region,
+                        const std::function<void(const AlmanacDay&)>& visit);
 
 // The almanac of one date with its festivals.
-AlmanacDay FestivalDay(const CivilDate& date, const AlmanacPlace& place, const Zone& zone, Tradition tradition);
+AlmanacDay FestivalDay(const CivilDate& date, const AlmanacPlace& place, const Zone& zone, Tradition tradition,
+                       const RegionChoice& region);
 
 }  // namespace vedoria

@@ -88,10 +88,10 @@ std::string Joined(const std::vector<std::string_view>& words) {
   return text;
 }
 
-// Two rows that name the same festival at the same tithi, rashi or day.
+// Two rows that name the same festival at the same tithi, rashi or day in some region.
 bool SameRow(const FestivalRule& a, const FestivalRule& b) {
   return a.key == b.key && a.kind == b.kind && a.months == b.months && a.month == b.month && a.tithi == b.tithi &&
-         a.rashi == b.rashi && a.after == b.after;
+         a.rashi == b.rashi && a.after == b.after && (a.regions & b.regions) != 0;
 }
 
 bool IsKey(std::string_view key) {
@@ -115,8 +115,8 @@ class RowReader {
   RowReader(int line, const std::vector<FestivalRule>& earlier) : line_(line), earlier_(earlier) {}
 
   FestivalRule Read(const std::vector<std::string_view>& fields) {
-    if (fields.size() != 7 && fields.size() != 8) {
-      Fail("a row has 7 or 8 fields separated by \"|\", this one " + std::to_string(fields.size()));
+    if (fields.size() != 8 && fields.size() != 9) {
+      Fail("a row has 8 or 9 fields separated by \"|\", this one " + std::to_string(fields.size()));
     }
     FestivalRule rule;
     rule.line = line_;
@@ -125,7 +125,7 @@ class RowReader {
     rule.devanagari = fields[1];
     rule.latin = fields[2];
     if (rule.devanagari.empty() || rule.latin.empty()) Fail("the row \"" + rule.key + "\" lacks a name");
-    if (fields.size() == 8) rule.note = fields[7];
+    if (fields.size() == 9) rule.note = fields[8];
     for (const std::string* text : {&rule.devanagari, &rule.latin, &rule.note}) {
       if (const auto bad = BadPlaceholder(*text)) {
         Fail("unknown placeholder \"" + *bad + "\" (" + Listed(kPlaceholders) + ")");
@@ -136,6 +136,7 @@ class RowReader {
     rule.kind = kRuleKinds[static_cast<std::size_t>(*kind - 1)];
     ReadWhen(rule, Words(fields[3]));
     ReadTime(rule, fields[4], fields[5]);
+    rule.regions = Regions(fields[7]);
     const bool hasMonth = rule.tithi > 0 || rule.kind == RuleKind::AdhikStart || rule.kind == RuleKind::AdhikEnd;
     if (!hasMonth && (rule.devanagari + rule.latin).find("{month}") != std::string::npos) {
       Fail("{month} stands only in the names of a tithi or an adhik month");
@@ -225,6 +226,24 @@ class RowReader {
     } else {
       Fail("unknown tie \"" + std::string(tie) + "\" (more, first)");
     }
+  }
+
+  // "all", or region keys separated by commas: "maharashtra, gujarat".
+  RegionSet Regions(std::string_view field) const {
+    if (field == "all") return kAllRegions;
+    RegionSet regions = 0;
+    for (const std::string_view word : Split(field, ',')) {
+      const std::optional<Region> region = RegionOfKey(word);
+      if (!region) Fail("unknown region \"" + std::string(word) + "\" (all, or some of " + RegionKeys() + ")");
+      regions |= RegionBit(*region);
+    }
+    return regions;
+  }
+
+  static std::string RegionKeys() {
+    std::string text;
+    for (int i = 0; i < kRegionCount; ++i) text += (i == 0 ? "" : ", ") + std::string(RegionKey(static_cast<Region>(i)));
+    return text;
   }
 
   int line_;

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "festivals/region.h"
+
 namespace vedoria {
 
 // The time of the day whose tithi decides a festival's day.
@@ -65,6 +67,7 @@ struct FestivalRule {
   std::string after;  // DayAfter: the key of the row whose day this follows
   DecidingTime time = DecidingTime::Sunrise;
   TieRule tie = TieRule::More;
+  RegionSet regions = kAllRegions;  // where the row's festival is kept
   int line = 0;  // the row's line in its text, for messages
 };
 

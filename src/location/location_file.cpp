@@ -19,6 +19,8 @@ constexpr std::string_view kLocationSection = "LOCATION";
 constexpr std::string_view kDefaultSection = "DEFAULT";
 constexpr std::string_view kDefaultKey = "CityDataNumber";
 constexpr std::string_view kNotesSection = "AUSPICIOUS DAYS";
+constexpr std::string_view kZoneSection = "ZONE";
+constexpr std::size_t kMaxZoneNameBytes = 64;
 
 // The first "LOCATION" key whose read copies nothing; kMaxLocationKey + 1 when every key holds a
 // line. Keys are decimal without leading zeros.
@@ -96,8 +98,34 @@ std::string ReadAuspiciousNote(const std::filesystem::path& file, std::string_vi
 
 std::string AuspiciousNoteOf(const IniFile& ini, std::string_view key) { return ini.Read(kNotesSection, key); }
 
-AppendOutcome AppendLocation(const std::filesystem::path& file, std::string_view line,
+bool IsZoneNameText(std::string_view name) {
+  if (name.empty() || name.size() > kMaxZoneNameBytes) return false;
+  return std::ranges::all_of(name, [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' || c == '_' ||
+           c == '+' || c == '-';
+  });
+}
+
+std::string LocationZoneOf(const IniFile& ini, std::string_view line) {
+  for (int key = 0; key <= kMaxLocationKey; ++key) {
+    const std::string stored = ini.Read(kLocationSection, std::to_string(key));
+    if (stored.empty()) break;  // where the loading of the lines ends
+    if (stored != line) continue;
+    std::string zone = ini.Read(kZoneSection, std::to_string(key));
+    return IsZoneNameText(zone) ? zone : std::string();
+  }
+  return {};
+}
+
+std::string LoadLocationZone(const std::filesystem::path& file, std::string_view line) {
+  return LocationZoneOf(LoadIniFile(file), line);
+}
+
+AppendOutcome AppendLocation(const std::filesystem::path& file, std::string_view line, std::string_view zone,
                              std::chrono::milliseconds lockWait) {
+  if (!zone.empty() && !IsZoneNameText(zone)) {
+    return {AppendStatus::WriteFailed, -1, "The time zone \"" + std::string(zone) + "\" is no zone's name."};
+  }
   // A line that would not read back as written is refused rather than stored damaged.
   if (line.empty()) return {AppendStatus::WriteFailed, -1, "The location line is empty."};
   if (line.find_first_of("\r\n") != std::string_view::npos) {
@@ -117,7 +145,11 @@ AppendOutcome AppendLocation(const std::filesystem::path& file, std::string_view
       return false;
     }
     outcome.key = key;
-    return ini.Write(kLocationSection, std::to_string(key), value);
+    const std::string name = std::to_string(key);
+    if (!ini.Write(kLocationSection, name, value)) return false;
+    // The zone goes with the line; a zone that a removed line left under this key does not.
+    if (zone.empty() && ini.Read(kZoneSection, name).empty()) return true;
+    return ini.Write(kZoneSection, name, zone);
   }, lockWait);
   if (written.busy) return {AppendStatus::Busy, -1, written.error};
   if (!written.ok) return {AppendStatus::WriteFailed, -1, written.error};

@@ -51,12 +51,36 @@ struct AppendOutcome {
   std::string error;   // the reason, when Busy or WriteFailed
 };
 
-// Writes the line, in double quotes, under the first "LOCATION" key that reads empty.
+// A place's IANA time zone ("America/New_York") lives in the section "ZONE", under the key of its
+// line in "LOCATION": a line keeps its 56 columns and its fixed offset, so every reader that knows
+// only the three classic sections reads the file as before and passes over "ZONE", while a reader
+// of zones finds a line's zone without any new column to parse. A line without a zone, as every
+// line of an older file, is reckoned at its fixed offset.
+//   [ZONE]
+//   19=America/New_York
+
+// Whether a text can be stored as a zone's name: 1 to 64 bytes of ASCII letters, digits, "/",
+// "_", "+" and "-", as the names of the time-zone database are written.
+bool IsZoneNameText(std::string_view name);
+
+// The zone stored for the line: the "ZONE" value under the first "LOCATION" key (in the order the
+// lines are loaded) whose line is this one; "" when there is none or it is no zone's name.
+std::string LocationZoneOf(const IniFile& ini, std::string_view line);
+std::string LoadLocationZone(const std::filesystem::path& file, std::string_view line);
+
+// Writes the line, in double quotes, under the first "LOCATION" key that reads empty, and with
+// it, in the same write, the zone under that key of "ZONE" (a zone left there by a line removed
+// by hand is emptied when the new line has none; a file that never had a zone gets no "ZONE").
 // Refuses with Full when every key 0..5000 holds a line, and with WriteFailed (nothing written)
-// a line that would not read back as written: empty, with a line break, or over 79 bytes. Busy
-// when another program holds the file's lock for longer than lockWait.
-AppendOutcome AppendLocation(const std::filesystem::path& file, std::string_view line,
+// a line that would not read back as written: empty, with a line break, or over 79 bytes, and a
+// zone that IsZoneNameText refuses. Busy when another program holds the file's lock for longer
+// than lockWait.
+AppendOutcome AppendLocation(const std::filesystem::path& file, std::string_view line, std::string_view zone,
                              std::chrono::milliseconds lockWait = kLockWait);
+inline AppendOutcome AppendLocation(const std::filesystem::path& file, std::string_view line,
+                                    std::chrono::milliseconds lockWait = kLockWait) {
+  return AppendLocation(file, line, std::string_view(), lockWait);
+}
 
 // "DEFAULT"/"CityDataNumber" = decimal text of the position (-1 when none is selected).
 WriteOutcome StoreDefaultPosition(const std::filesystem::path& file, int position,

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
 #include <cstddef>
 #include <optional>
 
@@ -171,6 +174,51 @@ std::optional<std::string> ComposeLocationLine(const LocationInput& input) {
          PaddedLeft(input.latMinutes, 2, '0') + "  " + PaddedLeft(input.longDegrees, 3, '0') + " " +
          input.eastWest + " " + PaddedLeft(input.longMinutes, 2, '0') + "  " +
          ZoneHoursText(input.zoneHours) + ":" + PaddedLeft(input.zoneMinutes, 2, '0');
+}
+
+}  // namespace vedoria
+
+namespace vedoria {
+namespace {
+
+// Degrees and minutes of arc of an angle's size, rounded to the nearest minute.
+std::pair<int, int> WholeMinutes(double degrees) {
+  const long long minutes = std::llround(std::fabs(degrees) * 60);
+  return {static_cast<int>(minutes / 60), static_cast<int>(minutes % 60)};
+}
+
+// The text without its last word ("Newfoundland and Labrador" -> "Newfoundland and"), or of one
+// word without its last character (a whole UTF-8 character).
+std::string Shortened(std::string text) {
+  if (const std::size_t blank = text.rfind(' '); blank != std::string::npos) {
+    return std::string(TrimmedRight(std::string_view(text).substr(0, blank)));
+  }
+  while (!text.empty() && IsUtf8Continuation(text.back())) text.pop_back();
+  if (!text.empty()) text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+LocationInput LocationInputOf(const NamedPlace& place) {
+  const auto [latDegrees, latMinutes] = WholeMinutes(place.latitude);
+  const auto [longDegrees, longMinutes] = WholeMinutes(place.longitude);
+  const int zoneHours = place.zoneMinutes / 60;  // toward zero: -210 minutes are -3 h and 30 min
+  LocationInput input{place.city,
+                      place.state,
+                      place.country,
+                      std::to_string(latDegrees),
+                      std::to_string(latMinutes),
+                      place.latitude < 0 ? "S" : "N",
+                      std::to_string(longDegrees),
+                      std::to_string(longMinutes),
+                      place.longitude < 0 ? "W" : "E",
+                      std::to_string(zoneHours),
+                      std::to_string(std::abs(place.zoneMinutes % 60))};
+  if (!ComposeLocationLine(input) && !place.countryCode.empty()) input.country = place.countryCode;
+  while (!ComposeLocationLine(input) && !input.state.empty()) input.state = Shortened(input.state);
+  while (!ComposeLocationLine(input) && !input.city.empty()) input.city = Shortened(input.city);
+  return input;
 }
 
 }  // namespace vedoria

@@ -64,4 +64,19 @@ struct LocationInput {
 // characters or the line would not fit the kIniValueBytes bytes of a value.
 std::optional<std::string> ComposeLocationLine(const LocationInput& input);
 
+// A place known by its names, coordinates and standard offset, as a gazetteer gives it.
+struct NamedPlace {
+  std::string city, state, country;  // UTF-8
+  std::string countryCode;           // "IN": stands for the country when the description is too long
+  double latitude = 0;               // degrees, north positive
+  double longitude = 0;              // degrees, east positive
+  int zoneMinutes = 0;               // the standard time's minutes ahead of universal time
+};
+
+// The fields of a new line for the place: latitude and longitude rounded to whole minutes of arc,
+// the offset as signed hours and minutes ("-3" and "30" for -03:30). The names as given when the
+// description fits the line; else the country's code for the country, then the state shortened,
+// and last the city, a word at a time (a single word a character at a time) until it fits.
+LocationInput LocationInputOf(const NamedPlace& place);
+
 }  // namespace vedoria

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The month sheets as a PDF file, for a program without a window:
+// The month sheets of a year, or of one month, as a PDF file, for a program without a window:
 // the call starts Qt's offscreen platform for its own length when no Qt application is running
 // (QT_QPA_PLATFORM chooses another platform where it is set). The text stays text in the file,
 // with its fonts embedded. No Qt type appears here.

@@ -27,6 +27,11 @@ constexpr double kHalfEclipseDays = 0.5;
 // degrees), or at a full moon in the earth's penumbra (about 1.6), with a margin; degrees.
 constexpr double kEclipseLimitDegrees = 1.7;
 
+// The library searches one search may make: each moves on by a lunar month at least, and the
+// horizon of every search here is a few days away, so this bound is never reached by a search
+// that moves on as it should.
+constexpr int kMaxLibrarySearches = 64;
+
 struct Span {
   double beginUt, endUt;
 };
@@ -63,22 +68,42 @@ std::optional<Eclipse> AsSeen(Body body, const GeoPoint& place, const swiss::Lib
   return Eclipse{e.kind, seen->beginUt, maximum, seen->endUt, e.magnitude, ephemeris};
 }
 
+// Each library search starts past everything of the eclipse the one before it found: its contacts
+// and its greatest phase, with half an eclipse to spare. The library can answer an eclipse in
+// progress at the start, or a degenerate one whose last contact precedes its first, from a start
+// after its end; without the margin it would be asked for the same eclipse for ever. Two eclipses
+// of a kind lie a lunar month apart at least, so none is passed over.
+double PastEclipse(double fromUt, const swiss::LibraryEclipse& e) {
+  return std::max({fromUt, e.beginUt, e.maximumUt, e.endUt}) + kHalfEclipseDays;
+}
+
 template <typename Search>
-Eclipse NextSeen(Body body, const GeoPoint& place, double fromUt, Search librarySearch) {
-  for (double t = fromUt;;) {
+EclipseSearch NextSeen(Body body, const GeoPoint& place, double fromUt, double horizonUt, Search librarySearch) {
+  EclipseSearch search;
+  for (double t = fromUt; t < horizonUt && search.librarySearches < kMaxLibrarySearches;) {
     const swiss::LibraryEclipse e = librarySearch(place, t);
-    if (const std::optional<Eclipse> seen = AsSeen(body, place, e)) return *seen;
-    t = e.endUt;
+    ++search.librarySearches;
+    if (e.maximumUt >= horizonUt) break;
+    if (e.endUt > e.beginUt) {
+      if (const std::optional<Eclipse> seen = AsSeen(body, place, e)) {
+        search.eclipse = seen;
+        break;
+      }
+    }
+    t = PastEclipse(t, e);
   }
+  return search;
 }
 
 // The first eclipse of one kind whose seen part overlaps [fromUt, toUt). Two eclipses of a kind
-// lie a month apart at least, so half an eclipse past the greatest phase seen is past this one.
+// lie a month apart at least, so half an eclipse past the greatest phase seen is past this one,
+// and none whose greatest phase lies beyond half an eclipse after toUt can overlap the span.
 template <typename Next>
 std::optional<Eclipse> OverlappingOne(const GeoPoint& place, double fromUt, double toUt, Next next) {
-  for (Eclipse e = next(place, fromUt - kHalfEclipseDays); e.beginUt < toUt;
-       e = next(place, e.maximumUt + kHalfEclipseDays)) {
-    if (e.endUt > fromUt) return e;
+  const double horizon = toUt + kHalfEclipseDays;
+  for (std::optional<Eclipse> e = next(place, fromUt - kHalfEclipseDays, horizon).eclipse; e && e->beginUt < toUt;
+       e = next(place, e->maximumUt + kHalfEclipseDays, horizon).eclipse) {
+    if (e->endUt > fromUt) return e;
   }
   return std::nullopt;
 }
@@ -102,12 +127,12 @@ bool IsSolar(EclipseKind kind) {
          kind == EclipseKind::SolarPartial;
 }
 
-Eclipse NextSolarEclipse(const GeoPoint& place, double fromUt) {
-  return NextSeen(Body::Sun, place, fromUt, swiss::NextLocalSolarEclipse);
+EclipseSearch NextSolarEclipse(const GeoPoint& place, double fromUt, double horizonUt) {
+  return NextSeen(Body::Sun, place, fromUt, horizonUt, swiss::NextLocalSolarEclipse);
 }
 
-Eclipse NextLunarEclipse(const GeoPoint& place, double fromUt) {
-  return NextSeen(Body::Moon, place, fromUt, swiss::NextLocalLunarEclipse);
+EclipseSearch NextLunarEclipse(const GeoPoint& place, double fromUt, double horizonUt) {
+  return NextSeen(Body::Moon, place, fromUt, horizonUt, swiss::NextLocalLunarEclipse);
 }
 
 std::optional<Eclipse> EclipseBetween(const GeoPoint& place, double fromUt, double toUt) {

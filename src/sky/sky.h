@@ -118,10 +118,19 @@ struct Eclipse {
   Ephemeris ephemeris = Ephemeris::Files;
 };
 
-// The next solar (lunar) eclipse whose greatest phase falls after fromUt and of which some part
-// is visible at the place.
-Eclipse NextSolarEclipse(const GeoPoint& place, double fromUt);
-Eclipse NextLunarEclipse(const GeoPoint& place, double fromUt);
+// A search for the next eclipse seen at a place: the eclipse, if one is seen before the search's
+// horizon, and the library searches it made. Every library search starts strictly after the
+// eclipse the one before it found, so a search ends at its horizon or after a bounded number of
+// them, whatever the library answers.
+struct EclipseSearch {
+  std::optional<Eclipse> eclipse;
+  int librarySearches = 0;
+};
+
+// The next solar (lunar) eclipse of which some part is visible at the place and whose greatest
+// phase falls in [fromUt, horizonUt).
+EclipseSearch NextSolarEclipse(const GeoPoint& place, double fromUt, double horizonUt);
+EclipseSearch NextLunarEclipse(const GeoPoint& place, double fromUt, double horizonUt);
 
 // An eclipse of either kind visible at the place with some part in [fromUt, toUt), if any.
 std::optional<Eclipse> EclipseBetween(const GeoPoint& place, double fromUt, double toUt);

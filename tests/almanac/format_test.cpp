@@ -109,8 +109,42 @@ TEST(DayJsonTest, ShapeAsDocumented) {
                           "pradosha", "nishita"}) {
     ExpectSpan(muhurtas.at(key), key);
   }
-  ASSERT_TRUE(muhurtas.at("durmuhurta").is_array());
-  for (const json& span : muhurtas.at("durmuhurta")) ExpectSpan(span, "durmuhurta");
+  for (const char* key : {"vijay", "godhuli"}) ExpectSpan(muhurtas.at(key), key);
+  ExpectSpan(muhurtas.at("sandhya").at("pratah"), "pratah sandhya");
+  ExpectSpan(muhurtas.at("sandhya").at("sayam"), "sayam sandhya");
+  for (const char* key : {"durmuhurta", "amrit_kalam", "varjyam", "gand_mool"}) {
+    ASSERT_TRUE(muhurtas.at(key).is_array()) << key;
+    for (const json& span : muhurtas.at(key)) ExpectSpan(span, key);
+  }
+  // 7 September 2025, a Sunday: the day's choghadiyas from Udveg, the night's from Shubh.
+  const json& choghadiya = muhurtas.at("choghadiya");
+  ASSERT_EQ(choghadiya.size(), 16u);
+  for (const json& c : choghadiya) {
+    ExpectSpan(c, "choghadiya");
+    for (const char* language : {"mr", "hi", "en"}) EXPECT_FALSE(c.at("name").at(language).get<std::string>().empty());
+  }
+  EXPECT_EQ(choghadiya[0].at("key"), "udveg");
+  EXPECT_EQ(choghadiya[0].at("part"), "day");
+  EXPECT_EQ(choghadiya[0].at("quality"), "bad");
+  EXPECT_EQ(choghadiya[0].at("name").at("hi"), "उद्वेग");
+  EXPECT_EQ(choghadiya[8].at("key"), "shubh");
+  EXPECT_EQ(choghadiya[8].at("part"), "night");
+  EXPECT_EQ(choghadiya[8].at("quality"), "good");
+  EXPECT_EQ(choghadiya[0].at("start"), day.at("sunrise"));
+  EXPECT_EQ(choghadiya[8].at("start"), day.at("sunset"));
+  ASSERT_EQ(muhurtas.at("hora").size(), 24u);
+  EXPECT_EQ(muhurtas.at("hora")[0].at("key"), "sun");
+  EXPECT_EQ(muhurtas.at("hora")[0].at("name").at("en"), "Sun");
+  // The full moon's day: bhadra from the purnima's start (its first half), with its mukha and
+  // puchha within it.
+  ASSERT_TRUE(muhurtas.at("bhadra").is_array());
+  for (const json& b : muhurtas.at("bhadra")) {
+    ExpectSpan(b, "bhadra");
+    ExpectSpan(b.at("mukha"), "mukha");
+    ExpectSpan(b.at("puchha"), "puchha");
+    EXPECT_TRUE(b.at("residence") == "earth" || b.at("residence") == "heaven" || b.at("residence") == "netherworld");
+  }
+  EXPECT_TRUE(muhurtas.at("panchaka").is_null() || muhurtas.at("panchaka").is_object());
   const json& eclipse = day.at("eclipse");
   EXPECT_EQ(eclipse.at("kind"), "lunar-total");
   for (const char* key : {"begin", "maximum", "end"}) EXPECT_TRUE(IsInstant(eclipse.at(key))) << key;

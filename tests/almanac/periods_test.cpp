@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -38,7 +40,7 @@ void ExpectSpan(const Span& span, const Times& times, int weekday, const std::st
 
 DayPeriods ModelDay(int weekday) {
   const double sunrise = kSunday + weekday + 0.25;
-  return PeriodsOfDay(weekday, sunrise, sunrise + 0.5, sunrise + 1, Zone::Fixed(0, false));
+  return PeriodsOfDay(weekday, sunrise - 0.5, sunrise, sunrise + 0.5, sunrise + 1, Zone::Fixed(0, false));
 }
 
 // Rahu kalam, Yamaganda and Gulika kalam by weekday from Sunday, as the usual tables print them.
@@ -66,7 +68,7 @@ TEST(PeriodsTest, EighthsOfTheDaylightByWeekday) {
 
 // Durmuhurta by weekday: Sunday the 14th day muhurta; Monday the 9th and 12th; Tuesday the 4th
 // and the 7th of the night; Wednesday the 8th; Thursday the 6th and 12th; Friday the 4th and 9th;
-// Saturday the 1st and 2nd.
+// Saturday the 1st and 2nd, printed as one span.
 TEST(PeriodsTest, DurmuhurtaByWeekday) {
   const std::vector<std::vector<Times>> kTable = {
       {{{16, 24}, {17, 12}}},
@@ -75,7 +77,7 @@ TEST(PeriodsTest, DurmuhurtaByWeekday) {
       {{{11, 36}, {12, 24}}},
       {{{10, 0}, {10, 48}}, {{14, 48}, {15, 36}}},
       {{{8, 24}, {9, 12}}, {{12, 24}, {13, 12}}},
-      {{{6, 0}, {6, 48}}, {{6, 48}, {7, 36}}},
+      {{{6, 0}, {7, 36}}},  // two muhurtas that touch: one span
   };
   for (int weekday = 0; weekday < 7; ++weekday) {
     const DayPeriods p = ModelDay(weekday);
@@ -85,13 +87,18 @@ TEST(PeriodsTest, DurmuhurtaByWeekday) {
 }
 
 // The muhurtas and parts that do not hang on the weekday: Abhijit, the 8th of the day's fifteen;
-// Brahma muhurta, the 14th of the night's; the five parts of the daylight; pradosha, the night's
-// first three muhurtas; nishita, its 8th.
+// Vijay, the 11th; Brahma muhurta, the 14th of the night before sunrise; the five parts of the
+// daylight; pradosha, the night's first three muhurtas; nishita, its 8th; godhuli, its first
+// ghati; the sandhyas, a muhurta and a half before sunrise and after sunset.
 TEST(PeriodsTest, MuhurtasAndPartsOfTheDay) {
   for (int weekday = 0; weekday < 7; ++weekday) {
     const DayPeriods p = ModelDay(weekday);
     ExpectSpan(p.abhijit, {{11, 36}, {12, 24}}, weekday, "abhijit");
-    ExpectSpan(p.brahma, {{4, 24}, {5, 12}}, weekday + 1, "brahma");
+    ExpectSpan(p.vijay, {{14, 0}, {14, 48}}, weekday, "vijay");
+    ExpectSpan(p.brahma, {{4, 24}, {5, 12}}, weekday, "brahma");
+    ExpectSpan(p.godhuli, {{18, 0}, {18, 24}}, weekday, "godhuli");
+    ExpectSpan(p.pratahSandhya, {{4, 48}, {6, 0}}, weekday, "pratah sandhya");
+    ExpectSpan(p.sayamSandhya, {{18, 0}, {19, 12}}, weekday, "sayam sandhya");
     ExpectSpan(p.pratah, {{6, 0}, {8, 24}}, weekday, "pratah");
     ExpectSpan(p.sangava, {{8, 24}, {10, 48}}, weekday, "sangava");
     ExpectSpan(p.madhyahna, {{10, 48}, {13, 12}}, weekday, "madhyahna");
@@ -102,14 +109,74 @@ TEST(PeriodsTest, MuhurtasAndPartsOfTheDay) {
   }
 }
 
-// The daylight and the night are cut apart: a winter day from 07:10 to 17:29, with the next
-// sunrise at 07:11, has day muhurtas of 41.3 min and night muhurtas of 54.8 min.
+// The daylight and the nights are cut apart: a winter day from 07:10 to 17:29, after a night
+// from 17:28 the day before and with the next sunrise at 07:11, has day muhurtas of 41.3 min and
+// night muhurtas of 54.8 min; its Brahma muhurta ends a muhurta of the night before at sunrise.
 TEST(PeriodsTest, DayAndNightMuhurtasApart) {
   const double sunrise = kSunday + 7.0 / 24 + 10.0 / 1440, sunset = kSunday + 17.0 / 24 + 29.0 / 1440;
-  const DayPeriods p = PeriodsOfDay(0, sunrise, sunset, sunrise + 1 + 1.0 / 1440, Zone::Fixed(0, false));
+  const double previousSunset = sunset - 1 - 1.0 / 1440;
+  const DayPeriods p = PeriodsOfDay(0, previousSunset, sunrise, sunset, sunrise + 1 + 1.0 / 1440, Zone::Fixed(0, false));
+  const double nightBefore = (sunrise - previousSunset) * 1440 / 15;  // minutes
   EXPECT_NEAR((p.abhijit.end.jdUt - p.abhijit.start.jdUt) * 1440, 619.0 / 15, 1e-6);
-  EXPECT_NEAR((p.brahma.end.jdUt - p.brahma.start.jdUt) * 1440, (1440 + 1 - 619.0) / 15, 1e-6);
-  EXPECT_NEAR(p.brahma.end.jdUt, sunrise + 1 + 1.0 / 1440 - (p.brahma.end.jdUt - p.brahma.start.jdUt), 1e-9);
+  EXPECT_NEAR((p.nishita.end.jdUt - p.nishita.start.jdUt) * 1440, (1440 + 1 - 619.0) / 15, 1e-6);
+  EXPECT_NEAR((sunrise - p.brahma.end.jdUt) * 1440, nightBefore, 1e-6);
+  EXPECT_NEAR((p.brahma.end.jdUt - p.brahma.start.jdUt) * 1440, nightBefore, 1e-6);
+}
+
+// The choghadiyas of each weekday's daylight and night as the printed tables give them, on the
+// model day (an eighth is 1 h 30 min), with their qualities.
+TEST(ChoghadiyaTest, OrderOfEachWeekdayByDayAndByNight) {
+  using enum Choghadiya;
+  const Choghadiya kTable[7][16] = {
+      {Udveg, Char, Labh, Amrit, Kaal, Shubh, Rog, Udveg, Shubh, Amrit, Char, Rog, Kaal, Labh, Udveg, Shubh},
+      {Amrit, Kaal, Shubh, Rog, Udveg, Char, Labh, Amrit, Char, Rog, Kaal, Labh, Udveg, Shubh, Amrit, Char},
+      {Rog, Udveg, Char, Labh, Amrit, Kaal, Shubh, Rog, Kaal, Labh, Udveg, Shubh, Amrit, Char, Rog, Kaal},
+      {Labh, Amrit, Kaal, Shubh, Rog, Udveg, Char, Labh, Udveg, Shubh, Amrit, Char, Rog, Kaal, Labh, Udveg},
+      {Shubh, Rog, Udveg, Char, Labh, Amrit, Kaal, Shubh, Amrit, Char, Rog, Kaal, Labh, Udveg, Shubh, Amrit},
+      {Char, Labh, Amrit, Kaal, Shubh, Rog, Udveg, Char, Rog, Kaal, Labh, Udveg, Shubh, Amrit, Char, Rog},
+      {Kaal, Shubh, Rog, Udveg, Char, Labh, Amrit, Kaal, Labh, Udveg, Shubh, Amrit, Char, Rog, Kaal, Labh},
+  };
+  for (int weekday = 0; weekday < 7; ++weekday) {
+    const DayPeriods p = ModelDay(weekday);
+    ASSERT_EQ(p.choghadiya.size(), 16u);
+    for (int i = 0; i < 16; ++i) {
+      const ChoghadiyaSpan& c = p.choghadiya[static_cast<std::size_t>(i)];
+      EXPECT_EQ(c.kind, kTable[weekday][i]) << "weekday " << weekday << " choghadiya " << i + 1;
+      EXPECT_EQ(c.night, i >= 8);
+      const int minutes = 6 * 60 + i * 90;
+      ExpectSpan(c.span, {{minutes / 60, minutes % 60}, {(minutes + 90) / 60 % 24, (minutes + 90) % 60}}, weekday, "choghadiya");
+    }
+  }
+  EXPECT_EQ(QualityOf(Amrit), Quality::Good);
+  EXPECT_EQ(QualityOf(Shubh), Quality::Good);
+  EXPECT_EQ(QualityOf(Labh), Quality::Good);
+  EXPECT_EQ(QualityOf(Char), Quality::Neutral);
+  EXPECT_EQ(QualityOf(Udveg), Quality::Bad);
+  EXPECT_EQ(QualityOf(Kaal), Quality::Bad);
+  EXPECT_EQ(QualityOf(Rog), Quality::Bad);
+}
+
+// The horas: each weekday's first is its own lord's, the night's first (the 13th) the fifth
+// lord on, and the next day's first (a 25th) the next weekday's lord; each hora a twelfth.
+TEST(HoraTest, LordsOfEachWeekday) {
+  using enum Planet;
+  constexpr Planet kOrder[7] = {Sun, Venus, Mercury, Moon, Saturn, Jupiter, Mars};
+  constexpr Planet kFirst[7] = {Sun, Moon, Mars, Mercury, Jupiter, Venus, Saturn};
+  constexpr Planet kNightFirst[7] = {Jupiter, Venus, Saturn, Sun, Moon, Mars, Mercury};
+  for (int weekday = 0; weekday < 7; ++weekday) {
+    const DayPeriods p = ModelDay(weekday);
+    ASSERT_EQ(p.hora.size(), 24u);
+    EXPECT_EQ(p.hora[0].lord, kFirst[weekday]) << weekday;
+    EXPECT_EQ(p.hora[12].lord, kNightFirst[weekday]) << weekday;
+    for (std::size_t i = 1; i < 24; ++i) {
+      const auto previous = std::find(std::begin(kOrder), std::end(kOrder), p.hora[i - 1].lord) - std::begin(kOrder);
+      EXPECT_EQ(p.hora[i].lord, kOrder[(previous + 1) % 7]) << weekday << " hora " << i + 1;
+    }
+    const auto last = std::find(std::begin(kOrder), std::end(kOrder), p.hora[23].lord) - std::begin(kOrder);
+    EXPECT_EQ(kOrder[(last + 1) % 7], kFirst[(weekday + 1) % 7]) << weekday;
+    ExpectSpan(p.hora[1].span, {{7, 0}, {8, 0}}, weekday, "second hora");
+    ExpectSpan(p.hora[23].span, {{5, 0}, {6, 0}}, weekday + 1, "last hora");
+  }
 }
 
 }  // namespace

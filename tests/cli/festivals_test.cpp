@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The festivals as the terminal shows them: the almanac's readable day and JSON, the festivals
-// column of range --view almanac, the all-day events of ics, and --tradition.
+// column of range --view almanac, the all-day events of ics, --tradition and --region.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -129,8 +129,35 @@ TEST_F(FestivalsCliTest, IcsHasEachFestivalAndEachNoteOnce) {
                              "DESCRIPTION:Purnima covers nishita 23:55-00:45 (+1) on this day\r\n"));
 }
 
-// --tradition belongs to the modes that show festivals, and takes one of its two values.
-TEST_F(FestivalsCliTest, TraditionIsRefusedWhereItMeansNothing) {
+// The region follows the place's state unless --region names one; the JSON says which and why.
+TEST_F(FestivalsCliTest, RegionFollowsThePlaceOrTheOption) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* key;
+    const char* reason;
+  };
+  const Case kCases[] = {
+      {{"--location", "pune"}, "maharashtra", "the place's state, Maharashtra"},
+      {{"--location", "delhi"}, "north", "the place's state, DL, keeps the North's almanac"},
+      {{"--location", "pune", "--region", "bengal"}, "bengal", "--region bengal"},
+  };
+  for (const Case& c : kCases) {
+    std::vector<std::string> args = {"almanac", "--date", "2024-09-07", "--json"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CliRun run = Cli(args);
+    ASSERT_EQ(run.code, 0) << run.err;
+    const json region = json::parse(run.out)["region"];
+    EXPECT_EQ(region["key"], c.key);
+    EXPECT_EQ(region["reason"], c.reason);
+  }
+  const CliRun range = Cli({"range", "--view", "almanac", "--from", "2024-09-07", "--to", "2024-09-07", "--location",
+                            "delhi", "--format", "jsonl", "--region", "kerala"});
+  ASSERT_EQ(range.code, 0) << range.err;
+  EXPECT_EQ(json::parse(range.out)["region"]["latin"], "Kerala");
+}
+
+// --tradition and --region belong to the modes that show festivals, and take one of their values.
+TEST_F(FestivalsCliTest, TraditionAndRegionAreRefusedWhereTheyMeanNothing) {
   const CliRun day = Cli({"--date", "2024-09-07", "--tradition", "vaishnava"});
   EXPECT_EQ(day.code, 2);
   EXPECT_EQ(day.err, "vedoria-cli: --tradition is for the festivals: almanac, range --view almanac, ics and sheet\n");
@@ -140,6 +167,13 @@ TEST_F(FestivalsCliTest, TraditionIsRefusedWhereItMeansNothing) {
   EXPECT_EQ(unknown.code, 2);
   EXPECT_THAT(unknown.err, HasSubstr("--tradition"));
   EXPECT_EQ(unknown.out, "");
+  const CliRun regionDay = Cli({"--date", "2024-09-07", "--region", "tamil"});
+  EXPECT_EQ(regionDay.code, 2);
+  EXPECT_EQ(regionDay.err, "vedoria-cli: --region is for the festivals: almanac, range --view almanac, ics and sheet\n");
+  const CliRun unknownRegion = Cli({"almanac", "--date", "2024-09-07", "--region", "konkan"});
+  EXPECT_EQ(unknownRegion.code, 2);
+  EXPECT_THAT(unknownRegion.err, HasSubstr("--region: konkan not in {maharashtra,gujarat,north"));
+  EXPECT_EQ(unknownRegion.out, "");
 }
 
 }  // namespace

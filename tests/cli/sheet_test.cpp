@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "almanac/format.h"
 #include "almanac/names.h"
 #include "almanac/zone.h"
+#include "cli/sheet.h"
 #include "cli_run.h"
 
 namespace vedoria {
@@ -186,18 +188,50 @@ TEST_F(SheetPdfTest, EveryFontIsEmbedded) {
   EXPECT_THAT(families, testing::Contains(testing::HasSubstr("Devanagari")));
 }
 
+// The program run as a process with the arguments after its name: its exit code, and its standard
+// output and standard error. The sheet command runs the sheet program beside it, as installed.
+CliRun RunProgramWith(const std::vector<std::string>& args, const fs::path& folder) {
+  std::string command = Quoted(kProgram);
+  for (const std::string& arg : args) command.append(1, ' ').append(Quoted(arg));
+  const fs::path errors = folder / "stderr.txt";
+  const Ran ran = Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + command + " 2>" + Quoted(errors));
+  std::ifstream read(errors, std::ios::binary);
+  std::ostringstream err;
+  err << read.rdbuf();
+  return {WIFEXITED(ran.status) ? WEXITSTATUS(ran.status) : -1, ran.out, err.str()};
+}
+
 TEST(SheetCommandTest, LatinScriptWritesTheNamesInLatinLetters) {
   const fs::path folder = fs::temp_directory_path() / ("vedoria-sheet-latin-" + std::to_string(::getpid()));
   fs::create_directories(folder);
   std::ofstream(folder / "Location.ini", std::ios::binary) << "[LOCATION]\n0=\"" << kPune << "\"\n";
-  const CliRun run = RunCliWith({"sheet", "--year", "2027", "--month", "1", "--script", "latin", "--ini",
-                                 (folder / "Location.ini").string(), "-o", (folder / "january.pdf").string()});
+  const CliRun run = RunProgramWith({"sheet", "--year", "2027", "--month", "1", "--script", "latin", "--ini",
+                                     (folder / "Location.ini").string(), "-o", (folder / "january.pdf").string()},
+                                    folder);
   ASSERT_EQ(run.code, 0) << run.err;
   EXPECT_THAT(Shell("pdfinfo " + Quoted(folder / "january.pdf")).out, testing::ContainsRegex("Pages: +1\n"));
   const std::string text = PageText(folder / "january.pdf", 1);
   EXPECT_THAT(text, HasSubstr("January 2027"));
   EXPECT_THAT(text, HasSubstr("Śaka 1948"));
   EXPECT_THAT(text, testing::Not(testing::ContainsRegex("\xE0\xA4[\x80-\xBF]")));  // no letter of U+0900..U+093F
+  fs::remove_all(folder);
+}
+
+// Without its sheet program the command says so and fails; it does not report a written file.
+TEST(SheetCommandTest, MissingSheetProgramIsARefusal) {
+  const fs::path folder = fs::temp_directory_path() / ("vedoria-sheet-missing-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  std::ofstream(folder / "Location.ini", std::ios::binary) << "[LOCATION]\n0=\"" << kPune << "\"\n";
+  SheetOptions options;
+  options.year = 2027;
+  options.place.ini = folder / "Location.ini";
+  options.output = folder / "out.pdf";
+  options.program = folder / "no-such-program";
+  std::ostringstream err;
+  EXPECT_EQ(RunSheet(options, err), 1);
+  EXPECT_THAT(err.str(), testing::StartsWith("vedoria-cli: the month sheets were not written: "));
+  EXPECT_THAT(err.str(), HasSubstr("no-such-program"));
+  EXPECT_FALSE(fs::exists(options.output));
   fs::remove_all(folder);
 }
 
@@ -211,6 +245,7 @@ struct Refusal {
   std::vector<std::string> args;  // after "sheet", with the location file and -o added
   int code;
   std::string message;
+  std::string output = "";  // the PDF's name in the test's folder; empty: out.pdf
 };
 
 class SheetRefusalTest : public testing::TestWithParam<Refusal> {};
@@ -227,11 +262,13 @@ TEST_P(SheetRefusalTest, SaysWhyAndWritesNoFile) {
   if (std::find(args.begin(), args.end(), "--ini") == args.end()) {
     args.insert(args.end(), {"--ini", (folder / "Location.ini").string()});
   }
-  const fs::path pdf = folder / "out.pdf";
+  const fs::path pdf = GetParam().output.empty() ? folder / "out.pdf" : folder / GetParam().output;
   args.insert(args.end(), {"-o", pdf.string()});
-  const CliRun run = RunCliWith(args);
+  const CliRun run = RunProgramWith(args, folder);
   EXPECT_EQ(run.code, GetParam().code);
+  EXPECT_THAT(run.err, testing::StartsWith("vedoria-cli: "));
   EXPECT_THAT(run.err, HasSubstr(GetParam().message));
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
   EXPECT_FALSE(fs::exists(pdf));
   fs::remove_all(folder);
 }
@@ -242,6 +279,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{{"--year", "10000"}, 1, "the almanac reckons the years 1583 to 9999, not 10000-01-01"},
                     // Beyond the reach of the analytical ephemeris: a message, not an abort.
                     Refusal{{"--year", "5000", "--month", "1"}, 1, "the ephemeris cannot compute the sky of 5000-01-01 ("},
+                    // The sheet program's own refusal, said by the terminal program.
+                    Refusal{{"--year", "2027", "--month", "2"}, 1, "no-folder/out.pdf: ", "no-folder/out.pdf"},
                     Refusal{{"--year", "2027", "--month", "13"}, 2, "--month"},
                     Refusal{{"--year", "2027", "--script", "greek"}, 2, "--script"},
                     Refusal{{"--year", "2027", "--location", "Tokyo"}, 2, "no location in"},

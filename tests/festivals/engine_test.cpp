@@ -36,7 +36,7 @@ TEST(FestivalSpanTest, ADayHasTheSameFestivalsInAnySpan) {
   ASSERT_EQ(span.size(), 122u);
   for (const std::size_t index : {std::size_t{0}, std::size_t{38}, std::size_t{63}, std::size_t{64},
                                   std::size_t{65}, std::size_t{91}, std::size_t{121}}) {
-    const AlmanacDay alone = FestivalDay(span[index].date, kPune, kIndia, Tradition::Smarta);
+    const AlmanacDay alone = FestivalDay(span[index].date, kPune, kIndia, Tradition::Smarta, RegionOfPlace(kPune.name));
     EXPECT_EQ(Keys(span[index]), Keys(alone)) << index;
     EXPECT_EQ(alone.tradition, "smarta");
   }
@@ -50,10 +50,12 @@ TEST(FestivalSpanTest, TheMarginsAreReadNotWritten) {
   std::vector<AlmanacDay> days;
   ForEachAlmanacDay({2024, 9, 3}, {2024, 9, 12}, kPune, kIndia, [&](const AlmanacDay& day) { days.push_back(day); });
   for (AlmanacDay& day : days) day.festivals = {{"marker", "", "", ""}};
-  MarkFestivals(days, Tradition::Vaishnava);
+  MarkFestivals(days, Tradition::Vaishnava, {Region::Tamil, "chosen"});
   for (std::size_t i = 0; i < days.size(); ++i) {
     const bool margin = i < kFestivalMarginDays || i + kFestivalMarginDays >= days.size();
     EXPECT_EQ(days[i].tradition, margin ? "" : "vaishnava") << i;
+    EXPECT_EQ(days[i].region.key, margin ? "" : "tamil") << i;
+    EXPECT_EQ(days[i].region.reason, margin ? "" : "chosen") << i;
     EXPECT_EQ(Find(days[i], "marker") != nullptr, margin) << i;
   }
   // 7 September, the 5th day, is Ganesh Chaturthi; the 6th day (8 September) is no festival day.
@@ -64,11 +66,11 @@ TEST(FestivalSpanTest, TheMarginsAreReadNotWritten) {
 // A festival is a row of data: a row of its own text gives its days, names and reasons.
 TEST(FestivalSpanTest, ARowOfDataIsAFestival) {
   const std::vector<FestivalRule> rules = ParseFestivalRules(
-      "vinayaka | {month} विनायकी | Vinayaki of {month} | every shukla 4 | madhyahna | more | generic | in Shaka {shaka}\n"
-      "next | दुसरा दिवस | The day after | day after vinayaka | - | - | day-after\n");
+      "vinayaka | {month} विनायकी | Vinayaki of {month} | every shukla 4 | madhyahna | more | generic | all | in Shaka {shaka}\n"
+      "next | दुसरा दिवस | The day after | day after vinayaka | - | - | day-after | all\n");
   std::vector<AlmanacDay> days;
   ForEachAlmanacDay({2024, 8, 31}, {2024, 9, 15}, kNewDelhi, kIndia, [&](const AlmanacDay& day) { days.push_back(day); });
-  MarkFestivals(days, Tradition::Smarta, rules);
+  MarkFestivals(days, Tradition::Smarta, RegionOfPlace(kNewDelhi.name), rules);
   std::vector<std::string> found;
   for (const AlmanacDay& day : days) {
     for (const FestivalOfDay& festival : day.festivals) found.push_back(std::to_string(day.date.day) + " " + festival.latin);
@@ -78,6 +80,32 @@ TEST(FestivalSpanTest, ARowOfDataIsAFestival) {
   ASSERT_NE(vinayaki, nullptr);
   EXPECT_EQ(vinayaki->devanagari, "भाद्रपद विनायकी");
   EXPECT_EQ(vinayaki->reason, "Chaturthi covers madhyahna 11:04-13:34 on this day; in Shaka 1946");
+}
+
+// A row is kept in the regions it lists, and only there.
+TEST(FestivalSpanTest, ARowIsKeptInItsRegions) {
+  const std::vector<FestivalRule> rules = ParseFestivalRules(
+      "west | प | West | bhadrapada shukla 4 | madhyahna | more | generic | maharashtra, gujarat\n"
+      "south | द | South | bhadrapada shukla 4 | madhyahna | more | generic | tamil\n"
+      "every | स | Everywhere | bhadrapada shukla 4 | madhyahna | more | generic | all\n");
+  std::vector<AlmanacDay> days;
+  ForEachAlmanacDay({2024, 9, 2}, {2024, 9, 12}, kPune, kIndia, [&](const AlmanacDay& day) { days.push_back(day); });
+  struct Case {
+    Region region;
+    std::vector<std::string> keys;
+  };
+  const Case kCases[] = {
+      {Region::Maharashtra, {"west", "every"}},
+      {Region::Gujarat, {"west", "every"}},
+      {Region::Tamil, {"south", "every"}},
+      {Region::North, {"every"}},
+  };
+  for (const Case& c : kCases) {
+    MarkFestivals(days, Tradition::Smarta, {c.region, "chosen"}, rules);
+    std::vector<std::string> keys;
+    for (const FestivalOfDay& festival : days[5].festivals) keys.push_back(festival.key);  // 7 September 2024
+    EXPECT_EQ(keys, c.keys) << RegionKey(c.region);
+  }
 }
 
 // Each rule says why its day: the part of the deciding time the tithi covers, the tie, the
@@ -111,7 +139,7 @@ TEST(FestivalReasonTest, EachRuleSaysWhy) {
       {&kNewDelhi, {2026, 5, 17}, "adhik-maas", "The first sunrise of Adhik Jyeshtha"},
   };
   for (const Case& c : kCases) {
-    const AlmanacDay day = FestivalDay(c.date, *c.place, kIndia, Tradition::Smarta);
+    const AlmanacDay day = FestivalDay(c.date, *c.place, kIndia, Tradition::Smarta, RegionOfPlace(c.place->name));
     const FestivalOfDay* festival = Find(day, c.key);
     ASSERT_NE(festival, nullptr) << c.key << " " << c.date.year << "-" << c.date.month << "-" << c.date.day;
     EXPECT_THAT(festival->reason, HasSubstr(c.reason)) << c.key;

@@ -2,6 +2,7 @@
 #pragma once
 // The places of the festival tests, as the shipped location file holds them.
 
+#include <optional>
 #include <vector>
 
 #include "almanac/almanac.h"
@@ -16,11 +17,14 @@ inline const AlmanacPlace kPune{"Pune, MH, India", {18 + 31 / 60.0, 73 + 51 / 60
 
 inline const Zone kIndia = Zone::Fixed(5.5, false);
 
-// The days from `from` to `to` with their festivals.
+// The days from `from` to `to` with their festivals, by the rules of the place's region unless
+// another is given.
 inline std::vector<AlmanacDay> FestivalDays(const CivilDate& from, const CivilDate& to, const AlmanacPlace& place,
-                                            Tradition tradition = Tradition::Smarta, const Zone& zone = kIndia) {
+                                            Tradition tradition = Tradition::Smarta, const Zone& zone = kIndia,
+                                            std::optional<Region> region = std::nullopt) {
   std::vector<AlmanacDay> days;
-  ForEachFestivalDay(from, to, place, zone, tradition, [&](const AlmanacDay& day) { days.push_back(day); });
+  const RegionChoice choice = region ? RegionChoice{*region, "chosen"} : RegionOfPlace(place.name);
+  ForEachFestivalDay(from, to, place, zone, tradition, choice, [&](const AlmanacDay& day) { days.push_back(day); });
   return days;
 }
 

@@ -17,14 +17,15 @@ TEST(FestivalRulesTest, ReadsEachKindOfRow) {
   const std::vector<FestivalRule> rules = ParseFestivalRules(
       "# a comment\n"
       "\n"
-      "ganesh | गणेश | Ganesh {month} | bhadrapada shukla 4 | madhyahna | first | generic | Shaka {shaka}\n"
-      "  ek   |  ए  |   E   |   every   krishna 11 | - | - | ekadashi\r\n"
-      "amavasya-adhik | अ | A | adhik amavasya | aparahna | more | generic\n"
-      "sun | स | S | sun enters makara | - | - | sankranti\n"
-      "after | आ | A | day after ganesh | - | - | day-after\n"
-      "end | {month} | {month} ends | adhik end | - | - | adhik\n");
+      "ganesh | गणेश | Ganesh {month} | bhadrapada shukla 4 | madhyahna | first | generic | all | Shaka {shaka}\n"
+      "  ek   |  ए  |   E   |   every   krishna 11 | - | - | ekadashi | maharashtra , tamil,kerala \r\n"
+      "amavasya-adhik | अ | A | adhik amavasya | aparahna | more | generic | all\n"
+      "sun | स | S | sun enters makara | - | - | sankranti | all\n"
+      "after | आ | A | day after ganesh | - | - | day-after | all\n"
+      "end | {month} | {month} ends | adhik end | - | - | adhik | all\n");
   ASSERT_EQ(rules.size(), 6u);
   const FestivalRule& ganesh = rules[0];
+  EXPECT_EQ(ganesh.regions, kAllRegions);
   EXPECT_EQ(ganesh.key, "ganesh");
   EXPECT_EQ(ganesh.devanagari, "गणेश");
   EXPECT_EQ(ganesh.latin, "Ganesh {month}");
@@ -40,6 +41,7 @@ TEST(FestivalRulesTest, ReadsEachKindOfRow) {
   EXPECT_EQ(rules[1].kind, RuleKind::Ekadashi);
   EXPECT_EQ(rules[1].months, MonthMatch::Every);
   EXPECT_EQ(rules[1].tithi, 26);  // krishna 11
+  EXPECT_EQ(rules[1].regions, RegionBit(Region::Maharashtra) | RegionBit(Region::Tamil) | RegionBit(Region::Kerala));
   EXPECT_EQ(rules[2].months, MonthMatch::Adhik);
   EXPECT_EQ(rules[2].tithi, 30);
   EXPECT_EQ(rules[2].time, DecidingTime::Aparahna);
@@ -53,38 +55,45 @@ TEST(FestivalRulesTest, ReadsEachKindOfRow) {
 
 // A bad line is refused with its number and what is wrong with it.
 TEST(FestivalRulesTest, RefusesABadLineWithItsNumberAndWhy) {
-  const std::string good = "good | ग | G | chaitra shukla 1 | sunrise | more | generic\n";
+  const std::string good = "good | ग | G | chaitra shukla 1 | sunrise | more | generic | all\n";
   struct Case {
     std::string text;
     int line;
     const char* why;
   };
   const Case kCases[] = {
-      {"a | b | c\n", 1, "7 or 8 fields"},
-      {"a | b | c | d | e | f | g | h | i\n", 1, "separated by \"|\", this one 9"},
-      {"Bad_Key | ग | G | chaitra shukla 1 | sunrise | more | generic\n", 1, "the key \"Bad_Key\""},
-      {"-key | ग | G | chaitra shukla 1 | sunrise | more | generic\n", 1, "the key \"-key\""},
-      {"k |  | G | chaitra shukla 1 | sunrise | more | generic\n", 1, "lacks a name"},
-      {"k | ग | G | chaitra shukla 15 | sunrise | more | generic\n", 1, "a number 1..14"},
-      {"k | ग | G | chaitra shukla four | sunrise | more | generic\n", 1, "a number 1..14"},
-      {"k | ग | G | chaitra dark 4 | sunrise | more | generic\n", 1, "shukla or krishna"},
-      {"k | ग | G | chaitra full | sunrise | more | generic\n", 1, "purnima or amavasya"},
-      {"k | ग | G | chitra shukla 4 | sunrise | more | generic\n", 1, "unknown month \"chitra\""},
-      {"k | ग | G | chaitra shukla 4 extra words | sunrise | more | generic\n", 1, "is none of"},
-      {"k | ग | G | chaitra shukla 4 | noon | more | generic\n", 1, "unknown deciding time \"noon\""},
-      {"k | ग | G | chaitra shukla 4 | - | more | generic\n", 1, "unknown deciding time \"-\""},
-      {"k | ग | G | chaitra shukla 4 | sunrise | most | generic\n", 1, "unknown tie \"most\""},
-      {"k | ग | G | chaitra shukla 4 | sunrise | more | special\n", 1, "unknown rule \"special\""},
-      {"k | ग | G | sun enters makara | sunrise | more | sankranti\n", 1, "takes no time and no tie"},
-      {"k | ग | G | sun enters makar | - | - | sankranti\n", 1, "unknown rashi \"makar\""},
-      {"k | ग | G | chaitra shukla 4 | - | - | sankranti\n", 1, "does not go with \"chaitra shukla 4\""},
-      {"k | ग | G | sun enters makara | sunrise | more | generic\n", 1, "does not go with \"sun enters makara\""},
-      {"k | ग | G | adhik start | - | - | day-after\n", 1, "does not go with \"adhik start\""},
-      {good + "k | ग | G | day after holi | - | - | day-after\n", 2, "no row above has the key holi"},
-      {"k | ग | G | day after k | - | - | day-after\n", 1, "no row above has the key k"},
-      {"k | {month} संक्रांत | G | sun enters makara | - | - | sankranti\n", 1, "{month} stands only"},
-      {"k | ग | G {year} | chaitra shukla 4 | sunrise | more | generic\n", 1, "unknown placeholder \"{year}\""},
-      {"k | ग | G | chaitra shukla 4 | sunrise | more | generic | from {shaka\n", 1, "unknown placeholder \"{shaka\""},
+      {"a | b | c\n", 1, "8 or 9 fields"},
+      {"a | b | c | d | e | f | g | h | i | j\n", 1, "separated by \"|\", this one 10"},
+      {"k | ग | G | chaitra shukla 1 | sunrise | more | generic\n", 1, "this one 7"},
+      {"k | ग | G | chaitra shukla 1 | sunrise | more | generic | konkan\n", 1, "unknown region \"konkan\""},
+      {"k | ग | G | chaitra shukla 1 | sunrise | more | generic | tamil,\n", 1, "unknown region \"\""},
+      {"k | ग | G | chaitra shukla 1 | sunrise | more | generic | all, tamil\n", 1, "unknown region \"all\""},
+      {"k | ग | G | chaitra shukla 1 | sunrise | more | generic | tamil\n"
+       "k | ग | G | chaitra shukla 1 | sunrise | more | generic | kerala, tamil\n",
+       2, "repeats the one on line 1"},
+      {"Bad_Key | ग | G | chaitra shukla 1 | sunrise | more | generic | all\n", 1, "the key \"Bad_Key\""},
+      {"-key | ग | G | chaitra shukla 1 | sunrise | more | generic | all\n", 1, "the key \"-key\""},
+      {"k |  | G | chaitra shukla 1 | sunrise | more | generic | all\n", 1, "lacks a name"},
+      {"k | ग | G | chaitra shukla 15 | sunrise | more | generic | all\n", 1, "a number 1..14"},
+      {"k | ग | G | chaitra shukla four | sunrise | more | generic | all\n", 1, "a number 1..14"},
+      {"k | ग | G | chaitra dark 4 | sunrise | more | generic | all\n", 1, "shukla or krishna"},
+      {"k | ग | G | chaitra full | sunrise | more | generic | all\n", 1, "purnima or amavasya"},
+      {"k | ग | G | chitra shukla 4 | sunrise | more | generic | all\n", 1, "unknown month \"chitra\""},
+      {"k | ग | G | chaitra shukla 4 extra words | sunrise | more | generic | all\n", 1, "is none of"},
+      {"k | ग | G | chaitra shukla 4 | noon | more | generic | all\n", 1, "unknown deciding time \"noon\""},
+      {"k | ग | G | chaitra shukla 4 | - | more | generic | all\n", 1, "unknown deciding time \"-\""},
+      {"k | ग | G | chaitra shukla 4 | sunrise | most | generic | all\n", 1, "unknown tie \"most\""},
+      {"k | ग | G | chaitra shukla 4 | sunrise | more | special | all\n", 1, "unknown rule \"special\""},
+      {"k | ग | G | sun enters makara | sunrise | more | sankranti | all\n", 1, "takes no time and no tie"},
+      {"k | ग | G | sun enters makar | - | - | sankranti | all\n", 1, "unknown rashi \"makar\""},
+      {"k | ग | G | chaitra shukla 4 | - | - | sankranti | all\n", 1, "does not go with \"chaitra shukla 4\""},
+      {"k | ग | G | sun enters makara | sunrise | more | generic | all\n", 1, "does not go with \"sun enters makara\""},
+      {"k | ग | G | adhik start | - | - | day-after | all\n", 1, "does not go with \"adhik start\""},
+      {good + "k | ग | G | day after holi | - | - | day-after | all\n", 2, "no row above has the key holi"},
+      {"k | ग | G | day after k | - | - | day-after | all\n", 1, "no row above has the key k"},
+      {"k | {month} संक्रांत | G | sun enters makara | - | - | sankranti | all\n", 1, "{month} stands only"},
+      {"k | ग | G {year} | chaitra shukla 4 | sunrise | more | generic | all\n", 1, "unknown placeholder \"{year}\""},
+      {"k | ग | G | chaitra shukla 4 | sunrise | more | generic | all | from {shaka\n", 1, "unknown placeholder \"{shaka\""},
       {"# rules\n\n" + good + good, 4, "repeats the one on line 3"},
       {"", 1, "holds no rule"},
       {"# only a comment\n\n", 3, "holds no rule"},

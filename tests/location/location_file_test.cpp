@@ -204,6 +204,71 @@ TEST_F(LocationFileTest, RefusesLinesThatWouldNotReadBack) {
   }
 }
 
+TEST_F(LocationFileTest, AppendsTheZoneUnderTheLineKey) {
+  const struct {
+    const char* what;
+    std::string before;
+    std::string zone;
+    std::string after;
+  } cases[] = {
+      {"new file", "", "Asia/Kolkata", "[LOCATION]\n0=" + Quoted(kPune) + "\n[ZONE]\n0=Asia/Kolkata\n"},
+      {"into the zone section", "[LOCATION]\n0=\"a\"\n[ZONE]\n0=Europe/Oslo\n[DEFAULT]\nCityDataNumber=0\n", "Asia/Kolkata",
+       "[LOCATION]\n0=\"a\"\n1=" + Quoted(kPune) + "\n[ZONE]\n0=Europe/Oslo\n1=Asia/Kolkata\n[DEFAULT]\nCityDataNumber=0\n"},
+      {"no zone, no section", "[LOCATION]\n0=\"a\"\n", "", "[LOCATION]\n0=\"a\"\n1=" + Quoted(kPune) + "\n"},
+      // A line removed by hand left its zone; the new line under that key does not inherit it.
+      {"stale zone emptied", "[LOCATION]\n0=\"a\"\n[ZONE]\n0=Europe/Oslo\n1=America/New_York\n", "",
+       "[LOCATION]\n0=\"a\"\n1=" + Quoted(kPune) + "\n[ZONE]\n0=Europe/Oslo\n1=\n"},
+      {"stale zone replaced", "[LOCATION]\n0=\"a\"\n[ZONE]\n1=America/New_York\n", "Asia/Kolkata",
+       "[LOCATION]\n0=\"a\"\n1=" + Quoted(kPune) + "\n[ZONE]\n1=Asia/Kolkata\n"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(file_);
+    if (!c.before.empty()) Write(c.before);
+    const AppendOutcome outcome = AppendLocation(file_, kPune, c.zone);
+    EXPECT_EQ(outcome.status, AppendStatus::Appended) << c.what << ": " << outcome.error;
+    EXPECT_EQ(Bytes(), c.after) << c.what;
+    EXPECT_EQ(LoadLocationZone(file_, kPune), c.zone) << c.what;
+  }
+}
+
+TEST_F(LocationFileTest, ZonesFollowTheirLinesWhereverTheyAreListed) {
+  Write("[LOCATION]\n0=" + Quoted(kZurich) + "\n1=" + Quoted(kAachen) + "\n2=" + Quoted(kPune) +
+        "\n4=" + Quoted(kMumbai) + "\n[ZONE]\n0=Europe/Zurich\n2=\"Asia/Kolkata\"\n4=Asia/Kolkata\n");
+  const std::vector<std::string> sorted = SortedLocations(LoadLocationLines(file_));
+  ASSERT_EQ(sorted, (std::vector<std::string>{kAachen, kPune, kZurich}));
+  EXPECT_EQ(LoadLocationZone(file_, kAachen), "");  // a line without a zone
+  EXPECT_EQ(LoadLocationZone(file_, kPune), "Asia/Kolkata");
+  EXPECT_EQ(LoadLocationZone(file_, kZurich), "Europe/Zurich");
+  EXPECT_EQ(LoadLocationZone(file_, kMumbai), "");  // behind the gap, as its line
+  EXPECT_EQ(LoadLocationZone(file_, "Nowhere"), "");
+}
+
+TEST_F(LocationFileTest, AnOlderFileReadsAsBefore) {
+  // Written before places had zones: the same lines, the same default, the same notes, no zone.
+  const std::string older = "[LOCATION]\n0=" + Quoted(kPune) + "\n1=" + Quoted(kMumbai) +
+                            "\n[DEFAULT]\nCityDataNumber=1\n[AUSPICIOUS DAYS]\n0001=note\n";
+  Write(older);
+  EXPECT_EQ(LoadLocationLines(file_), (std::vector<std::string>{kPune, kMumbai}));
+  EXPECT_EQ(LoadDefaultPosition(file_), 1);
+  EXPECT_EQ(ReadAuspiciousNote(file_, "0001"), "note");
+  EXPECT_EQ(LoadLocationZone(file_, kPune), "");
+  EXPECT_EQ(Bytes(), older);  // reading changes nothing
+}
+
+TEST_F(LocationFileTest, RefusesAZoneThatIsNoName) {
+  const std::string before = "[LOCATION]\n0=\"a\"\n";
+  const std::string refused[] = {"Asia/Kolkata\n1=x", "Asia Kolkata", "\"Asia\"", std::string(65, 'a'), "ü"};
+  for (const std::string& zone : refused) {
+    Write(before);
+    const AppendOutcome outcome = AppendLocation(file_, kPune, zone);
+    EXPECT_EQ(outcome.status, AppendStatus::WriteFailed) << zone;
+    EXPECT_EQ(Bytes(), before) << zone;
+  }
+  for (const char* zone : {"America/Argentina/Buenos_Aires", "Etc/GMT+5", "America/Port-au-Prince"}) {
+    EXPECT_TRUE(IsZoneNameText(zone)) << zone;
+  }
+}
+
 TEST_F(LocationFileTest, DefaultIsAPositionInTheSortedList) {
   ASSERT_EQ(AppendLocation(file_, kPune).status, AppendStatus::Appended);
   ASSERT_EQ(AppendLocation(file_, kMumbai).status, AppendStatus::Appended);

@@ -229,5 +229,35 @@ TEST(LocationLineTest, ComposedLineParsesBack) {
   }
 }
 
+// A gazetteer's place as the fields of a new line: angles rounded to the minute of arc, the offset
+// signed, the names shortened only as far as the 31 columns need.
+TEST(LocationLineTest, NamedPlaceBecomesAFittingLine) {
+  const struct {
+    NamedPlace place;
+    const char* line;
+  } cases[] = {
+      {{"Pune", "Maharashtra", "India", "IN", 18.51957, 73.85535, 330},
+       "Pune, Maharashtra, India       18 N 31  073 E 51  +05:30"},
+      // 74.4121 W is 74 degrees 24.7 minutes: rounded up to 25.
+      {{"Edison", "New Jersey", "United States of America", "US", 40.51872, -74.4121, -300},
+       "Edison, New Jersey, US         40 N 31  074 W 25  -05:00"},
+      {{"St. John's", "Newfoundland and Labrador", "Canada", "CA", 47.56494, -52.70931, -210},
+       "St. John's, Newfoundland, CA   47 N 34  052 W 43  -03:30"},
+      {{"Kathmandu", "Bagmati Province", "Nepal", "NP", 27.70169, 85.3206, 345},
+       "Kathmandu, Bagmati, NP         27 N 42  085 E 19  +05:45"},
+      // 59.6 minutes carry into the next degree; south and west negative.
+      {{"Punta Arenas", "Magallanes", "Chile", "CL", -53.9999, -70.99, -180},
+       "Punta Arenas, Magallanes, CL   54 S 00  070 W 59  -03:00"},
+      {{"Llanfairpwllgwyngyllgogerychwyrndrobwll", "Wales", "United Kingdom", "GB", 53.22, -4.2, 0},
+       "Llanfairpwllgwyngyllgoge, , GB 53 N 13  004 W 12  +00:00"},
+  };
+  for (const auto& c : cases) {
+    const std::optional<std::string> line = ComposeLocationLine(LocationInputOf(c.place));
+    ASSERT_TRUE(line) << c.place.city;
+    EXPECT_EQ(*line, c.line) << c.place.city;
+    EXPECT_FALSE(LocationLayoutRefusal(ParseLocationLine(*line))) << *line;
+  }
+}
+
 }  // namespace
 }  // namespace vedoria

@@ -89,6 +89,21 @@ TEST(ShippedLocationFileTest, EveryLocationKeyIsLoaded) {
   EXPECT_EQ(LoadLocationLines(kShipped).size(), keys);
 }
 
+TEST(ShippedLocationFileTest, EveryPlaceHasItsZone) {
+  const std::vector<std::string> lines = LoadLocationLines(kShipped);
+  for (const std::string& line : lines) EXPECT_TRUE(IsZoneNameText(LoadLocationZone(kShipped, line))) << line;
+  const struct {
+    const char* line;
+    const char* zone;
+  } samples[] = {
+      {"Pune, MH, India                18 N 31  073 E 51  +05:30", "Asia/Kolkata"},
+      {"Edison, NJ, USA                40 N 31  074 W 25  -05:00", "America/New_York"},
+      {"Sydney, NSW, Australia         33 S 52  151 E 13  +10:00", "Australia/Sydney"},
+      {"Kathmandu, Bagmati, Nepal      27 N 43  085 E 19  +05:45", "Asia/Kathmandu"},
+  };
+  for (const auto& sample : samples) EXPECT_EQ(LoadLocationZone(kShipped, sample.line), sample.zone);
+}
+
 TEST(ShippedLocationFileTest, DefaultSelectsPune) {
   const std::vector<std::string> sorted = SortedLocations(LoadLocationLines(kShipped));
   const int position = LoadDefaultPosition(kShipped);

@@ -45,7 +45,10 @@ const PublishedEclipse kPublished[] = {
 TEST(EclipseTest, LocalTimesAsPublished) {
   double worst = 0;
   for (const PublishedEclipse& p : kPublished) {
-    const Eclipse e = IsSolar(p.kind) ? NextSolarEclipse(p.place, p.fromUt) : NextLunarEclipse(p.place, p.fromUt);
+    const EclipseSearch search = IsSolar(p.kind) ? NextSolarEclipse(p.place, p.fromUt, p.fromUt + 30)
+                                                 : NextLunarEclipse(p.place, p.fromUt, p.fromUt + 30);
+    ASSERT_TRUE(search.eclipse) << p.name;
+    const Eclipse& e = *search.eclipse;
     EXPECT_EQ(e.kind, p.kind) << p.name;
     EXPECT_EQ(e.ephemeris, Ephemeris::Files) << p.name;
     EXPECT_GE(e.magnitude, p.minMagnitude) << p.name;
@@ -64,7 +67,7 @@ TEST(EclipseTest, LocalTimesAsPublished) {
 // almanac prints (to the precision of their search, 0.1 s): New York saw the partial solar eclipse of 29 March 2025 only as the sun rose
 // (already eclipsed), and the total lunar eclipse of 3 March 2026 only until the moon set.
 TEST(EclipseTest, ClippedToTheHorizon) {
-  const Eclipse solar = NextSolarEclipse(kNewYork, Ut(2025, 3, 1));
+  const Eclipse solar = NextSolarEclipse(kNewYork, Ut(2025, 3, 1), Ut(2025, 4, 1)).eclipse.value();
   EXPECT_EQ(solar.kind, EclipseKind::SolarPartial);
   const SkyEvent sunrise = NextRise(Body::Sun, kNewYork, Ut(2025, 3, 29, 4));
   ASSERT_TRUE(sunrise.jdUt);
@@ -74,7 +77,7 @@ TEST(EclipseTest, ClippedToTheHorizon) {
   EXPECT_GT(solar.endUt, solar.beginUt);
   EXPECT_LT(solar.endUt, Ut(2025, 3, 29, 11, 10));
 
-  const Eclipse lunar = NextLunarEclipse(kNewYork, Ut(2025, 10, 1));
+  const Eclipse lunar = NextLunarEclipse(kNewYork, Ut(2025, 10, 1), Ut(2026, 4, 1)).eclipse.value();
   EXPECT_EQ(lunar.kind, EclipseKind::LunarTotal);
   const SkyEvent moonset = NextSet(Body::Moon, kNewYork, Ut(2026, 3, 3, 5));
   ASSERT_TRUE(moonset.jdUt);
@@ -101,17 +104,46 @@ TEST(EclipseTest, BetweenOnlyWhereSeen) {
   EXPECT_FALSE(EclipseBetween(kNewDelhi, istMidnight8 + 1, istMidnight8 + 2));
 }
 
-// Day by day over fifteen years, the eclipse of a day is the one the walk from eclipse to
-// eclipse finds overlapping it, and there is none on any other day: the quick test for a new or
-// full moon near the node, which spares the library's long search, never drops one.
+// Day by day over a span, the eclipse of a day is the one the walk from eclipse to eclipse finds
+// overlapping it, and there is none on any other day: the quick test for a new or full moon near
+// the node, which spares the library's long search, never drops one. Every search ends, and with
+// few library searches: the spans hold eclipses the library answers again from a start after
+// their end (Pune, July 1665 and October 2320; Reykjavik, March 2006, magnitude 0.0008, whose
+// last contact comes before its first), which once held the search on one instant for ever.
 TEST(EclipseTest, BetweenAgreesWithTheWalk) {
-  constexpr GeoPoint kPlaces[] = {{18.5204, 73.8567, 0}, {69.6496, 18.9560, 0}};
-  const double from = Ut(2010, 1, 1), to = Ut(2025, 1, 1);
-  for (const GeoPoint& place : kPlaces) {
+  constexpr GeoPoint kPune{18.5204, 73.8567, 0};
+  constexpr GeoPoint kTromso{69.6496, 18.9560, 0};
+  constexpr GeoPoint kReykjavik{64.1466, -21.9426, 0};
+  struct Span {
+    const char* name;
+    GeoPoint place;
+    int fromYear, toYear;  // whole years, the last one included
+    int minDays;           // days with an eclipse seen, at least
+  };
+  const Span kSpans[] = {
+      {"Pune 2010-2024", kPune, 2010, 2024, 10},   {"Tromso 2010-2024", kTromso, 2010, 2024, 10},
+      {"Pune 1664-1667", kPune, 1664, 1667, 3},    {"Pune 2319-2326", kPune, 2319, 2326, 5},
+      {"Reykjavik 2006", kReykjavik, 2006, 2006, 1},
+  };
+  // A walk's search moves past the eclipses the library finds at the place that are not seen
+  // there (below the horizon by this sky's rise and set, or degenerate): over these spans, never
+  // two in a row.
+  constexpr int kMostLibrarySearches = 2;
+  for (const Span& span : kSpans) {
+    const GeoPoint& place = span.place;
+    const double from = Ut(span.fromYear, 1, 1), to = Ut(span.toYear + 1, 1, 1);
     std::vector<Eclipse> walked;
+    int mostSearches = 0;
     for (const auto next : {NextSolarEclipse, NextLunarEclipse}) {
-      for (Eclipse e = next(place, from - 1); e.beginUt < to; e = next(place, e.maximumUt + 0.5)) walked.push_back(e);
+      for (double t = from - 1;;) {
+        const EclipseSearch s = next(place, t, to + 1);
+        mostSearches = std::max(mostSearches, s.librarySearches);
+        if (!s.eclipse) break;
+        walked.push_back(*s.eclipse);
+        t = s.eclipse->maximumUt + 0.5;
+      }
     }
+    EXPECT_LE(mostSearches, kMostLibrarySearches) << span.name;
     int days = 0;
     for (double day = from - place.longitude / 360; day < to; day += 1) {
       std::optional<Eclipse> expected;
@@ -119,21 +151,36 @@ TEST(EclipseTest, BetweenAgreesWithTheWalk) {
         if (e.beginUt < day + 1 && e.endUt > day && (!expected || e.beginUt < expected->beginUt)) expected = e;
       }
       const std::optional<Eclipse> found = EclipseBetween(place, day, day + 1);
-      ASSERT_EQ(found.has_value(), expected.has_value()) << place.latitude << " " << day;
+      ASSERT_EQ(found.has_value(), expected.has_value()) << span.name << " " << day;
       if (found) {
         EXPECT_EQ(found->kind, expected->kind);
         EXPECT_DOUBLE_EQ(found->beginUt, expected->beginUt);
         ++days;
       }
     }
-    EXPECT_GT(days, 10) << place.latitude;
+    EXPECT_GE(days, span.minDays) << span.name;
   }
+}
+
+// A search ends at its horizon, having asked the library once, where the next eclipse seen lies
+// beyond it; and a degenerate eclipse the library answers from a start after its end is passed
+// by the next search, which finds the one after it.
+TEST(EclipseTest, SearchEndsAtItsHorizon) {
+  constexpr GeoPoint kPune{18.5204, 73.8567, 0};
+  const EclipseSearch none = NextSolarEclipse(kPune, Ut(2024, 4, 1), Ut(2024, 4, 20));
+  EXPECT_FALSE(none.eclipse);
+  EXPECT_EQ(none.librarySearches, 1);
+  constexpr GeoPoint kReykjavik{64.1466, -21.9426, 0};
+  const EclipseSearch past = NextSolarEclipse(kReykjavik, Ut(2006, 3, 24), Ut(2009, 1, 1));
+  ASSERT_TRUE(past.eclipse);
+  EXPECT_GT(past.eclipse->beginUt, Ut(2006, 4, 1));
+  EXPECT_LE(past.librarySearches, 3);
 }
 
 // Before 1800, outside the span of the ephemeris files, the library's analytical theory answers
 // and the eclipse says so.
 TEST(EclipseTest, AnalyticalOutsideTheFiles) {
-  const Eclipse e = NextSolarEclipse(kNewDelhi, Ut(1700, 1, 1));
+  const Eclipse e = NextSolarEclipse(kNewDelhi, Ut(1700, 1, 1), Ut(1800, 1, 1)).eclipse.value();
   EXPECT_EQ(e.ephemeris, Ephemeris::Analytical);
   EXPECT_LT(e.beginUt, Ut(1800, 1, 1));
 }
