@@ -123,12 +123,23 @@ struct DayEclipse {
   double magnitude = 0;  // the sun's diameter covered; the moon's umbral (penumbral) magnitude
 };
 
+// The festival of several days that a festival day belongs to, and which of its days it is.
+struct FestivalSpanDay {
+  std::string key;         // plain ASCII, e.g. "navaratri"
+  std::string devanagari;  // the whole festival's names
+  std::string latin;
+  int day = 0;   // this day's place among the festival's named days, 1..days
+  int days = 0;  // how many named days it has
+};
+
 // A festival or fast of the day with the reason its rule gives; filled by the festival engine.
 struct FestivalOfDay {
   std::string key;         // plain ASCII, e.g. "ganesh-chaturthi"
   std::string devanagari;  // the name in Devanagari
   std::string latin;       // the name in Latin script
   std::string reason;      // one line: why this day
+  std::optional<Span> parana;           // an ekadashi's: when to break the fast, on the next day
+  std::optional<FestivalSpanDay> span;  // the festival of several days this is a day of
 };
 
 // The region whose rules gave the festivals, and why it is the one; filled by the festival engine.

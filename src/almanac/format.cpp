@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
-#include <nlohmann/json.hpp>
 
+#include "calendar/json_text.h"
 #include "calendar/text.h"
 
 namespace vedoria {
@@ -71,50 +71,77 @@ void Line(std::string& text, Word label, Script script, const std::string& value
 
 // ---- The JSON of a day ----
 
-using json = nlohmann::ordered_json;
-
-json InstantJson(const std::optional<Instant>& instant) {
-  return instant ? json(IsoInstantText(*instant)) : json(nullptr);
-}
-
-json NameJson(int index, NameOf name) {
-  return {{"index", index}, {"devanagari", name(index, Script::Devanagari)}, {"latin", name(index, Script::Latin)}};
-}
-
-json EntriesJson(const std::vector<AngaEntry>& entries, NameOf name, bool withPaksha = false, bool withPada = false) {
-  json list = json::array();
-  for (const AngaEntry& entry : entries) {
-    json item = NameJson(entry.index, name);
-    if (withPaksha) item["paksha"] = entry.index > 15 ? "krishna" : "shukla";
-    if (withPada) item["pada"] = entry.pada;
-    item["start"] = IsoInstantText(entry.start);
-    item["end"] = IsoInstantText(entry.end);
-    list.push_back(std::move(item));
+void InstantJson(JsonWriter& json, const std::optional<Instant>& instant) {
+  if (instant) {
+    json.String(IsoInstantText(*instant));
+  } else {
+    json.Null();
   }
-  return list;
 }
 
-json MonthJson(const LunarMonth& month) {
-  json item = NameJson(month.index, MonthName);
-  item["adhik"] = month.adhik;
-  item["nija"] = month.nija;
-  item["kshaya"] = month.kshaya;
-  return item;
+// The members of a name: its index and its two scripts, inside an object the caller opened.
+void NameMembers(JsonWriter& json, int index, NameOf name) {
+  json.Key("index").Integer(index);
+  json.Key("devanagari").String(name(index, Script::Devanagari));
+  json.Key("latin").String(name(index, Script::Latin));
 }
 
-json SpanJson(const Span& span) { return {{"start", IsoInstantText(span.start)}, {"end", IsoInstantText(span.end)}}; }
+void NameJson(JsonWriter& json, int index, NameOf name) {
+  json.Open('{');
+  NameMembers(json, index, name);
+  json.Close('}');
+}
 
-json SpansJson(const std::vector<Span>& spans) {
-  json list = json::array();
-  for (const Span& span : spans) list.push_back(SpanJson(span));
-  return list;
+void EntriesJson(JsonWriter& json, const std::vector<AngaEntry>& entries, NameOf name, bool withPaksha = false,
+                 bool withPada = false) {
+  json.Open('[');
+  for (const AngaEntry& entry : entries) {
+    json.Open('{');
+    NameMembers(json, entry.index, name);
+    if (withPaksha) json.Key("paksha").String(entry.index > 15 ? "krishna" : "shukla");
+    if (withPada) json.Key("pada").Integer(entry.pada);
+    json.Key("start").String(IsoInstantText(entry.start));
+    json.Key("end").String(IsoInstantText(entry.end));
+    json.Close('}');
+  }
+  json.Close(']');
+}
+
+void MonthJson(JsonWriter& json, const LunarMonth& month) {
+  json.Open('{');
+  NameMembers(json, month.index, MonthName);
+  json.Key("adhik").Bool(month.adhik);
+  json.Key("nija").Bool(month.nija);
+  json.Key("kshaya").Bool(month.kshaya);
+  json.Close('}');
+}
+
+// The members of a span, inside an object the caller opened.
+void SpanMembers(JsonWriter& json, const Span& span) {
+  json.Key("start").String(IsoInstantText(span.start));
+  json.Key("end").String(IsoInstantText(span.end));
+}
+
+void SpanJson(JsonWriter& json, const Span& span) {
+  json.Open('{');
+  SpanMembers(json, span);
+  json.Close('}');
+}
+
+void SpansJson(JsonWriter& json, const std::vector<Span>& spans) {
+  json.Open('[');
+  for (const Span& span : spans) SpanJson(json, span);
+  json.Close(']');
 }
 
 // {"mr": .., "hi": .., "en": ..}: a name in the three languages.
 template <typename Which>
-json NamesJson(std::string_view (*name)(Which, Language), Which which) {
-  return {{"mr", name(which, Language::Marathi)}, {"hi", name(which, Language::Hindi)},
-          {"en", name(which, Language::English)}};
+void NamesJson(JsonWriter& json, std::string_view (*name)(Which, Language), Which which) {
+  json.Open('{');
+  json.Key("mr").String(name(which, Language::Marathi));
+  json.Key("hi").String(name(which, Language::Hindi));
+  json.Key("en").String(name(which, Language::English));
+  json.Close('}');
 }
 
 // In the order of enum class Choghadiya, of Planet, of Quality and of BhadraResidence.
@@ -123,67 +150,104 @@ constexpr std::string_view kPlanetKeys[] = {"sun", "venus", "mercury", "moon", "
 constexpr std::string_view kQualityKeys[] = {"good", "neutral", "bad"};
 constexpr std::string_view kResidenceKeys[] = {"earth", "heaven", "netherworld"};
 
-json ChoghadiyaJson(const std::vector<ChoghadiyaSpan>& choghadiyas) {
-  json list = json::array();
+void ChoghadiyaJson(JsonWriter& json, const std::vector<ChoghadiyaSpan>& choghadiyas) {
+  json.Open('[');
   for (const ChoghadiyaSpan& c : choghadiyas) {
-    list.push_back({{"key", kChoghadiyaKeys[static_cast<int>(c.kind)]}, {"name", NamesJson(ChoghadiyaName, c.kind)},
-                    {"start", IsoInstantText(c.span.start)}, {"end", IsoInstantText(c.span.end)},
-                    {"part", c.night ? "night" : "day"}, {"quality", kQualityKeys[static_cast<int>(QualityOf(c.kind))]}});
+    json.Open('{');
+    json.Key("key").String(kChoghadiyaKeys[static_cast<int>(c.kind)]);
+    json.Key("name"), NamesJson(json, ChoghadiyaName, c.kind);
+    SpanMembers(json, c.span);
+    json.Key("part").String(c.night ? "night" : "day");
+    json.Key("quality").String(kQualityKeys[static_cast<int>(QualityOf(c.kind))]);
+    json.Close('}');
   }
-  return list;
+  json.Close(']');
 }
 
-json HoraJson(const std::vector<HoraSpan>& horas) {
-  json list = json::array();
+void HoraJson(JsonWriter& json, const std::vector<HoraSpan>& horas) {
+  json.Open('[');
   for (const HoraSpan& h : horas) {
-    list.push_back({{"key", kPlanetKeys[static_cast<int>(h.lord)]}, {"name", NamesJson(PlanetName, h.lord)},
-                    {"start", IsoInstantText(h.span.start)}, {"end", IsoInstantText(h.span.end)}});
+    json.Open('{');
+    json.Key("key").String(kPlanetKeys[static_cast<int>(h.lord)]);
+    json.Key("name"), NamesJson(json, PlanetName, h.lord);
+    SpanMembers(json, h.span);
+    json.Close('}');
   }
-  return list;
+  json.Close(']');
 }
 
-json BhadraJson(const std::vector<Bhadra>& bhadras) {
-  json list = json::array();
+void BhadraJson(JsonWriter& json, const std::vector<Bhadra>& bhadras) {
+  json.Open('[');
   for (const Bhadra& b : bhadras) {
-    list.push_back({{"start", IsoInstantText(b.span.start)}, {"end", IsoInstantText(b.span.end)},
-                    {"mukha", SpanJson(b.mukha)}, {"puchha", SpanJson(b.puchha)},
-                    {"residence", kResidenceKeys[static_cast<int>(b.residence)]},
-                    {"residence_name", NamesJson(BhadraResidenceName, b.residence)}});
+    json.Open('{');
+    SpanMembers(json, b.span);
+    json.Key("mukha"), SpanJson(json, b.mukha);
+    json.Key("puchha"), SpanJson(json, b.puchha);
+    json.Key("residence").String(kResidenceKeys[static_cast<int>(b.residence)]);
+    json.Key("residence_name"), NamesJson(json, BhadraResidenceName, b.residence);
+    json.Close('}');
   }
-  return list;
+  json.Close(']');
 }
 
-json PeriodsJson(const std::optional<DayPeriods>& periods) {
-  if (!periods) return nullptr;
-  return {{"rahu_kalam", SpanJson(periods->rahuKalam)}, {"yamaganda", SpanJson(periods->yamaganda)},
-          {"gulika_kalam", SpanJson(periods->gulikaKalam)}, {"abhijit", SpanJson(periods->abhijit)},
-          {"brahma", SpanJson(periods->brahma)}, {"durmuhurta", SpansJson(periods->durmuhurta)},
-          {"pratah", SpanJson(periods->pratah)}, {"sangava", SpanJson(periods->sangava)},
-          {"madhyahna", SpanJson(periods->madhyahna)}, {"aparahna", SpanJson(periods->aparahna)},
-          {"sayahna", SpanJson(periods->sayahna)}, {"pradosha", SpanJson(periods->pradosha)},
-          {"nishita", SpanJson(periods->nishita)}, {"vijay", SpanJson(periods->vijay)},
-          {"godhuli", SpanJson(periods->godhuli)},
-          {"sandhya", {{"pratah", SpanJson(periods->pratahSandhya)}, {"sayam", SpanJson(periods->sayamSandhya)}}},
-          {"choghadiya", ChoghadiyaJson(periods->choghadiya)}, {"hora", HoraJson(periods->hora)},
-          {"bhadra", BhadraJson(periods->bhadra)}, {"amrit_kalam", SpansJson(periods->amritKalam)},
-          {"varjyam", SpansJson(periods->varjyam)},
-          {"panchaka", periods->panchaka ? SpanJson(*periods->panchaka) : json(nullptr)},
-          {"gand_mool", SpansJson(periods->gandMool)}};
+void PeriodsJson(JsonWriter& json, const std::optional<DayPeriods>& periods) {
+  if (!periods) {
+    json.Null();
+    return;
+  }
+  const DayPeriods& p = *periods;
+  json.Open('{');
+  json.Key("rahu_kalam"), SpanJson(json, p.rahuKalam);
+  json.Key("yamaganda"), SpanJson(json, p.yamaganda);
+  json.Key("gulika_kalam"), SpanJson(json, p.gulikaKalam);
+  json.Key("abhijit"), SpanJson(json, p.abhijit);
+  json.Key("brahma"), SpanJson(json, p.brahma);
+  json.Key("durmuhurta"), SpansJson(json, p.durmuhurta);
+  json.Key("pratah"), SpanJson(json, p.pratah);
+  json.Key("sangava"), SpanJson(json, p.sangava);
+  json.Key("madhyahna"), SpanJson(json, p.madhyahna);
+  json.Key("aparahna"), SpanJson(json, p.aparahna);
+  json.Key("sayahna"), SpanJson(json, p.sayahna);
+  json.Key("pradosha"), SpanJson(json, p.pradosha);
+  json.Key("nishita"), SpanJson(json, p.nishita);
+  json.Key("vijay"), SpanJson(json, p.vijay);
+  json.Key("godhuli"), SpanJson(json, p.godhuli);
+  json.Key("sandhya").Open('{');
+  json.Key("pratah"), SpanJson(json, p.pratahSandhya);
+  json.Key("sayam"), SpanJson(json, p.sayamSandhya);
+  json.Close('}');
+  json.Key("choghadiya"), ChoghadiyaJson(json, p.choghadiya);
+  json.Key("hora"), HoraJson(json, p.hora);
+  json.Key("bhadra"), BhadraJson(json, p.bhadra);
+  json.Key("amrit_kalam"), SpansJson(json, p.amritKalam);
+  json.Key("varjyam"), SpansJson(json, p.varjyam);
+  if (p.panchaka) {
+    json.Key("panchaka"), SpanJson(json, *p.panchaka);
+  } else {
+    json.Key("panchaka").Null();
+  }
+  json.Key("gand_mool"), SpansJson(json, p.gandMool);
+  json.Close('}');
 }
 
 // "solar-total" .. "lunar-penumbral", in the order of EclipseKind.
 constexpr std::string_view kEclipseKeys[] = {"solar-total", "solar-annular", "solar-hybrid", "solar-partial",
                                              "lunar-total", "lunar-partial", "lunar-penumbral"};
 
-json EclipseJson(const std::optional<DayEclipse>& eclipse) {
-  if (!eclipse) return nullptr;
-  return {{"kind", kEclipseKeys[static_cast<int>(eclipse->kind)]},
-          {"devanagari", EclipseKindName(eclipse->kind, Script::Devanagari)},
-          {"latin", EclipseKindName(eclipse->kind, Script::Latin)},
-          {"begin", IsoInstantText(eclipse->begin)},
-          {"maximum", IsoInstantText(eclipse->maximum)},
-          {"end", IsoInstantText(eclipse->end)},
-          {"magnitude", std::round(eclipse->magnitude * 1000) / 1000}};
+void EclipseJson(JsonWriter& json, const std::optional<DayEclipse>& eclipse) {
+  if (!eclipse) {
+    json.Null();
+    return;
+  }
+  json.Open('{');
+  json.Key("kind").String(kEclipseKeys[static_cast<int>(eclipse->kind)]);
+  json.Key("devanagari").String(EclipseKindName(eclipse->kind, Script::Devanagari));
+  json.Key("latin").String(EclipseKindName(eclipse->kind, Script::Latin));
+  json.Key("begin").String(IsoInstantText(eclipse->begin));
+  json.Key("maximum").String(IsoInstantText(eclipse->maximum));
+  json.Key("end").String(IsoInstantText(eclipse->end));
+  json.Key("magnitude").Number(std::round(eclipse->magnitude * 1000) / 1000);
+  json.Close('}');
 }
 
 std::string_view PolarKey(const AlmanacDay& day) {
@@ -331,58 +395,109 @@ std::string ReadableDay(const AlmanacDay& day, Script script, MonthSystem months
     // One festival a line, each with its reason.
     std::string festivals;
     for (const FestivalOfDay& festival : day.festivals) {
-      festivals += (festivals.empty() ? "" : "\n    ") + (script == Script::Devanagari ? festival.devanagari : festival.latin) +
-                   " — " + festival.reason;
+      festivals += (festivals.empty() ? "" : "\n    ") + FestivalLineText(festival, day, script);
     }
     Line(text, Word::Festivals, script, festivals);
   }
   return text;
 }
 
-std::string DayJson(const AlmanacDay& day) {
-  json festivals = json::array();
-  for (const FestivalOfDay& festival : day.festivals) {
-    festivals.push_back({{"key", festival.key}, {"devanagari", festival.devanagari}, {"latin", festival.latin},
-                         {"reason", festival.reason}});
+std::string FestivalLineText(const FestivalOfDay& festival, const AlmanacDay& day, Script script) {
+  const bool devanagari = script == Script::Devanagari;
+  std::string line = devanagari ? festival.devanagari : festival.latin;
+  if (festival.span) {
+    line += " (" + (devanagari ? festival.span->devanagari : festival.span->latin) + " " +
+            std::to_string(festival.span->day) + "/" + std::to_string(festival.span->days) + ")";
   }
-  json sankranti = nullptr;
-  if (day.sankranti) sankranti = {{"rashi", NameJson(day.sankranti->rashi, RashiName)}, {"instant", IsoInstantText(day.sankranti->instant)}};
+  line += " — " + festival.reason;
+  if (festival.parana) line += "; " + std::string(WordText(Word::Parana, script)) + " " + SpanText(*festival.parana, day);
+  return line;
+}
+
+void AppendDayJson(std::string& out, const AlmanacDay& day) {
+  JsonWriter json(out);
+  json.Open('{');
+  json.Key("date").String(IsoDateOfDayNumber(DayNumber(day.date)));
+  json.Key("place").Open('{');
+  json.Key("name").String(day.place.name);
+  json.Key("latitude").Number(day.place.point.latitude);
+  json.Key("longitude").Number(day.place.point.longitude);
+  json.Key("zone").String(day.zone);
+  json.Close('}');
   const std::string_view polar = PolarKey(day);
-  json out = {
-      {"date", IsoDateOfDayNumber(DayNumber(day.date))},
-      {"place", {{"name", day.place.name}, {"latitude", day.place.point.latitude},
-                 {"longitude", day.place.point.longitude}, {"zone", day.zone}}},
-      {"polar", polar.empty() ? json(nullptr) : json(polar)},
-      {"day_start", IsoInstantText(day.dayStart)},
-      {"day_end", IsoInstantText(day.dayEnd)},
-      {"sunrise", InstantJson(day.sunrise)},
-      {"sunset", InstantJson(day.sunset)},
-      {"next_sunrise", InstantJson(day.nextSunrise)},
-      {"moonrise", InstantJson(day.moonrise)},
-      {"moonset", InstantJson(day.moonset)},
-      {"vara", NameJson(day.vara, VaraName)},
-      {"tithi", EntriesJson(day.tithi, TithiName, true)},
-      {"karana", EntriesJson(day.karana, KaranaName)},
-      {"nakshatra", EntriesJson(day.nakshatra, NakshatraName, false, true)},
-      {"yoga", EntriesJson(day.yoga, YogaName)},
-      {"sun_rashi", EntriesJson(day.sunRashi, RashiName)},
-      {"moon_rashi", EntriesJson(day.moonRashi, RashiName)},
-      {"sankranti", sankranti},
-      {"month", {{"amanta", MonthJson(day.amanta)}, {"purnimanta", MonthJson(day.purnimanta)}}},
-      {"shaka", day.shaka},
-      {"vikram", day.vikram},
-      {"samvatsara", NameJson(day.samvatsara, SamvatsaraName)},
-      {"muhurtas", PeriodsJson(day.periods)},
-      {"eclipse", EclipseJson(day.eclipse)},
-      {"festivals", festivals},
-      {"engine", EphemerisName(day.ephemeris)},
-  };
-  if (!day.tradition.empty()) out["tradition"] = day.tradition;
-  if (!day.region.key.empty()) {
-    out["region"] = {{"key", day.region.key}, {"devanagari", day.region.devanagari}, {"latin", day.region.latin},
-                     {"reason", day.region.reason}};
+  if (polar.empty()) {
+    json.Key("polar").Null();
+  } else {
+    json.Key("polar").String(polar);
   }
-  return out.dump();
+  json.Key("day_start").String(IsoInstantText(day.dayStart));
+  json.Key("day_end").String(IsoInstantText(day.dayEnd));
+  json.Key("sunrise"), InstantJson(json, day.sunrise);
+  json.Key("sunset"), InstantJson(json, day.sunset);
+  json.Key("next_sunrise"), InstantJson(json, day.nextSunrise);
+  json.Key("moonrise"), InstantJson(json, day.moonrise);
+  json.Key("moonset"), InstantJson(json, day.moonset);
+  json.Key("vara"), NameJson(json, day.vara, VaraName);
+  json.Key("tithi"), EntriesJson(json, day.tithi, TithiName, true);
+  json.Key("karana"), EntriesJson(json, day.karana, KaranaName);
+  json.Key("nakshatra"), EntriesJson(json, day.nakshatra, NakshatraName, false, true);
+  json.Key("yoga"), EntriesJson(json, day.yoga, YogaName);
+  json.Key("sun_rashi"), EntriesJson(json, day.sunRashi, RashiName);
+  json.Key("moon_rashi"), EntriesJson(json, day.moonRashi, RashiName);
+  if (day.sankranti) {
+    json.Key("sankranti").Open('{');
+    json.Key("rashi"), NameJson(json, day.sankranti->rashi, RashiName);
+    json.Key("instant").String(IsoInstantText(day.sankranti->instant));
+    json.Close('}');
+  } else {
+    json.Key("sankranti").Null();
+  }
+  json.Key("month").Open('{');
+  json.Key("amanta"), MonthJson(json, day.amanta);
+  json.Key("purnimanta"), MonthJson(json, day.purnimanta);
+  json.Close('}');
+  json.Key("shaka").Integer(day.shaka);
+  json.Key("vikram").Integer(day.vikram);
+  json.Key("samvatsara"), NameJson(json, day.samvatsara, SamvatsaraName);
+  json.Key("muhurtas"), PeriodsJson(json, day.periods);
+  json.Key("eclipse"), EclipseJson(json, day.eclipse);
+  json.Key("festivals").Open('[');
+  for (const FestivalOfDay& festival : day.festivals) {
+    json.Open('{');
+    json.Key("key").String(festival.key);
+    json.Key("devanagari").String(festival.devanagari);
+    json.Key("latin").String(festival.latin);
+    json.Key("reason").String(festival.reason);
+    if (festival.parana) json.Key("parana"), SpanJson(json, *festival.parana);
+    if (festival.span) {
+      json.Key("span").Open('{');
+      json.Key("key").String(festival.span->key);
+      json.Key("devanagari").String(festival.span->devanagari);
+      json.Key("latin").String(festival.span->latin);
+      json.Key("day").Integer(festival.span->day);
+      json.Key("days").Integer(festival.span->days);
+      json.Close('}');
+    }
+    json.Close('}');
+  }
+  json.Close(']');
+  json.Key("engine").String(EphemerisName(day.ephemeris));
+  if (!day.tradition.empty()) json.Key("tradition").String(day.tradition);
+  if (!day.region.key.empty()) {
+    json.Key("region").Open('{');
+    json.Key("key").String(day.region.key);
+    json.Key("devanagari").String(day.region.devanagari);
+    json.Key("latin").String(day.region.latin);
+    json.Key("reason").String(day.region.reason);
+    json.Close('}');
+  }
+  json.Close('}');
+}
+
+std::string DayJson(const AlmanacDay& day) {
+  std::string text;
+  AppendDayJson(text, day);
+  return text;
 }
 
 }  // namespace vedoria

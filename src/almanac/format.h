@@ -31,13 +31,19 @@ std::string QualifiedMonthName(const LunarMonth& month, Script script);
 // and magnitude.
 std::string DayEclipseText(const DayEclipse& eclipse, const AlmanacDay& day, Script script);
 
+// "Chandraghanta Puja (Navaratri 3/9) — Tritiya prevails at sunrise 06:12; Parana 06:24 (+1)–08:41 (+1)":
+// a festival's name, the festival of several days it is a day of, its reason and its parana.
+std::string FestivalLineText(const FestivalOfDay& festival, const AlmanacDay& day, Script script);
+
 // The day as a person reads it at a glance: the date line, the place, sunrise and sunset,
 // moonrise and moonset, each anga with "until HH:MM" and the next one, the month line, the
 // muhurtas, bhadra and the choghadiyas (the horas too, withHora), the festivals one a line with
 // their reasons.
 std::string ReadableDay(const AlmanacDay& day, Script script, MonthSystem months, bool withHora = false);
 
-// The JSON of one day on one line (the help page documents its fields).
+// The JSON of one day on one line (the help page documents its fields), appended to `out`, and
+// as a text of its own.
+void AppendDayJson(std::string& out, const AlmanacDay& day);
 std::string DayJson(const AlmanacDay& day);
 
 }  // namespace vedoria

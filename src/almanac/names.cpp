@@ -119,7 +119,7 @@ constexpr std::array<Name, 13> kPeriod = {{
 }};
 
 // In the order of enum class Word; the Latin column is English, the language of that reader.
-constexpr std::array<Name, 31> kWord = {{
+constexpr std::array<Name, 32> kWord = {{
     {"सूर्योदय", "Sunrise"}, {"सूर्यास्त", "Sunset"}, {"पुढील सूर्योदय", "Next sunrise"},
     {"चंद्रोदय", "Moonrise"}, {"चंद्रास्त", "Moonset"}, {"नाही", "none"},
     {"पर्यंत", "until"}, {"नंतर", "then"}, {"तिथी", "Tithi"}, {"करण", "Karana"},
@@ -131,7 +131,7 @@ constexpr std::array<Name, 31> kWord = {{
     {"मुहूर्त", "Muhurtas"}, {"ग्रहण", "Eclipse"}, {"सण", "Festivals"},
     {"सूर्य मध्यरात्रीही दिसतो (मध्यरात्रीचा सूर्य)", "the sun is up at midnight (midnight sun)"},
     {"सूर्य उगवत नाही (ध्रुवीय रात्र)", "the sun does not rise (polar night)"},
-    {"गणना", "Ephemeris"},
+    {"गणना", "Ephemeris"}, {"पारणे", "Parana"},
 }};
 
 // In the order of enum class EclipseKind.
@@ -213,7 +213,7 @@ static_assert(EveryNameFilled(kNakshatra) && EveryNameFilled(kYoga) && EveryName
 static_assert(EveryNameFilled(kMonth) && EveryNameFilled(kVara) && EveryNameFilled(kSamvatsara));
 static_assert(EveryNameFilled(kPeriod) && EveryNameFilled(kWord) && EveryNameFilled(kEclipse));
 static_assert(kPeriod.size() == static_cast<std::size_t>(Period::Nishita) + 1);
-static_assert(kWord.size() == static_cast<std::size_t>(Word::Engine) + 1);
+static_assert(kWord.size() == static_cast<std::size_t>(Word::Parana) + 1);
 static_assert(kEclipse.size() == static_cast<std::size_t>(EclipseKind::LunarPenumbral) + 1);
 
 // The name at `position` (0-based) in the script, "" outside the table.

@@ -35,7 +35,7 @@ std::string_view PeriodName(Period period, Script script);
 enum class Word {
   Sunrise, Sunset, NextSunrise, Moonrise, Moonset, None, Until, Then, Tithi, Karana, Nakshatra, Pada, Yoga,
   SunRashi, MoonRashi, Sankranti, Amanta, Purnimanta, Month, Adhik, Nija, Kshaya, Shaka, Vikram,
-  Samvatsara, Muhurtas, Eclipse, Festivals, MidnightSun, PolarNight, Engine,
+  Samvatsara, Muhurtas, Eclipse, Festivals, MidnightSun, PolarNight, Engine, Parana,
 };
 std::string_view WordText(Word word, Script script);
 

@@ -17,7 +17,10 @@ int RunAlmanac(const AlmanacOptions& options, const CivilDate& today, std::ostre
   const Reckoned<AlmanacDay> day = ReckonDay(*asked.value, *ask);
   if (day.refusal) return RefusalExitCode(*day.refusal, err);
   if (options.json) {
-    out << DayJson(*day.value) << '\n';
+    std::string text;
+    AppendDayJson(text, *day.value);
+    text += '\n';
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
   } else {
     out << ReadableDay(*day.value, options.latin ? Script::Latin : Script::Devanagari,
                        options.purnimanta ? MonthSystem::Purnimanta : MonthSystem::Amanta);

@@ -34,7 +34,7 @@ int RunAlmanacRange(const AlmanacSpanOptions& options, AlmanacRangeFormat format
         if (first) AppendCsvRecord(text, AlmanacCsvColumns);
         AppendCsvRecord(text, AlmanacRow(day, script, months));
       } else {
-        text = DayJson(day);
+        AppendDayJson(text, day);
         text += '\n';
       }
       first = false;

@@ -37,6 +37,9 @@ struct Placement {
   std::string reason;
   std::optional<LunarMonth> month;     // the month its names speak of
   std::optional<Tradition> tradition;  // said where Smartas and Vaishnavas keep different days
+  std::optional<Span> parana;          // an ekadashi's
+  std::optional<std::size_t> spanRow;  // the row of the festival of several days it is a day of
+  int spanDay = 0;                     // which of that festival's days, 1..
 };
 
 // ---- The texts of the reasons ----
@@ -46,6 +49,10 @@ std::string Clock(const Instant& instant, const AlmanacDay& on) { return DayTime
 std::string SpanClock(const Span& span, const AlmanacDay& on) { return Clock(span.start, on) + "-" + Clock(span.end, on); }
 
 std::string TithiWord(int tithi) { return AsciiName(TithiName(tithi, Script::Latin)); }
+
+std::string NakshatraWord(int nakshatra) { return AsciiName(NakshatraName(nakshatra, Script::Latin)); }
+
+std::string VaraWord(int vara) { return AsciiName(VaraName(vara, Script::Latin)); }
 
 std::string MinutesText(double minutes) { return std::to_string(std::lround(minutes)) + " min"; }
 
@@ -91,7 +98,8 @@ class Reckoning {
  public:
   Reckoning(const std::vector<AlmanacDay>& days, Tradition tradition, Region region,
             const std::vector<FestivalRule>& rules)
-      : days_(days), tradition_(tradition), region_(region), rules_(rules), spells_(TithiSpells(days)) {}
+      : days_(days), tradition_(tradition), region_(region), rules_(rules), spells_(TithiSpells(days)),
+        nakshatraSpells_(NakshatraSpells(days)) {}
 
   std::vector<Placement> Placements() {
     for (std::size_t row = 0; row < rules_.size(); ++row) {
@@ -101,17 +109,20 @@ class Reckoning {
         case RuleKind::Sankranti: PlaceSankranti(row); break;
         case RuleKind::AdhikStart:
         case RuleKind::AdhikEnd: PlaceAdhik(row); break;
-        case RuleKind::DayAfter: PlaceDayAfter(row); break;
+        case RuleKind::Relative: PlaceRelative(row); break;
+        case RuleKind::Nakshatra: PlaceNakshatra(row); break;
+        case RuleKind::Span: break;
         default: PlaceTithi(row); break;
       }
     }
+    MarkSpanDays();
     return std::move(placements_);
   }
 
  private:
   // The covers of the deciding time on the days a spell touches and the day after it (whose
   // arunodaya lies in the spell's last day), for the part [from, to) of the spell.
-  std::vector<Cover> Covers(const TithiSpell& spell, DecidingTime time, const Instant& from, const Instant& to) const {
+  std::vector<Cover> Covers(const AngaSpell& spell, DecidingTime time, const Instant& from, const Instant& to) const {
     std::vector<Cover> covers;
     for (std::size_t day = spell.firstDay; day <= spell.lastDay + 1 && day < days_.size(); ++day) {
       if (const std::optional<Cover> cover = CoverOf(days_, day, time, from, to)) covers.push_back(*cover);
@@ -140,8 +151,7 @@ class Reckoning {
 
   // Where the tithi covers neither day's deciding time: the day on whose sunrise it prevails, or
   // failing that the day on which it begins.
-  Choice Fallback(const TithiSpell& spell, DecidingTime time) const {
-    const std::string what = TithiWord(spell.index);
+  Choice Fallback(const AngaSpell& spell, DecidingTime time, const std::string& what) const {
     if (time != DecidingTime::Sunrise) {
       const std::vector<Cover> sunrises = Covers(spell, DecidingTime::Sunrise, spell.start, spell.end);
       if (!sunrises.empty()) {
@@ -155,24 +165,29 @@ class Reckoning {
                      "; it begins at " + Clock(spell.start, days_[day]) + " on this day"};
   }
 
-  Choice Generic(const TithiSpell& spell, DecidingTime time, TieRule tie) const {
+  // The day whose deciding time the spell covers, of two the one the tie gives, of none the fall-back.
+  Choice Generic(const AngaSpell& spell, DecidingTime time, TieRule tie, const std::string& what) const {
     const std::vector<Cover> covers = Covers(spell, time, spell.start, spell.end);
-    if (covers.empty()) return Fallback(spell, time);
-    return Among(covers, tie, TithiWord(spell.index), time);
+    if (covers.empty()) return Fallback(spell, time, what);
+    return Among(covers, tie, what, time);
   }
 
-  const TithiSpell* Next(std::size_t spell) const { return spell + 1 < spells_.size() ? &spells_[spell + 1] : nullptr; }
+  Choice Generic(const AngaSpell& spell, DecidingTime time, TieRule tie) const {
+    return Generic(spell, time, tie, TithiWord(spell.index));
+  }
+
+  const AngaSpell* Next(std::size_t spell) const { return spell + 1 < spells_.size() ? &spells_[spell + 1] : nullptr; }
 
   // Smarta: the day on whose sunrise ekadashi prevails; of two, the second unless dwadashi ends
   // before the sunrise after it; of none, the day on which it begins.
   Choice SmartaEkadashi(std::size_t index) const {
-    const TithiSpell& spell = spells_[index];
+    const AngaSpell& spell = spells_[index];
     const std::vector<Cover> sunrises = Covers(spell, DecidingTime::Sunrise, spell.start, spell.end);
-    if (sunrises.empty()) return Fallback(spell, DecidingTime::Sunrise);
+    if (sunrises.empty()) return Fallback(spell, DecidingTime::Sunrise, "Ekadashi");
     const Cover& first = sunrises.front();
     if (sunrises.size() == 1) return {first.day, CoverText("Ekadashi", DecidingTime::Sunrise, first, days_[first.day])};
     const Cover& second = sunrises[1];
-    const TithiSpell* dwadashi = Next(index);
+    const AngaSpell* dwadashi = Next(index);
     const AlmanacDay& secondDay = days_[second.day];
     if (dwadashi && dwadashi->end.jdUt < secondDay.dayEnd.jdUt) {
       const AlmanacDay& chosen = days_[first.day];
@@ -186,7 +201,7 @@ class Reckoning {
 
   // Vaishnava: the day whose arunodaya lies wholly in ekadashi; of two the second; of none, the
   // first day whose arunodaya begins after ekadashi does.
-  Choice VaishnavaEkadashi(const TithiSpell& spell) const {
+  Choice VaishnavaEkadashi(const AngaSpell& spell) const {
     std::optional<std::size_t> whole, firstAfter;
     int wholeDays = 0;
     for (std::size_t day = spell.firstDay; day <= spell.lastDay + 2 && day < days_.size(); ++day) {
@@ -211,14 +226,14 @@ class Reckoning {
   }
 
   // The part of the spell free of bhadra: the half that is not Vishti.
-  static Span FreeOf(const TithiSpell& spell, const Span& bhadra) {
+  static Span FreeOf(const AngaSpell& spell, const Span& bhadra) {
     if (bhadra.start.jdUt - spell.start.jdUt < spell.end.jdUt - bhadra.end.jdUt) return {bhadra.end, spell.end};
     return {spell.start, bhadra.start};
   }
 
   // The day whose deciding time the part of the spell free of bhadra covers; nothing when bhadra
   // covers the deciding time of every day.
-  std::optional<Choice> FreeOfBhadra(const TithiSpell& spell, const FestivalRule& rule, const Span& bhadra) const {
+  std::optional<Choice> FreeOfBhadra(const AngaSpell& spell, const FestivalRule& rule, const Span& bhadra) const {
     const Span free = FreeOf(spell, bhadra);
     const std::vector<Cover> covers = Covers(spell, rule.time, free.start, free.end);
     if (covers.empty()) return std::nullopt;
@@ -229,7 +244,7 @@ class Reckoning {
   // has the tithi then, the next day when its tithi lasts three and a half praharas after sunrise
   // and the next tithi longer than a whole day, else that day after bhadra.
   Choice HolikaBhadra(std::size_t index, const FestivalRule& rule) const {
-    const TithiSpell& spell = spells_[index];
+    const AngaSpell& spell = spells_[index];
     const std::optional<Span> bhadra = BhadraOf(days_, spell);
     if (!bhadra) return Generic(spell, rule.time, rule.tie);
     if (const std::optional<Choice> free = FreeOfBhadra(spell, rule, *bhadra)) return *free;
@@ -238,7 +253,7 @@ class Reckoning {
     if (covers.size() != 1) return Generic(spell, rule.time, rule.tie);
     const std::string time(DecidingTimeName(rule.time));
     const std::size_t day = covers.front().day;
-    const TithiSpell* following = Next(index);
+    const AngaSpell* following = Next(index);
     const AlmanacDay& next = days_[day + 1];
     if (next.sunrise && next.sunset && following) {
       const double prahara = (next.sunset->jdUt - next.sunrise->jdUt) / 4;  // days
@@ -260,7 +275,7 @@ class Reckoning {
   // the second day when its tithi lasts three muhurtas after sunrise, else the first day's
   // pradosha after bhadra.
   Choice RakshaBhadra(std::size_t index, const FestivalRule& rule) const {
-    const TithiSpell& spell = spells_[index];
+    const AngaSpell& spell = spells_[index];
     const std::optional<Span> bhadra = BhadraOf(days_, spell);
     if (!bhadra) return Generic(spell, rule.time, rule.tie);
     if (const std::optional<Choice> free = FreeOfBhadra(spell, rule, *bhadra)) return *free;
@@ -285,21 +300,56 @@ class Reckoning {
                      Clock(from, chosen)};
   }
 
-  void Place(std::size_t row, const Choice& choice, std::optional<LunarMonth> month,
+  // Records the row's festival on the chosen day; a row of a weekday keeps only the days of that
+  // weekday. Returns whether it did.
+  bool Place(std::size_t row, const Choice& choice, std::optional<LunarMonth> month,
              std::optional<Tradition> tradition = std::nullopt) {
-    placements_.push_back({choice.day, row, choice.reason, month, tradition});
+    const FestivalRule& rule = rules_[row];
+    std::string reason = choice.reason;
+    if (rule.kind != RuleKind::Relative && rule.weekday != kAnyWeekday) {
+      if (days_[choice.day].vara != rule.weekday) return false;
+      reason += ", a " + VaraWord(rule.weekday);
+    }
+    placements_.push_back({choice.day, row, std::move(reason), month, tradition, std::nullopt, std::nullopt, 0});
+    return true;
+  }
+
+  // The parana of an ekadashi kept on `day`, on the next day. The rule as the almanacs print it:
+  // the fast is broken after sunrise, within dwadashi, not in hari vasara (the first quarter of
+  // dwadashi), best in pratahkal (the first fifth of the daylight), else after madhyahna; where
+  // dwadashi ends before that sunrise, in the pratahkal after it (Dharmasindhu, ekadashi
+  // nirnaya; the parana times of the panchangs of New Delhi follow it). Nothing on a polar day.
+  std::optional<Span> Parana(std::size_t index, std::size_t day) const {
+    const AngaSpell* dwadashi = Next(index);
+    if (!dwadashi || dwadashi->index != spells_[index].index + 1 || day + 1 >= days_.size()) return std::nullopt;
+    const AlmanacDay& next = days_[day + 1];
+    if (!next.sunrise || !next.periods) return std::nullopt;
+    const Instant& sunrise = *next.sunrise;
+    const DayPeriods& periods = *next.periods;
+    if (dwadashi->end.jdUt <= sunrise.jdUt) return Span{sunrise, periods.pratah.end};
+    const double quarter = (dwadashi->end.jdUt - dwadashi->start.jdUt) / 4;  // days
+    const Instant hariVasaraEnd{dwadashi->start.jdUt + quarter, dwadashi->end.offsetMinutes};
+    Instant start = Later(sunrise, hariVasaraEnd);
+    if (start.jdUt < periods.pratah.end.jdUt) return Span{start, Earlier(periods.pratah.end, dwadashi->end)};
+    // Hari vasara lasts past pratahkal: after madhyahna, in aparahna, unless dwadashi ends sooner.
+    if (dwadashi->end.jdUt <= periods.madhyahna.end.jdUt) return Span{start, dwadashi->end};
+    start = Later(start, periods.madhyahna.end);
+    if (start.jdUt >= periods.aparahna.end.jdUt) return Span{start, dwadashi->end};
+    return Span{start, Earlier(periods.aparahna.end, dwadashi->end)};
   }
 
   void PlaceTithi(std::size_t row) {
     const FestivalRule& rule = rules_[row];
     for (std::size_t index = 0; index < spells_.size(); ++index) {
-      const TithiSpell& spell = spells_[index];
+      const AngaSpell& spell = spells_[index];
       // Each rule looks at most two days past the spell's last day.
       if (spell.index != rule.tithi || !MonthMatches(rule, spell.month) || spell.lastDay + 2 >= days_.size()) continue;
       switch (rule.kind) {
-        case RuleKind::Ekadashi:
-          Place(row, tradition_ == Tradition::Smarta ? SmartaEkadashi(index) : VaishnavaEkadashi(spell), spell.month);
+        case RuleKind::Ekadashi: {
+          const Choice choice = tradition_ == Tradition::Smarta ? SmartaEkadashi(index) : VaishnavaEkadashi(spell);
+          if (Place(row, choice, spell.month)) placements_.back().parana = Parana(index, choice.day);
           break;
+        }
         case RuleKind::HolikaBhadra: Place(row, HolikaBhadra(index, rule), spell.month); break;
         case RuleKind::RakshaBhadra: Place(row, RakshaBhadra(index, rule), spell.month); break;
         case RuleKind::SmartaVaishnava: PlaceBothTraditions(row, spell); break;
@@ -310,7 +360,7 @@ class Reckoning {
 
   // The Smartas' day by the row's deciding time, the Vaishnavas' by sunrise: one festival where
   // they agree, one on each day, each with its tradition, where they do not.
-  void PlaceBothTraditions(std::size_t row, const TithiSpell& spell) {
+  void PlaceBothTraditions(std::size_t row, const AngaSpell& spell) {
     const FestivalRule& rule = rules_[row];
     const Choice smarta = Generic(spell, rule.time, rule.tie);
     const Choice vaishnava = Generic(spell, DecidingTime::Sunrise, TieRule::More);
@@ -352,14 +402,79 @@ class Reckoning {
     }
   }
 
-  void PlaceDayAfter(std::size_t row) {
+  // The days whose deciding time the nakshatra covers (of two, the one the tie gives; of none, the
+  // day on whose sunrise it prevails or on which it begins), kept where that day lies in the
+  // row's lunar month, the sun's rashi or the tithi range at its sunrise, and on its weekday.
+  void PlaceNakshatra(std::size_t row) {
     const FestivalRule& rule = rules_[row];
-    const std::size_t placed = placements_.size();
-    for (std::size_t i = 0; i < placed; ++i) {
-      const Placement& before = placements_[i];
-      const FestivalRule& of = rules_[before.row];
-      if (of.key != rule.after || before.day + 1 >= days_.size()) continue;
-      Place(row, {before.day + 1, "The day after " + of.latin}, before.month);
+    for (const AngaSpell& spell : nakshatraSpells_) {
+      if (spell.index != rule.nakshatra || spell.lastDay + 2 >= days_.size()) continue;
+      const Choice choice = Generic(spell, rule.time, rule.tie, NakshatraWord(spell.index));
+      const AlmanacDay& day = days_[choice.day];
+      const double sunrise = SunriseOf(day).jdUt;
+      if (!MonthMatches(rule, day.amanta)) continue;
+      if (rule.rashi != 0 && AngaAt(day.sunRashi, sunrise) != rule.rashi) continue;
+      if (rule.lastTithi != 0) {
+        const int tithi = AngaAt(day.tithi, sunrise);
+        if (tithi < rule.tithi || tithi > rule.lastTithi) continue;
+      }
+      Place(row, choice, day.amanta);
+    }
+  }
+
+  // A number of days, or the first or last weekday, after or before the day of each festival of
+  // the anchor row, or the day of the anchor tithi (the day on whose sunrise it prevails).
+  void PlaceRelative(std::size_t row) {
+    const FestivalRule& rule = rules_[row];
+    if (!rule.anchor.empty()) {
+      const std::size_t placed = placements_.size();
+      for (std::size_t i = 0; i < placed; ++i) {
+        const Placement before = placements_[i];
+        const FestivalRule& of = rules_[before.row];
+        if (of.key == rule.anchor) PlaceFrom(row, before.day, of.latin, before.month);
+      }
+      return;
+    }
+    for (const AngaSpell& spell : spells_) {
+      if (spell.index != rule.tithi || !MonthMatches(rule, spell.month) || spell.lastDay + 2 >= days_.size()) continue;
+      const Choice anchor = Generic(spell, DecidingTime::Sunrise, TieRule::First);
+      PlaceFrom(row, anchor.day, MonthText(spell.month, Script::Latin) + " " + TithiWord(spell.index), spell.month);
+    }
+  }
+
+  void PlaceFrom(std::size_t row, std::size_t anchorDay, const std::string& anchor, std::optional<LunarMonth> month) {
+    const FestivalRule& rule = rules_[row];
+    const auto last = static_cast<std::ptrdiff_t>(days_.size()) - 1;
+    auto day = static_cast<std::ptrdiff_t>(anchorDay) + rule.days;
+    while (rule.weekday != kAnyWeekday && day >= 0 && day <= last && days_[static_cast<std::size_t>(day)].vara != rule.weekday) {
+      day += rule.days;
+    }
+    if (day < 0 || day > last) return;
+    const std::string direction = rule.days > 0 ? " after " : " before ";
+    std::string reason;
+    if (rule.weekday != kAnyWeekday) {
+      reason = "The " + VaraWord(rule.weekday) + direction + anchor + ", " + IsoDateText(days_[anchorDay].date);
+    } else if (std::abs(rule.days) == 1) {
+      reason = "The day" + direction + anchor;
+    } else {
+      reason = std::to_string(std::abs(rule.days)) + " days" + direction + anchor;
+    }
+    Place(row, {static_cast<std::size_t>(day), reason}, month);
+  }
+
+  // Each festival that is a day of a festival of several days learns which.
+  void MarkSpanDays() {
+    for (std::size_t row = 0; row < rules_.size(); ++row) {
+      const FestivalRule& span = rules_[row];
+      if (span.kind != RuleKind::Span) continue;
+      for (Placement& placement : placements_) {
+        const std::string& key = rules_[placement.row].key;
+        for (std::size_t day = 0; day < span.members.size(); ++day) {
+          if (std::ranges::find(span.members[day], key) == span.members[day].end()) continue;
+          placement.spanRow = row;
+          placement.spanDay = static_cast<int>(day) + 1;
+        }
+      }
     }
   }
 
@@ -367,13 +482,20 @@ class Reckoning {
   Tradition tradition_;
   Region region_;
   const std::vector<FestivalRule>& rules_;
-  std::vector<TithiSpell> spells_;
+  std::vector<AngaSpell> spells_;
+  std::vector<AngaSpell> nakshatraSpells_;
   std::vector<Placement> placements_;
 };
 
 // The festival of a placement with its names filled in.
-FestivalOfDay FestivalOf(const Placement& placement, const FestivalRule& rule, const AlmanacDay& day) {
-  FestivalOfDay festival{rule.key, rule.devanagari, rule.latin, placement.reason};
+FestivalOfDay FestivalOf(const Placement& placement, const std::vector<FestivalRule>& rules, const AlmanacDay& day) {
+  const FestivalRule& rule = rules[placement.row];
+  FestivalOfDay festival{rule.key, rule.devanagari, rule.latin, placement.reason, placement.parana, std::nullopt};
+  if (placement.spanRow) {
+    const FestivalRule& span = rules[*placement.spanRow];
+    festival.span = FestivalSpanDay{span.key, span.devanagari, span.latin, placement.spanDay,
+                                    static_cast<int>(span.members.size())};
+  }
   if (!rule.note.empty()) festival.reason += "; " + rule.note;
   for (std::string* text : {&festival.devanagari, &festival.latin, &festival.reason}) {
     if (placement.month) Replace(*text, "{month}", MonthText(*placement.month, text == &festival.devanagari ? Script::Devanagari : Script::Latin));
@@ -416,7 +538,7 @@ void MarkFestivals(std::vector<AlmanacDay>& days, Tradition tradition, const Reg
   for (const Placement& placement : placements) {
     if (placement.day < margin || placement.day + margin >= days.size()) continue;
     AlmanacDay& day = days[placement.day];
-    day.festivals.push_back(FestivalOf(placement, rules[placement.row], day));
+    day.festivals.push_back(FestivalOf(placement, rules, day));
   }
 }
 

@@ -27,8 +27,9 @@ std::optional<Tradition> TraditionOfKey(std::string_view key);
 
 // The days reckoned before and after the days whose festivals are wanted. A tithi touches at most
 // three days and a festival falls at most two days after the last of them (the Vaishnava ekadashi
-// after an arunodaya in dashami, Dhulivandan after a Holika Dahan on a tithi's last day).
-inline constexpr int kFestivalMarginDays = 4;
+// after an arunodaya in dashami, Dhulivandan after a Holika Dahan on a tithi's last day); a
+// relative row looks up to a week further (Varalakshmi Vratam, the Friday before a purnima).
+inline constexpr int kFestivalMarginDays = 4 + kRelativeReachDays;
 
 // Writes `festivals`, `tradition` and `region` of days[kFestivalMarginDays .. size -
 // kFestivalMarginDays), decided from all of `days`: consecutive almanac days at one place, in date

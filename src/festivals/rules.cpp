@@ -19,12 +19,14 @@ constexpr std::array<std::string_view, 9> kTimeNames = {
 static_assert(kTimeNames.size() == static_cast<std::size_t>(DecidingTime::Moonrise) + 1);
 
 // The words of the rule field; "adhik" stands for both ends of the month, told apart by the row's "when".
-constexpr std::array<std::string_view, 8> kRuleNames = {
-    "generic", "ekadashi", "holika-bhadra", "raksha-bhadra", "smarta-vaishnava", "sankranti", "day-after", "adhik",
+constexpr std::array<std::string_view, 10> kRuleNames = {
+    "generic", "ekadashi", "holika-bhadra", "raksha-bhadra", "smarta-vaishnava",
+    "nakshatra", "sankranti", "relative", "span", "adhik",
 };
-constexpr std::array<RuleKind, 8> kRuleKinds = {
+constexpr std::array<RuleKind, 10> kRuleKinds = {
     RuleKind::Generic,         RuleKind::Ekadashi,  RuleKind::HolikaBhadra, RuleKind::RakshaBhadra,
-    RuleKind::SmartaVaishnava, RuleKind::Sankranti, RuleKind::DayAfter,     RuleKind::AdhikStart,
+    RuleKind::SmartaVaishnava, RuleKind::Nakshatra, RuleKind::Sankranti,    RuleKind::Relative,
+    RuleKind::Span,            RuleKind::AdhikStart,
 };
 
 constexpr std::array<std::string_view, 12> kMonthWords = {
@@ -35,6 +37,19 @@ constexpr std::array<std::string_view, 12> kMonthWords = {
 constexpr std::array<std::string_view, 12> kRashiWords = {
     "mesha", "vrishabha", "mithuna", "karka", "simha", "kanya",
     "tula", "vrishchika", "dhanu", "makara", "kumbha", "mina",
+};
+
+// 0 Sunday .. 6 Saturday.
+constexpr std::array<std::string_view, 7> kWeekdayWords = {
+    "sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday",
+};
+
+constexpr std::array<std::string_view, 27> kNakshatraWords = {
+    "ashvini",     "bharani",         "krittika",        "rohini",     "mrigashira",    "ardra",
+    "punarvasu",   "pushya",          "ashlesha",        "magha",      "purva-phalguni", "uttara-phalguni",
+    "hasta",       "chitra",          "swati",           "vishakha",   "anuradha",      "jyeshtha",
+    "mula",        "purva-ashadha",   "uttara-ashadha",  "shravana",   "dhanishta",     "shatabhisha",
+    "purva-bhadrapada", "uttara-bhadrapada", "revati",
 };
 
 constexpr std::array<std::string_view, 3> kPlaceholders = {"{month}", "{shaka}", "{vikram}"};
@@ -88,10 +103,11 @@ std::string Joined(const std::vector<std::string_view>& words) {
   return text;
 }
 
-// Two rows that name the same festival at the same tithi, rashi or day in some region.
+// Two rows that name the same festival at the same tithi, nakshatra, rashi or day in some region.
 bool SameRow(const FestivalRule& a, const FestivalRule& b) {
   return a.key == b.key && a.kind == b.kind && a.months == b.months && a.month == b.month && a.tithi == b.tithi &&
-         a.rashi == b.rashi && a.after == b.after && (a.regions & b.regions) != 0;
+         a.lastTithi == b.lastTithi && a.rashi == b.rashi && a.nakshatra == b.nakshatra && a.weekday == b.weekday &&
+         a.anchor == b.anchor && a.days == b.days && a.members == b.members && (a.regions & b.regions) != 0;
 }
 
 bool IsKey(std::string_view key) {
@@ -107,6 +123,17 @@ std::optional<std::string> BadPlaceholder(std::string_view text) {
     if (std::ranges::find(kPlaceholders, word) == kPlaceholders.end()) return std::string(word);
   }
   return std::nullopt;
+}
+
+// The rules a tithi row may have.
+bool IsTithiKind(RuleKind kind) {
+  return kind == RuleKind::Generic || kind == RuleKind::Ekadashi || kind == RuleKind::HolikaBhadra ||
+         kind == RuleKind::RakshaBhadra || kind == RuleKind::SmartaVaishnava;
+}
+
+std::string_view RuleWord(RuleKind kind) {
+  if (kind == RuleKind::AdhikEnd) kind = RuleKind::AdhikStart;
+  return kRuleNames[static_cast<std::size_t>(std::ranges::find(kRuleKinds, kind) - kRuleKinds.begin())];
 }
 
 // Reads one row's fields into a rule; throws with the row's line.
@@ -137,12 +164,16 @@ class RowReader {
     ReadWhen(rule, Words(fields[3]));
     ReadTime(rule, fields[4], fields[5]);
     rule.regions = Regions(fields[7]);
-    const bool hasMonth = rule.tithi > 0 || rule.kind == RuleKind::AdhikStart || rule.kind == RuleKind::AdhikEnd;
+    const bool hasMonth = rule.tithi > 0 || rule.kind == RuleKind::Nakshatra || rule.kind == RuleKind::AdhikStart ||
+                          rule.kind == RuleKind::AdhikEnd;
     if (!hasMonth && (rule.devanagari + rule.latin).find("{month}") != std::string::npos) {
-      Fail("{month} stands only in the names of a tithi or an adhik month");
+      Fail("{month} stands only in the names of a tithi, a nakshatra or an adhik month");
     }
     for (const FestivalRule& other : earlier_) {
       if (SameRow(rule, other)) Fail("the row repeats the one on line " + std::to_string(other.line));
+      if (rule.kind == RuleKind::Span && other.kind == RuleKind::Span && other.key == rule.key) {
+        Fail("the span " + rule.key + " is named on line " + std::to_string(other.line) + " already");
+      }
     }
     return rule;
   }
@@ -150,68 +181,195 @@ class RowReader {
  private:
   [[noreturn]] void Fail(const std::string& why) const { throw FestivalRulesError(line_, why); }
 
+  bool Known(std::string_view key) const {
+    return std::ranges::any_of(earlier_, [&](const FestivalRule& r) { return r.key == key && r.kind != RuleKind::Span; });
+  }
+
+  // The kind of row the words of "when" describe, by their first words.
+  static std::optional<RuleKind> ShapeOf(const std::vector<std::string_view>& words) {
+    if (words.empty()) return std::nullopt;
+    const std::string_view first = words[0];
+    if (words.size() >= 2 && first == "sun" && words[1] == "enters") return RuleKind::Sankranti;
+    if (words.size() == 2 && first == "adhik" && (words[1] == "start" || words[1] == "end")) return RuleKind::AdhikStart;
+    if (first == "nakshatra") return RuleKind::Nakshatra;
+    if (first == "days") return RuleKind::Span;
+    const bool relative = words.size() >= 3 && (words[1] == "after" || words[1] == "before" ||
+                                                (words.size() >= 4 && words[1] == "days" && (words[2] == "after" || words[2] == "before")));
+    if (relative) return RuleKind::Relative;
+    return std::nullopt;  // a tithi
+  }
+
   void ReadWhen(FestivalRule& rule, const std::vector<std::string_view>& words) {
     const std::string when = '"' + Joined(words) + '"';
-    const bool sun = words.size() == 3 && words[0] == "sun" && words[1] == "enters";
-    const bool after = words.size() == 3 && words[0] == "day" && words[1] == "after";
-    const bool adhik = words.size() == 2 && words[0] == "adhik" && (words[1] == "start" || words[1] == "end");
-    if (rule.kind == RuleKind::AdhikStart && adhik) {
-      rule.kind = words[1] == "start" ? RuleKind::AdhikStart : RuleKind::AdhikEnd;
+    const std::optional<RuleKind> shape = ShapeOf(words);
+    const bool fits = shape ? *shape == rule.kind : IsTithiKind(rule.kind);
+    if (!fits) Fail("the rule " + std::string(RuleWord(rule.kind)) + " does not go with " + when);
+    if (!shape) {
+      ReadTithiOnWeekday(rule, words, when);
       return;
     }
-    if ((rule.kind == RuleKind::Sankranti) != sun || (rule.kind == RuleKind::DayAfter) != after ||
-        (rule.kind == RuleKind::AdhikStart) != adhik) {
-      Fail("the rule " + std::string(kRuleNames[static_cast<std::size_t>(std::ranges::find(kRuleKinds, rule.kind) -
-                                                                       kRuleKinds.begin())]) +
-           " does not go with " + when);
+    switch (*shape) {
+      case RuleKind::AdhikStart: rule.kind = words[1] == "start" ? RuleKind::AdhikStart : RuleKind::AdhikEnd; return;
+      case RuleKind::Sankranti: {
+        if (words.size() != 3) Fail(when + ": a sankranti is \"sun enters RASHI\"");
+        rule.rashi = Rashi(words[2]);
+        return;
+      }
+      case RuleKind::Nakshatra: ReadNakshatra(rule, words, when); return;
+      case RuleKind::Relative: ReadRelative(rule, words, when); return;
+      default: ReadSpan(rule, words, when); return;
     }
-    if (sun) {
-      const std::optional<int> rashi = PositionOf(kRashiWords, words[2]);
-      if (!rashi) Fail("unknown rashi \"" + std::string(words[2]) + "\" (" + Listed(kRashiWords) + ")");
-      rule.rashi = *rashi;
-      return;
+  }
+
+  int Rashi(std::string_view word) const {
+    const std::optional<int> rashi = PositionOf(kRashiWords, word);
+    if (!rashi) Fail("unknown rashi \"" + std::string(word) + "\" (" + Listed(kRashiWords) + ")");
+    return *rashi;
+  }
+
+  int Weekday(std::string_view word) const {
+    const std::optional<int> weekday = PositionOf(kWeekdayWords, word);
+    if (!weekday) Fail("unknown weekday \"" + std::string(word) + "\" (" + Listed(kWeekdayWords) + ")");
+    return *weekday - 1;
+  }
+
+  // "... on WEEKDAY" at the end of the words: the weekday, and the words before it.
+  std::vector<std::string_view> WithoutWeekday(FestivalRule& rule, std::vector<std::string_view> words) const {
+    if (words.size() >= 2 && words[words.size() - 2] == "on") {
+      rule.weekday = Weekday(words.back());
+      words.resize(words.size() - 2);
     }
-    if (after) {
-      rule.after = words[2];
-      const bool known = std::ranges::any_of(earlier_, [&](const FestivalRule& r) { return r.key == rule.after; });
-      if (!known) Fail("\"day after " + rule.after + "\": no row above has the key " + rule.after);
-      return;
+    return words;
+  }
+
+  void ReadTithiOnWeekday(FestivalRule& rule, const std::vector<std::string_view>& words, const std::string& when) {
+    ReadTithi(rule, WithoutWeekday(rule, words), when);
+  }
+
+  void ReadMonth(FestivalRule& rule, std::string_view word) const {
+    if (word == "every") {
+      rule.months = MonthMatch::Every;
+    } else if (word == "adhik") {
+      rule.months = MonthMatch::Adhik;
+    } else if (const std::optional<int> month = PositionOf(kMonthWords, word)) {
+      rule.months = MonthMatch::Named;
+      rule.month = *month;
+    } else {
+      Fail("unknown month \"" + std::string(word) + "\" (" + Listed(kMonthWords) + ", adhik, every)");
     }
-    ReadTithi(rule, words, when);
+  }
+
+  // "4" within a paksha: 1..14, or 1..15 where the range may end at purnima or amavasya.
+  int TithiNumber(std::string_view digits, int last, const std::string& when) const {
+    int number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || end != digits.data() + digits.size() || number < 1 || number > last) {
+      Fail(when + ": the tithi is a number 1.." + std::to_string(last) +
+           (last == 14 ? ", or purnima or amavasya without a paksha" : ""));
+    }
+    return number;
   }
 
   void ReadTithi(FestivalRule& rule, const std::vector<std::string_view>& words, const std::string& when) {
     if (words.size() != 2 && words.size() != 3) {
-      Fail(when + " is none of: MONTH shukla|krishna N, MONTH purnima|amavasya, sun enters RASHI, day after KEY, "
+      Fail(when + " is none of: MONTH shukla|krishna N, MONTH purnima|amavasya (either with on WEEKDAY), "
+                  "nakshatra NAKSHATRA, sun enters RASHI, day|N days|WEEKDAY after|before KEY|TITHI, days KEY..., "
                   "adhik start|end");
     }
-    if (words[0] == "every") {
-      rule.months = MonthMatch::Every;
-    } else if (words[0] == "adhik") {
-      rule.months = MonthMatch::Adhik;
-    } else if (const std::optional<int> month = PositionOf(kMonthWords, words[0])) {
-      rule.month = *month;
-    } else {
-      Fail("unknown month \"" + std::string(words[0]) + "\" (" + Listed(kMonthWords) + ", adhik, every)");
-    }
+    ReadMonth(rule, words[0]);
     if (words.size() == 2) {
       if (words[1] != "purnima" && words[1] != "amavasya") Fail(when + ": a tithi without a paksha is purnima or amavasya");
       rule.tithi = words[1] == "purnima" ? 15 : 30;
       return;
     }
     if (words[1] != "shukla" && words[1] != "krishna") Fail(when + ": the paksha is shukla or krishna");
-    int number = 0;
-    const std::string_view digits = words[2];
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (error != std::errc() || end != digits.data() + digits.size() || number < 1 || number > 14) {
-      Fail(when + ": the tithi is a number 1..14, or purnima or amavasya without a paksha");
-    }
+    const int number = TithiNumber(words[2], 14, when);
     rule.tithi = words[1] == "shukla" ? number : 15 + number;
   }
 
+  // nakshatra NAKSHATRA [in MONTH | in MONTH PAKSHA N-M | in sun RASHI] [on WEEKDAY]
+  void ReadNakshatra(FestivalRule& rule, const std::vector<std::string_view>& all, const std::string& when) {
+    const std::vector<std::string_view> words = WithoutWeekday(rule, all);
+    const std::string form = when + ": a nakshatra row is \"nakshatra NAKSHATRA\", then \"in MONTH\", "
+                                    "\"in MONTH shukla|krishna N-M\" or \"in sun RASHI\" if it asks one, then "
+                                    "\"on WEEKDAY\" if it asks one";
+    if (words.size() < 2) Fail(form);
+    const std::optional<int> nakshatra = PositionOf(kNakshatraWords, words[1]);
+    if (!nakshatra) Fail("unknown nakshatra \"" + std::string(words[1]) + "\" (" + Listed(kNakshatraWords) + ")");
+    rule.nakshatra = *nakshatra;
+    rule.months = MonthMatch::Every;
+    if (words.size() == 2) return;
+    if (words[2] != "in" || words.size() < 4) Fail(form);
+    if (words[3] == "sun") {
+      if (words.size() != 5) Fail(form);
+      rule.rashi = Rashi(words[4]);
+      return;
+    }
+    ReadMonth(rule, words[3]);
+    if (words.size() == 4) return;
+    if (words.size() != 6 || (words[4] != "shukla" && words[4] != "krishna")) Fail(form);
+    const std::size_t dash = words[5].find('-');
+    if (dash == std::string_view::npos) Fail(form);
+    const int from = TithiNumber(words[5].substr(0, dash), 15, when);
+    const int to = TithiNumber(words[5].substr(dash + 1), 15, when);
+    if (to < from) Fail(when + ": the tithi range runs from the smaller number to the larger");
+    const int base = words[4] == "shukla" ? 0 : 15;
+    rule.tithi = base + from;
+    rule.lastTithi = base + to;
+  }
+
+  // day|N days|WEEKDAY after|before KEY|TITHI
+  void ReadRelative(FestivalRule& rule, const std::vector<std::string_view>& words, const std::string& when) {
+    std::size_t at = 0;  // the word "after" or "before"
+    if (words[0] == "day") {
+      rule.days = 1;
+      at = 1;
+    } else if (words[1] == "days") {
+      const std::string_view digits = words[0];
+      const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), rule.days);
+      if (error != std::errc() || end != digits.data() + digits.size() || rule.days < 2 || rule.days > kRelativeReachDays) {
+        Fail(when + ": the number of days is 2.." + std::to_string(kRelativeReachDays));
+      }
+      at = 2;
+    } else {
+      rule.weekday = Weekday(words[0]);
+      rule.days = 1;
+      at = 1;
+    }
+    if (words[at] == "before") rule.days = -rule.days;
+    const std::vector<std::string_view> anchor(words.begin() + static_cast<std::ptrdiff_t>(at) + 1, words.end());
+    if (anchor.size() == 1) {
+      rule.anchor = anchor[0];
+      if (rule.anchor == rule.key || !Known(rule.anchor)) {
+        Fail(when + ": no row above has the key " + rule.anchor);
+      }
+      return;
+    }
+    ReadTithi(rule, anchor, when);
+  }
+
+  // days KEY KEY/KEY ...: the rows of each day of the span, alternatives joined by "/".
+  void ReadSpan(FestivalRule& rule, const std::vector<std::string_view>& words, const std::string& when) {
+    if (words.size() < 3) Fail(when + ": a span names two days or more, \"days KEY KEY ...\"");
+    for (std::size_t i = 1; i < words.size(); ++i) {
+      std::vector<std::string> keys;
+      for (const std::string_view key : Split(words[i], '/')) {
+        if (!Known(key)) Fail(when + ": no row above has the key " + std::string(key));
+        for (const FestivalRule& other : earlier_) {
+          for (const auto& day : other.members) {
+            if (std::ranges::find(day, key) != day.end()) {
+              Fail(when + ": " + std::string(key) + " is a day of the span on line " + std::to_string(other.line));
+            }
+          }
+        }
+        keys.emplace_back(key);
+      }
+      rule.members.push_back(std::move(keys));
+    }
+  }
+
   void ReadTime(FestivalRule& rule, std::string_view time, std::string_view tie) {
-    const bool decides = rule.kind == RuleKind::Generic || rule.kind == RuleKind::HolikaBhadra ||
-                         rule.kind == RuleKind::RakshaBhadra || rule.kind == RuleKind::SmartaVaishnava;
+    const bool decides = (IsTithiKind(rule.kind) && rule.kind != RuleKind::Ekadashi) || rule.kind == RuleKind::Nakshatra;
     if (!decides) {
       if (time != "-" || tie != "-") Fail("the rule of \"" + rule.key + "\" takes no time and no tie: write - and -");
       return;

@@ -41,8 +41,10 @@ enum class RuleKind {
   HolikaBhadra,     // the deciding time free of bhadra, with Holika Dahan's rule for a bhadra that covers it
   RakshaBhadra,     // the deciding time free of bhadra, with Raksha Bandhan's rule for a bhadra that covers it
   SmartaVaishnava,  // the deciding time for Smartas, sunrise for Vaishnavas; both days when they differ
+  Nakshatra,        // the nakshatra at the deciding time, with the tie rule, within a month or a tithi range
   Sankranti,        // the day of the sun's entry into a rashi; after sunset, the next day
-  DayAfter,         // the day after another row's day
+  Relative,         // a number of days or a weekday before or after another row's day or a tithi's
+  Span,             // names the days of other rows as the days of one festival; places nothing itself
   AdhikStart,       // the first day of an adhik month
   AdhikEnd,         // its last day
 };
@@ -54,17 +56,28 @@ enum class MonthMatch {
   Every,  // any month
 };
 
+// The weekday of a row: "on WEEKDAY" of a tithi or nakshatra row, the day sought by a relative one.
+inline constexpr int kAnyWeekday = -1;
+
 struct FestivalRule {
   std::string key;         // plain ASCII: "ganesh-chaturthi"
   std::string devanagari;  // may hold {month}
   std::string latin;       // may hold {month}
   std::string note;        // added to the reason; may hold {shaka} and {vikram}; often empty
   RuleKind kind = RuleKind::Generic;
-  MonthMatch months = MonthMatch::Named;
+  MonthMatch months = MonthMatch::Named;  // a tithi's months; a nakshatra's lunar month (Every: any)
   int month = 0;  // with MonthMatch::Named: 1 Chaitra .. 12 Phalguna (amanta)
-  int tithi = 0;  // 1..30: shukla 1..15 (15 purnima), krishna 16..30 (30 amavasya)
-  int rashi = 0;  // Sankranti: the rashi the sun enters, 1 Mesha .. 12 Mina
-  std::string after;  // DayAfter: the key of the row whose day this follows
+  int tithi = 0;  // 1..30: shukla 1..15 (15 purnima), krishna 16..30 (30 amavasya); a relative row's
+                  // tithi, when it counts from a tithi's day rather than a row's
+  int lastTithi = 0;  // Nakshatra: the tithi range tithi..lastTithi at the day's sunrise; 0 for none
+  int rashi = 0;      // Sankranti: the rashi the sun enters; Nakshatra: the sun's rashi at sunrise, 0 for
+                      // any; 1 Mesha .. 12 Mina
+  int nakshatra = 0;  // Nakshatra: 1 Ashvini .. 27 Revati
+  int weekday = kAnyWeekday;  // 0 Sunday .. 6 Saturday
+  std::string anchor;  // Relative: the key of the row it counts from (empty when it counts from a tithi)
+  int days = 0;        // Relative: the days after (> 0) or before (< 0) the anchor's day; with a weekday,
+                       // +1 for the first such weekday after it, -1 for the last before it
+  std::vector<std::vector<std::string>> members;  // Span: the keys of each of its days, in order
   DecidingTime time = DecidingTime::Sunrise;
   TieRule tie = TieRule::More;
   RegionSet regions = kAllRegions;  // where the row's festival is kept
@@ -83,6 +96,9 @@ class FestivalRulesError : public std::runtime_error {
 
 // The rows of a rules text, in its order. Throws FestivalRulesError at the first bad line.
 std::vector<FestivalRule> ParseFestivalRules(std::string_view text);
+
+// The furthest a relative row looks from its anchor's day, in days.
+inline constexpr int kRelativeReachDays = 7;
 
 // The rules shipped in data/festivals.txt, read once.
 const std::vector<FestivalRule>& ShippedFestivalRules();

@@ -14,23 +14,15 @@ constexpr double kSameCrossing = 1e-3 * kMinute;  // the days of a span share th
 // The karanas 2..57 run Bava .. Vishti eight times; Vishti is every seventh from the 8th.
 bool IsVishti(int karana) { return karana >= 2 && karana <= 57 && (karana - 2) % 7 == 6; }
 
-// The tithi in force at the instant among the day's, 0 where none is.
-int TithiAt(const AlmanacDay& day, double jdUt) {
-  for (const AngaEntry& entry : day.tithi) {
-    if (entry.start.jdUt <= jdUt && jdUt < entry.end.jdUt) return entry.index;
-  }
-  return 0;
-}
-
 // The amanta month of a spell from the day it starts on: the month at that day's reference
 // instant, or the one after (the spell begins after the new moon that follows the reference) or
 // before (it ends before a reference that follows the new moon, on a polar day). Tithis count up
 // within a lunation, so a spell after the reference with a smaller number lies in the next one.
-std::optional<LunarMonth> MonthOf(const std::vector<AlmanacDay>& days, const TithiSpell& spell) {
+std::optional<LunarMonth> MonthOf(const std::vector<AlmanacDay>& days, const AngaSpell& spell) {
   const std::size_t first = spell.firstDay;
   const AlmanacDay& day = days[first];
   const double reference = day.reference.jdUt;
-  const int atReference = TithiAt(day, reference);
+  const int atReference = AngaAt(day.tithi, reference);
   if (spell.start.jdUt > reference && spell.index < atReference) {
     if (first + 1 >= days.size()) return std::nullopt;
     return days[first + 1].amanta;
@@ -42,37 +34,58 @@ std::optional<LunarMonth> MonthOf(const std::vector<AlmanacDay>& days, const Tit
   return day.amanta;
 }
 
+}  // namespace
+
+int AngaAt(const std::vector<AngaEntry>& entries, double jdUt) {
+  for (const AngaEntry& entry : entries) {
+    if (entry.start.jdUt <= jdUt && jdUt < entry.end.jdUt) return entry.index;
+  }
+  return 0;
+}
+
 Instant Later(const Instant& a, const Instant& b) { return a.jdUt >= b.jdUt ? a : b; }
 Instant Earlier(const Instant& a, const Instant& b) { return a.jdUt <= b.jdUt ? a : b; }
 
-}  // namespace
+namespace {
 
-std::vector<TithiSpell> TithiSpells(const std::vector<AlmanacDay>& days) {
-  std::vector<TithiSpell> spells;
+// Each entry of the days' list once, with the days it touches; none that begins before the first day.
+std::vector<AngaSpell> Spells(const std::vector<AlmanacDay>& days, std::vector<AngaEntry> AlmanacDay::*entries) {
+  std::vector<AngaSpell> spells;
   for (std::size_t i = 0; i < days.size(); ++i) {
-    for (const AngaEntry& entry : days[i].tithi) {
-      // A tithi already met is among the last three found (a day holds three at most).
-      TithiSpell* known = nullptr;
+    for (const AngaEntry& entry : days[i].*entries) {
+      // An entry already met is among the last three found (a day holds three at most).
+      AngaSpell* known = nullptr;
       for (std::size_t back = 1; back <= std::min<std::size_t>(3, spells.size()) && !known; ++back) {
-        TithiSpell& spell = spells[spells.size() - back];
+        AngaSpell& spell = spells[spells.size() - back];
         if (std::abs(spell.start.jdUt - entry.start.jdUt) < kSameCrossing) known = &spell;
       }
       if (known) {
         known->lastDay = i;
-      } else {
-        spells.push_back({entry.index, entry.start, entry.end, {}, i, i});
+      } else if (entry.start.jdUt >= days.front().dayStart.jdUt) {
+        spells.push_back({entry.index, entry.start, entry.end, days[i].amanta, i, i});
       }
     }
   }
-  std::vector<TithiSpell> whole;
-  for (TithiSpell& spell : spells) {
-    if (days.empty() || spell.start.jdUt < days.front().dayStart.jdUt) continue;
+  return spells;
+}
+
+}  // namespace
+
+std::vector<AngaSpell> TithiSpells(const std::vector<AlmanacDay>& days) {
+  std::vector<AngaSpell> whole;
+  if (days.empty()) return whole;
+  for (AngaSpell& spell : Spells(days, &AlmanacDay::tithi)) {
     const std::optional<LunarMonth> month = MonthOf(days, spell);
     if (!month) continue;
     spell.month = *month;
     whole.push_back(spell);
   }
   return whole;
+}
+
+std::vector<AngaSpell> NakshatraSpells(const std::vector<AlmanacDay>& days) {
+  if (days.empty()) return {};
+  return Spells(days, &AlmanacDay::nakshatra);
 }
 
 std::optional<std::size_t> DayOfInstant(const std::vector<AlmanacDay>& days, double jdUt) {
@@ -123,7 +136,7 @@ std::optional<Cover> CoverOf(const std::vector<AlmanacDay>& days, std::size_t da
   return Cover{day, *window, {start, end}, (end.jdUt - start.jdUt) / kMinute};
 }
 
-std::optional<Span> BhadraOf(const std::vector<AlmanacDay>& days, const TithiSpell& spell) {
+std::optional<Span> BhadraOf(const std::vector<AlmanacDay>& days, const AngaSpell& spell) {
   for (std::size_t i = spell.firstDay; i <= spell.lastDay; ++i) {
     for (const AngaEntry& karana : days[i].karana) {
       const bool within = karana.start.jdUt > spell.start.jdUt - kSameCrossing && karana.end.jdUt < spell.end.jdUt + kSameCrossing;

@@ -13,18 +13,30 @@
 
 namespace vedoria {
 
-// One tithi from its start to its end; days[firstDay..lastDay] are the days it is in force on.
-struct TithiSpell {
-  int index = 0;  // 1..30
+// One tithi or nakshatra from its start to its end; days[firstDay..lastDay] are the days it is in
+// force on.
+struct AngaSpell {
+  int index = 0;  // tithi 1..30, nakshatra 1..27
   Instant start, end;
-  LunarMonth month;  // the amanta month it belongs to
+  LunarMonth month;  // a tithi's amanta month; a nakshatra's is its first day's
   std::size_t firstDay = 0, lastDay = 0;
 };
 
 // Every tithi in force on the days, each once, in time order, except one that begins before the
 // first day (its days are not all known) or whose month is not known (a tithi after the new moon
 // that the last day's sunrise does not reach).
-std::vector<TithiSpell> TithiSpells(const std::vector<AlmanacDay>& days);
+std::vector<AngaSpell> TithiSpells(const std::vector<AlmanacDay>& days);
+
+// Every nakshatra in force on the days, each once, in time order, except one that begins before the
+// first day.
+std::vector<AngaSpell> NakshatraSpells(const std::vector<AlmanacDay>& days);
+
+// The index of the entry in force at the instant (a tithi, a rashi), 0 where none is.
+int AngaAt(const std::vector<AngaEntry>& entries, double jdUt);
+
+// The later and the earlier of two instants.
+Instant Later(const Instant& a, const Instant& b);
+Instant Earlier(const Instant& a, const Instant& b);
 
 // The index of the day in whose span (sunrise to sunrise) the instant falls; nothing outside them.
 std::optional<std::size_t> DayOfInstant(const std::vector<AlmanacDay>& days, double jdUt);
@@ -48,6 +60,6 @@ std::optional<Cover> CoverOf(const std::vector<AlmanacDay>& days, std::size_t da
                              const Instant& from, const Instant& to);
 
 // The span of the Vishti karana (bhadra) within the tithi, if one of its halves is Vishti.
-std::optional<Span> BhadraOf(const std::vector<AlmanacDay>& days, const TithiSpell& spell);
+std::optional<Span> BhadraOf(const std::vector<AlmanacDay>& days, const AngaSpell& spell);
 
 }  // namespace vedoria

@@ -199,10 +199,7 @@ std::vector<QStringList> PeriodTableRows(const AlmanacDay& day, Script script) {
 QString FestivalsText(const AlmanacDay& day, Script script) {
   if (day.festivals.empty()) return WordOf(Word::None, script);
   QStringList lines;
-  for (const FestivalOfDay& festival : day.festivals) {
-    const std::string& name = script == Script::Devanagari ? festival.devanagari : festival.latin;
-    lines << QString::fromStdString(name) + QStringLiteral(" \u2014 ") + QString::fromStdString(festival.reason);
-  }
+  for (const FestivalOfDay& festival : day.festivals) lines << QString::fromStdString(FestivalLineText(festival, day, script));
   return lines.join(QLatin1Char('\n'));
 }
 

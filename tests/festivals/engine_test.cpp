@@ -48,8 +48,12 @@ TEST(FestivalSpanTest, ADayHasTheSameFestivalsInAnySpan) {
 // MarkFestivals writes the days between the margins and leaves the margins as they are.
 TEST(FestivalSpanTest, TheMarginsAreReadNotWritten) {
   std::vector<AlmanacDay> days;
-  ForEachAlmanacDay({2024, 9, 3}, {2024, 9, 12}, kPune, kIndia, [&](const AlmanacDay& day) { days.push_back(day); });
-  for (AlmanacDay& day : days) day.festivals = {{"marker", "", "", ""}};
+  // Two days, 7 and 8 September, between the margins.
+  ForEachAlmanacDay({2024, 9, 7 - kFestivalMarginDays}, {2024, 9, 8 + kFestivalMarginDays}, kPune, kIndia,
+                    [&](const AlmanacDay& day) { days.push_back(day); });
+  FestivalOfDay marker;
+  marker.key = "marker";
+  for (AlmanacDay& day : days) day.festivals = {marker};
   MarkFestivals(days, Tradition::Vaishnava, {Region::Tamil, "chosen"});
   for (std::size_t i = 0; i < days.size(); ++i) {
     const bool margin = i < kFestivalMarginDays || i + kFestivalMarginDays >= days.size();
@@ -58,25 +62,27 @@ TEST(FestivalSpanTest, TheMarginsAreReadNotWritten) {
     EXPECT_EQ(days[i].region.reason, margin ? "" : "chosen") << i;
     EXPECT_EQ(Find(days[i], "marker") != nullptr, margin) << i;
   }
-  // 7 September, the 5th day, is Ganesh Chaturthi; the 6th day (8 September) is no festival day.
-  ASSERT_NE(Find(days[4], "ganesh-chaturthi"), nullptr);
-  EXPECT_TRUE(days[5].festivals.empty());
+  // 7 September is Ganesh Chaturthi; 8 September is no festival day.
+  ASSERT_NE(Find(days[kFestivalMarginDays], "ganesh-chaturthi"), nullptr);
+  EXPECT_TRUE(days[kFestivalMarginDays + 1].festivals.empty());
 }
 
 // A festival is a row of data: a row of its own text gives its days, names and reasons.
 TEST(FestivalSpanTest, ARowOfDataIsAFestival) {
   const std::vector<FestivalRule> rules = ParseFestivalRules(
       "vinayaka | {month} विनायकी | Vinayaki of {month} | every shukla 4 | madhyahna | more | generic | all | in Shaka {shaka}\n"
-      "next | दुसरा दिवस | The day after | day after vinayaka | - | - | day-after | all\n");
+      "next | दुसरा दिवस | The day after | day after vinayaka | - | - | relative | all\n");
   std::vector<AlmanacDay> days;
-  ForEachAlmanacDay({2024, 8, 31}, {2024, 9, 15}, kNewDelhi, kIndia, [&](const AlmanacDay& day) { days.push_back(day); });
+  // 4 to 11 September between the margins.
+  ForEachAlmanacDay({2024, 9, 4 - kFestivalMarginDays}, {2024, 9, 11 + kFestivalMarginDays}, kNewDelhi, kIndia,
+                    [&](const AlmanacDay& day) { days.push_back(day); });
   MarkFestivals(days, Tradition::Smarta, RegionOfPlace(kNewDelhi.name), rules);
   std::vector<std::string> found;
   for (const AlmanacDay& day : days) {
     for (const FestivalOfDay& festival : day.festivals) found.push_back(std::to_string(day.date.day) + " " + festival.latin);
   }
   EXPECT_EQ(found, (std::vector<std::string>{"7 Vinayaki of Bhadrapada", "8 The day after"}));
-  const FestivalOfDay* vinayaki = Find(days[7], "vinayaka");
+  const FestivalOfDay* vinayaki = Find(days[kFestivalMarginDays + 3], "vinayaka");
   ASSERT_NE(vinayaki, nullptr);
   EXPECT_EQ(vinayaki->devanagari, "भाद्रपद विनायकी");
   EXPECT_EQ(vinayaki->reason, "Chaturthi covers madhyahna 11:04-13:34 on this day; in Shaka 1946");
@@ -89,7 +95,8 @@ TEST(FestivalSpanTest, ARowIsKeptInItsRegions) {
       "south | द | South | bhadrapada shukla 4 | madhyahna | more | generic | tamil\n"
       "every | स | Everywhere | bhadrapada shukla 4 | madhyahna | more | generic | all\n");
   std::vector<AlmanacDay> days;
-  ForEachAlmanacDay({2024, 9, 2}, {2024, 9, 12}, kPune, kIndia, [&](const AlmanacDay& day) { days.push_back(day); });
+  ForEachAlmanacDay({2024, 9, 7 - kFestivalMarginDays}, {2024, 9, 7 + kFestivalMarginDays}, kPune, kIndia,
+                    [&](const AlmanacDay& day) { days.push_back(day); });
   struct Case {
     Region region;
     std::vector<std::string> keys;
@@ -103,7 +110,7 @@ TEST(FestivalSpanTest, ARowIsKeptInItsRegions) {
   for (const Case& c : kCases) {
     MarkFestivals(days, Tradition::Smarta, {c.region, "chosen"}, rules);
     std::vector<std::string> keys;
-    for (const FestivalOfDay& festival : days[5].festivals) keys.push_back(festival.key);  // 7 September 2024
+    for (const FestivalOfDay& festival : days[kFestivalMarginDays].festivals) keys.push_back(festival.key);  // 7 September 2024
     EXPECT_EQ(keys, c.keys) << RegionKey(c.region);
   }
 }

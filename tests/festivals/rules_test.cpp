@@ -21,9 +21,18 @@ TEST(FestivalRulesTest, ReadsEachKindOfRow) {
       "  ek   |  ए  |   E   |   every   krishna 11 | - | - | ekadashi | maharashtra , tamil,kerala \r\n"
       "amavasya-adhik | अ | A | adhik amavasya | aparahna | more | generic | all\n"
       "sun | स | S | sun enters makara | - | - | sankranti | all\n"
-      "after | आ | A | day after ganesh | - | - | day-after | all\n"
-      "end | {month} | {month} ends | adhik end | - | - | adhik | all\n");
-  ASSERT_EQ(rules.size(), 6u);
+      "after | आ | A | day after ganesh | - | - | relative | all\n"
+      "end | {month} | {month} ends | adhik end | - | - | adhik | all\n"
+      "somvati | सो | S | every amavasya on monday | sunrise | more | generic | all\n"
+      "gauri | गौ | G | nakshatra anuradha in bhadrapada shukla 5-9 | sunrise | more | nakshatra | all\n"
+      "onam | ओ | O | nakshatra shravana in sun simha | sunrise | first | nakshatra | all\n"
+      "pushya | पु | P | nakshatra pushya on thursday | sunrise | more | nakshatra | all\n"
+      "rohini | रो | R {month} | nakshatra rohini | moonrise | more | nakshatra | all\n"
+      "vara | व | V | friday before shravana purnima | - | - | relative | all\n"
+      "khay | न | N | 2 days before ganesh | - | - | relative | all\n"
+      "usha | उ | U | day after after | - | - | relative | all\n"
+      "festival | उ | F | days khay after/usha ganesh | - | - | span | all\n");
+  ASSERT_EQ(rules.size(), 15u);
   const FestivalRule& ganesh = rules[0];
   EXPECT_EQ(ganesh.regions, kAllRegions);
   EXPECT_EQ(ganesh.key, "ganesh");
@@ -48,9 +57,40 @@ TEST(FestivalRulesTest, ReadsEachKindOfRow) {
   EXPECT_EQ(rules[2].tie, TieRule::More);
   EXPECT_EQ(rules[3].kind, RuleKind::Sankranti);
   EXPECT_EQ(rules[3].rashi, 10);
-  EXPECT_EQ(rules[4].kind, RuleKind::DayAfter);
-  EXPECT_EQ(rules[4].after, "ganesh");
+  EXPECT_EQ(rules[4].kind, RuleKind::Relative);
+  EXPECT_EQ(rules[4].anchor, "ganesh");
+  EXPECT_EQ(rules[4].days, 1);
+  EXPECT_EQ(rules[4].weekday, kAnyWeekday);
   EXPECT_EQ(rules[5].kind, RuleKind::AdhikEnd);
+  EXPECT_EQ(rules[6].tithi, 30);
+  EXPECT_EQ(rules[6].months, MonthMatch::Every);
+  EXPECT_EQ(rules[6].weekday, 1);
+  const FestivalRule& gauri = rules[7];
+  EXPECT_EQ(gauri.kind, RuleKind::Nakshatra);
+  EXPECT_EQ(gauri.nakshatra, 17);
+  EXPECT_EQ(gauri.months, MonthMatch::Named);
+  EXPECT_EQ(gauri.month, 6);
+  EXPECT_EQ(gauri.tithi, 5);
+  EXPECT_EQ(gauri.lastTithi, 9);
+  EXPECT_EQ(rules[8].nakshatra, 22);
+  EXPECT_EQ(rules[8].rashi, 5);
+  EXPECT_EQ(rules[8].months, MonthMatch::Every);
+  EXPECT_EQ(rules[8].tie, TieRule::First);
+  EXPECT_EQ(rules[9].nakshatra, 8);
+  EXPECT_EQ(rules[9].weekday, 4);
+  EXPECT_EQ(rules[10].time, DecidingTime::Moonrise);
+  const FestivalRule& vara = rules[11];
+  EXPECT_EQ(vara.weekday, 5);
+  EXPECT_EQ(vara.days, -1);
+  EXPECT_EQ(vara.anchor, "");
+  EXPECT_EQ(vara.month, 5);
+  EXPECT_EQ(vara.tithi, 15);
+  EXPECT_EQ(rules[12].days, -2);
+  EXPECT_EQ(rules[12].anchor, "ganesh");
+  EXPECT_EQ(rules[13].anchor, "after");  // a key may be a word of the grammar
+  EXPECT_EQ(rules[14].kind, RuleKind::Span);
+  EXPECT_EQ(rules[14].members,
+            (std::vector<std::vector<std::string>>{{"khay"}, {"after", "usha"}, {"ganesh"}}));
 }
 
 // A bad line is refused with its number and what is wrong with it.
@@ -88,10 +128,33 @@ TEST(FestivalRulesTest, RefusesABadLineWithItsNumberAndWhy) {
       {"k | ग | G | sun enters makar | - | - | sankranti | all\n", 1, "unknown rashi \"makar\""},
       {"k | ग | G | chaitra shukla 4 | - | - | sankranti | all\n", 1, "does not go with \"chaitra shukla 4\""},
       {"k | ग | G | sun enters makara | sunrise | more | generic | all\n", 1, "does not go with \"sun enters makara\""},
-      {"k | ग | G | adhik start | - | - | day-after | all\n", 1, "does not go with \"adhik start\""},
-      {good + "k | ग | G | day after holi | - | - | day-after | all\n", 2, "no row above has the key holi"},
-      {"k | ग | G | day after k | - | - | day-after | all\n", 1, "no row above has the key k"},
+      {"k | ग | G | adhik start | - | - | relative | all\n", 1, "does not go with \"adhik start\""},
+      {"k | ग | G | chaitra shukla 4 | - | - | relative | all\n", 1, "does not go with \"chaitra shukla 4\""},
+      {"k | ग | G | nakshatra rohini | sunrise | more | generic | all\n", 1, "does not go with \"nakshatra rohini\""},
+      {good + "k | ग | G | day after holi | - | - | relative | all\n", 2, "no row above has the key holi"},
+      {"k | ग | G | day after k | - | - | relative | all\n", 1, "no row above has the key k"},
+      {good + "k | ग | G | 8 days after good | - | - | relative | all\n", 2, "the number of days is 2..7"},
+      {good + "k | ग | G | 1 days after good | - | - | relative | all\n", 2, "the number of days is 2..7"},
+      {good + "k | ग | G | friday after good | sunrise | more | relative | all\n", 2, "takes no time and no tie"},
+      {"k | ग | G | fryday before shravana purnima | - | - | relative | all\n", 1, "unknown weekday \"fryday\""},
+      {"k | ग | G | friday before shravana full | - | - | relative | all\n", 1, "purnima or amavasya"},
+      {"k | ग | G | every amavasya on moonday | sunrise | more | generic | all\n", 1, "unknown weekday \"moonday\""},
+      {"k | ग | G | nakshatra rohni | sunrise | more | nakshatra | all\n", 1, "unknown nakshatra \"rohni\""},
+      {"k | ग | G | nakshatra | sunrise | more | nakshatra | all\n", 1, "a nakshatra row is"},
+      {"k | ग | G | nakshatra rohini at bhadrapada | sunrise | more | nakshatra | all\n", 1, "a nakshatra row is"},
+      {"k | ग | G | nakshatra rohini in bhadrapada shukla 9-5 | sunrise | more | nakshatra | all\n", 1, "smaller number"},
+      {"k | ग | G | nakshatra rohini in bhadrapada shukla 5-16 | sunrise | more | nakshatra | all\n", 1, "a number 1..15"},
+      {"k | ग | G | nakshatra rohini in sun makar | sunrise | more | nakshatra | all\n", 1, "unknown rashi \"makar\""},
+      {"k | ग | G | nakshatra rohini | - | - | nakshatra | all\n", 1, "unknown deciding time \"-\""},
+      {good + "s | स | S | days good | - | - | span | all\n", 2, "names two days or more"},
+      {good + "s | स | S | days good holi | - | - | span | all\n", 2, "no row above has the key holi"},
+      {good + "s | स | S | days good good/x | - | - | span | all\n", 2, "no row above has the key x"},
+      {good + "s | स | S | days good good | - | - | span | all\n" + "t | त | T | days good good | - | - | span | all\n", 3,
+       "good is a day of the span on line 2"},
+      {good + "s | स | S | days good good | - | - | span | all\n" + "x | त | T | day after s | - | - | relative | all\n", 3,
+       "no row above has the key s"},
       {"k | {month} संक्रांत | G | sun enters makara | - | - | sankranti | all\n", 1, "{month} stands only"},
+      {good + "k | {month} | G | day after good | - | - | relative | all\n", 2, "{month} stands only"},
       {"k | ग | G {year} | chaitra shukla 4 | sunrise | more | generic | all\n", 1, "unknown placeholder \"{year}\""},
       {"k | ग | G | chaitra shukla 4 | sunrise | more | generic | all | from {shaka\n", 1, "unknown placeholder \"{shaka\""},
       {"# rules\n\n" + good + good, 4, "repeats the one on line 3"},

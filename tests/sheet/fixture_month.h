@@ -5,6 +5,7 @@
 // (a tithi that ends within the day, one that outlasts it, a kshaya tithi, a festival, a
 // sankranti, the four phases), not taken from the sky.
 
+#include <array>
 #include <vector>
 
 #include "almanac/almanac.h"
@@ -54,8 +55,15 @@ inline AlmanacDay FixtureDay(int d) {
   day.shaka = 1948;
   day.vikram = 2083;
   if (d == 15) {
-    day.festivals = {{"fixture-one", "नारळी पौर्णिमा", "Nāraḷī Pūrṇimā", "fixture"},
-                     {"fixture-two", "रक्षाबंधन", "Rakṣābandhana", "fixture"}};
+    for (const auto& [key, devanagari, latin] : {std::array<const char*, 3>{"fixture-one", "नारळी पौर्णिमा", "Nāraḷī Pūrṇimā"},
+                                                 std::array<const char*, 3>{"fixture-two", "रक्षाबंधन", "Rakṣābandhana"}}) {
+      FestivalOfDay festival;
+      festival.key = key;
+      festival.devanagari = devanagari;
+      festival.latin = latin;
+      festival.reason = "fixture";
+      day.festivals.push_back(festival);
+    }
   }
   if (d == 17) day.sankranti = Sankranti{5, LocalAt(d, 13, 3)};
   return day;

@@ -85,7 +85,12 @@ AlmanacDay MadeUpDay() {
   periods.nishita = {At(1, 0, 3), At(1, 0, 51)};
   day.periods = periods;
   day.eclipse = DayEclipse{EclipseKind::LunarPartial, At(0, 20, 10), At(0, 21, 0), At(0, 21, 50), 0.284};
-  day.festivals = {{"sample-fast", "संकष्टी चतुर्थी", "Saṅkaṣṭī Caturthī", "the krishna chaturthi at moonrise"}};
+  FestivalOfDay fast;
+  fast.key = "sample-fast";
+  fast.devanagari = "संकष्टी चतुर्थी";
+  fast.latin = "Saṅkaṣṭī Caturthī";
+  fast.reason = "the krishna chaturthi at moonrise";
+  day.festivals = {fast};
   return day;
 }
 
