@@ -20,6 +20,7 @@
 #include "cli/ics.h"
 #include "cli/options.h"
 #include "cli/output_failed.h"
+#include "cli/places_mode.h"
 #include "cli/range.h"
 #include "cli/sheet.h"
 #include "festivals/region.h"
@@ -175,6 +176,22 @@ void AddSheet(CLI::App& app, SheetCommand& sheet) {
   sheet.command->fallthrough();  // --location, --dst and --ini may stand after the subcommand
 }
 
+struct PlacesCommand {
+  CLI::App* command = nullptr;
+  PlacesOptions places;
+};
+
+void AddPlaces(CLI::App& app, PlacesCommand& places) {
+  places.command = app.add_subcommand(
+      "places", "the gazetteer's places whose names begin with QUERY (ignoring case and accents), most populous "
+                "first: name, state, country, latitude, longitude, zone, population");
+  places.command->add_option("query", places.places.query, "the start of the place's name")->required()->type_name("QUERY");
+  places.command->add_flag("--add", places.places.add, "append the first place to the location file, with its time zone");
+  places.command->add_option("--limit", places.places.limit, "at most this many places (default 10)")
+      ->check(CLI::PositiveNumber);
+  places.command->fallthrough();  // --json and --ini may stand after the subcommand
+}
+
 // Options that stand beside a command that does not read them: one line on err, and the exit code.
 std::optional<int> MisplacedOptions(const ProgramOptions& options, const RangeCommand& range, const IcsCommand& ics,
                                     const AlmanacCommand& almanac, const SheetCommand& sheet, std::ostream& err) {
@@ -232,6 +249,12 @@ int RunAlmanacCommand(const AlmanacCommand& almanac, const ProgramOptions& optio
   return RunAlmanac(day, Today(), streams.out, streams.err);
 }
 
+int RunPlacesCommand(PlacesCommand& places, const ProgramOptions& options, const Streams& streams) {
+  places.places.json = options.json;
+  places.places.ini = options.place.ini;
+  return RunPlaces(places.places, streams.out, streams.err);
+}
+
 int RunSheetCommand(SheetCommand& sheet, const PlaceOptions& place, const Streams& streams) {
   sheet.sheet.place = place;
   return RunSheet(sheet.sheet, streams.err);
@@ -253,6 +276,8 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
   AddAlmanac(app, almanac);
   SheetCommand sheet;
   AddSheet(app, sheet);
+  PlacesCommand places;
+  AddPlaces(app, places);
   app.require_subcommand(0, 1);
   try {
     app.parse(argc, argv);
@@ -270,6 +295,7 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
     return kExitAnswered;
   }
   options.place.ini = options.Ini();
+  if (places.command->parsed()) return RunPlacesCommand(places, options, {in, out, err});
   // Every other mode answers for a place of the file; without one it would answer for 0 N 0 E.
   if (const LocationFileCheck check = CheckLocationFile(options.place.ini); check.state != LocationFileState::Usable) {
     err << "vedoria-cli: " << check.reason << "\n";

@@ -14,10 +14,10 @@ int RunDay(const DayOptions& options, const CivilDate& today, std::ostream& out,
   const Checked<CivilDate> asked = DateOrToday(options.date, today, err);
   if (!asked.value) return asked.exitCode;
   const CivilDate& date = *asked.value;
-  const std::optional<std::string> line = ChosenLocationLine(options.place.ini, options.place.location, err);
-  if (!line) return kExitBadArgument;
+  const std::optional<ChosenLocation> chosen = ChosenLocationOf(options.place.ini, options.place.location, err);
+  if (!chosen) return kExitBadArgument;
 
-  const PanchangRequest request = DayRequest(date, *line, options.place.daylightSaving);
+  const PanchangRequest request = DayRequest(date, chosen->line, options.place.daylightSaving);
   LocationEntry location;
   const PanchangOutcome outcome = CalculatePanchang(request, location, options.place.ini);
 
@@ -28,6 +28,7 @@ int RunDay(const DayOptions& options, const CivilDate& today, std::ostream& out,
   if (options.json) {
     out << RangeRowJson(RangeRow(request, outcome.result)) << '\n';
   } else {
+    if (!chosen->gazetteerTitle.empty()) out << "From the gazetteer: " << chosen->gazetteerTitle << "\n";
     out << ReadableAnswer(request, outcome.result, location);
   }
   return kExitAnswered;

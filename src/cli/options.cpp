@@ -11,6 +11,8 @@
 #include "devanagari/glyphs.h"
 #include "location/location_file.h"
 #include "location/location_line.h"
+#include "cli/gazetteer_line.h"
+#include "places/gazetteer.h"
 
 namespace vedoria {
 namespace {
@@ -110,15 +112,37 @@ std::vector<std::string> ClosestPlaceNames(const std::vector<std::string>& lines
   return names;
 }
 
-std::optional<std::string> ChosenLocationLine(const std::filesystem::path& ini,
-                                              const std::optional<std::string>& location, std::ostream& err) {
-  std::optional<std::string> line = SelectedLocationLine(ini, location);
-  if (line) return line;
-  err << "vedoria-cli: no location in " << ini.string() << " contains \"" << *location << "\"";
-  const std::vector<std::string> closest = ClosestPlaceNames(SortedLocations(LoadLocationLines(ini)), *location, 3);
-  for (std::size_t i = 0; i < closest.size(); ++i) err << (i == 0 ? "; the closest: " : "; ") << DisplayText(closest[i]);
+std::optional<ChosenLocation> ChosenLocationOf(const std::filesystem::path& ini,
+                                               const std::optional<std::string>& location, std::ostream& err) {
+  if (std::optional<std::string> line = SelectedLocationLine(ini, location)) {
+    std::string zone = line->empty() ? std::string() : LoadLocationZone(ini, *line);
+    return ChosenLocation{std::move(*line), std::move(zone), {}};
+  }
+  const std::vector<GazetteerPlace> found = FindPlaces(*location, 1);
+  if (!found.empty()) {
+    if (std::optional<std::string> line = LineOfPlace(found.front())) {
+      return ChosenLocation{std::move(*line), found.front().zone, PlaceTitle(found.front())};
+    }
+  }
+  err << "vedoria-cli: no location in " << ini.string() << " contains \"" << *location
+      << "\", nor does the gazetteer know a place of that name";
+  std::vector<std::string> closest;
+  for (const std::string& name : ClosestPlaceNames(SortedLocations(LoadLocationLines(ini)), *location, 3)) {
+    closest.push_back(DisplayText(name));
+  }
+  for (std::string& title : ClosestPlaceTitles(*location, 3)) {
+    if (closest.size() < 3 && std::ranges::find(closest, title) == closest.end()) closest.push_back(std::move(title));
+  }
+  for (std::size_t i = 0; i < closest.size(); ++i) err << (i == 0 ? "; the closest: " : "; ") << closest[i];
   err << "\n";
   return std::nullopt;
+}
+
+std::optional<std::string> ChosenLocationLine(const std::filesystem::path& ini,
+                                              const std::optional<std::string>& location, std::ostream& err) {
+  std::optional<ChosenLocation> chosen = ChosenLocationOf(ini, location, err);
+  if (!chosen) return std::nullopt;
+  return std::move(chosen->line);
 }
 
 std::optional<std::string> SelectedLocationLine(const std::filesystem::path& ini,
@@ -148,8 +172,9 @@ std::optional<CivilDate> ParseIsoDate(std::string_view text) {
 }
 
 std::optional<DayAsk> ChosenAsk(const PlaceOptions& options, std::ostream& err) {
-  const std::optional<std::string> line = ChosenLocationLine(options.ini, options.location, err);
-  if (!line) return std::nullopt;
+  const std::optional<ChosenLocation> chosen = ChosenLocationOf(options.ini, options.location, err);
+  if (!chosen) return std::nullopt;
+  const std::string* line = &chosen->line;
   if (line->empty()) {
     err << "vedoria-cli: " << options.ini.string() << " names no default location: choose one with --location\n";
     return std::nullopt;
@@ -159,7 +184,9 @@ std::optional<DayAsk> ChosenAsk(const PlaceOptions& options, std::ostream& err) 
     err << "vedoria-cli: " << *refusal << "\n";
     return std::nullopt;
   }
-  return AskOfLine(*line, options, err);
+  std::optional<DayAsk> ask = AskOfLine(*line, options, err);
+  if (ask && !chosen->gazetteerTitle.empty()) ask->place.name = chosen->gazetteerTitle + " (from the gazetteer)";
+  return ask;
 }
 
 std::optional<DayAsk> AskOfLine(std::string_view line, const PlaceOptions& options, std::ostream& err) {

@@ -392,10 +392,14 @@ TEST_F(CliTest, DayRefusalsAndUsageErrors) {
 TEST_F(CliTest, UnknownPlaceNamesTheFileAndTheClosestPlaces) {
   const CliRun typo = Cli({"--date", "2006-01-14", "--location", "Poone", "--ini", Ini()});
   EXPECT_EQ(typo.code, 2);
-  EXPECT_EQ(typo.err, "vedoria-cli: no location in " + Ini() + " contains \"Poone\"; the closest: Pune, Maharashtra, India\n");
-  const CliRun far = Cli({"range", "--from", "2006-01-14", "--to", "2006-01-15", "--location", "Atlantis", "--ini", Ini()});
+  // The file's closest first, then the gazetteer's, three in all.
+  EXPECT_EQ(typo.err, "vedoria-cli: no location in " + Ini() +
+                          " contains \"Poone\", nor does the gazetteer know a place of that name; the closest: Pune, "
+                          "Maharashtra, India; Poole, England, United Kingdom; Poonamalle, Tamil Nadu, India\n");
+  const CliRun far = Cli({"range", "--from", "2006-01-14", "--to", "2006-01-15", "--location", "Qxqxqxq", "--ini", Ini()});
   EXPECT_EQ(far.code, 2);
-  EXPECT_EQ(far.err, "vedoria-cli: no location in " + Ini() + " contains \"Atlantis\"\n");
+  EXPECT_EQ(far.err, "vedoria-cli: no location in " + Ini() +
+                         " contains \"Qxqxqxq\", nor does the gazetteer know a place of that name\n");
   const std::vector<std::string> lines = {kNewYork, kPune, "Newark, New Jersey, USA        40 N 44  074 W 10  -05:00"};
   EXPECT_EQ(ClosestPlaceNames(lines, "new yrok", 3),
             (std::vector<std::string>{"New York, New York, USA", "Newark, New Jersey, USA"}));

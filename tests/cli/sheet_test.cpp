@@ -283,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{{"--year", "2027", "--month", "2"}, 1, "no-folder/out.pdf: ", "no-folder/out.pdf"},
                     Refusal{{"--year", "2027", "--month", "13"}, 2, "--month"},
                     Refusal{{"--year", "2027", "--script", "greek"}, 2, "--script"},
-                    Refusal{{"--year", "2027", "--location", "Tokyo"}, 2, "no location in"},
+                    Refusal{{"--year", "2027", "--location", "Qxqxqxq"}, 2, "no location in"},
                     Refusal{{"--year", "2027", "--ini", "EMPTY"}, 2, "names no default location"}));
 
 }  // namespace
