@@ -3,11 +3,13 @@
 // The day as a panchang reckons it: from one sunrise to the next, on the true sky.
 // Every instant carries its zone's offset; texts are made by the formatter (format.h), never here.
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "almanac/solar.h"
 #include "almanac/zone.h"
 #include "calendar/calendar.h"
 #include "sky/sky.h"
@@ -148,6 +150,7 @@ struct DayRegion {
   std::string devanagari;  // the name in Marathi
   std::string latin;       // the name in English
   std::string reason;      // why this region, in plain English: "the place's state, MH"
+  std::optional<SolarCalendar> solar;  // the region's solar calendar, where it keeps one
 };
 
 struct AlmanacDay {
@@ -174,6 +177,7 @@ struct AlmanacDay {
   LunarMonth amanta, purnimanta;  // at the reference instant
   int shaka = 0, vikram = 0;      // years that turn at Chaitra shukla pratipada
   int samvatsara = 0;             // 1..60
+  std::array<SolarDate, kSolarCalendarCount> solar;  // the day in each solar calendar, by SolarCalendar
 
   std::optional<DayPeriods> periods;  // absent on a polar day
   std::optional<DayEclipse> eclipse;  // visible at the place with some part within the day

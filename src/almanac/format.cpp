@@ -414,6 +414,29 @@ std::string FestivalLineText(const FestivalOfDay& festival, const AlmanacDay& da
   return line;
 }
 
+// The day of the region's solar calendar: {calendar, era, month, day, year, names}; null where
+// the region keeps none.
+void SolarJson(JsonWriter& json, const AlmanacDay& day) {
+  if (!day.region.solar) {
+    json.Null();
+    return;
+  }
+  const SolarCalendar calendar = *day.region.solar;
+  const SolarDate& date = day.solar[static_cast<std::size_t>(calendar)];
+  json.Open('{');
+  json.Key("calendar").String(SolarCalendarKey(calendar));
+  json.Key("era").String(SolarEraKey(calendar));
+  json.Key("month").Integer(date.month);
+  json.Key("day").Integer(date.day);
+  json.Key("year").Integer(date.year);
+  json.Key("names").Open('{');
+  json.Key("devanagari").String(SolarMonthMarathi(calendar, date.month));
+  json.Key("latin").String(SolarMonthLatin(calendar, date.month));
+  json.Key("hindi").String(SolarMonthHindi(calendar, date.month));
+  json.Close('}');
+  json.Close('}');
+}
+
 void AppendDayJson(std::string& out, const AlmanacDay& day) {
   JsonWriter json(out);
   json.Open('{');
@@ -459,6 +482,7 @@ void AppendDayJson(std::string& out, const AlmanacDay& day) {
   json.Key("shaka").Integer(day.shaka);
   json.Key("vikram").Integer(day.vikram);
   json.Key("samvatsara"), NameJson(json, day.samvatsara, SamvatsaraName);
+  json.Key("solar"), SolarJson(json, day);
   json.Key("muhurtas"), PeriodsJson(json, day.periods);
   json.Key("eclipse"), EclipseJson(json, day.eclipse);
   json.Key("festivals").Open('[');

@@ -533,7 +533,8 @@ void MarkFestivals(std::vector<AlmanacDay>& days, Tradition tradition, const Reg
     days[day].festivals.clear();
     days[day].tradition = TraditionKey(tradition);
     days[day].region = {std::string(RegionKey(region.region)), std::string(RegionMarathi(region.region)),
-                        std::string(RegionEnglish(region.region)), region.reason};
+                        std::string(RegionEnglish(region.region)), region.reason,
+                        SolarCalendarOf(region.region)};
   }
   for (const Placement& placement : placements) {
     if (placement.day < margin || placement.day + margin >= days.size()) continue;

@@ -24,7 +24,10 @@ struct PageChoice {
   bool landscape = true;
 };
 
-// Writes the sheets one a page. Nothing when written; otherwise why not.
+// Writes the sheets one a page, into a temporary file beside `file` that replaces it only when the
+// PDF is complete, so that a failed or killed write leaves an old file as it was. Refuses a path
+// that names something other than a regular file (a device, a pipe, a folder). Nothing when
+// written; otherwise why not.
 std::optional<std::string> WriteSheetsPdf(const std::vector<MonthSheet>& sheets, const std::filesystem::path& file,
                                           const PageChoice& page = {});
 

@@ -5,17 +5,21 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "almanac/almanac.h"
@@ -239,6 +243,86 @@ TEST(SheetCommandTest, EmptyFileNameIsABadArgument) {
   const CliRun run = RunCliWith({"sheet", "--year", "2027", "-o", ""});
   EXPECT_EQ(run.code, 2);
   EXPECT_EQ(run.err, "vedoria-cli: --output: the file name is empty (see vedoria-cli --help)\n");
+}
+
+// The old file at the target, before every write below.
+constexpr std::string_view kOldPdf = "%PDF-1.4 the user's old sheet\n%%EOF\n";
+
+std::string Contents(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The names in a folder other than the given ones: a temporary file left behind.
+std::vector<std::string> Others(const fs::path& folder, const std::vector<std::string>& known) {
+  std::vector<std::string> others;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (std::find(known.begin(), known.end(), name) == known.end()) others.push_back(name);
+  }
+  return others;
+}
+
+class SheetOverOldFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(folder_);
+    std::ofstream(folder_ / "Location.ini", std::ios::binary) << "[LOCATION]\n0=\"" << kPune << "\"\n";
+    std::ofstream(pdf_, std::ios::binary) << kOldPdf;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+  std::string Command() const {
+    return Quoted(kProgram) + " sheet --year 2027 --ini " + Quoted(folder_ / "Location.ini") + " -o " + Quoted(pdf_);
+  }
+  const fs::path folder_ = fs::temp_directory_path() / ("vedoria-sheet-old-" + std::to_string(::getpid()));
+  const fs::path pdf_ = folder_ / "sheet.pdf";
+};
+
+// Killed at any moment of its run, the program leaves either the old file or the whole new PDF,
+// never a part of either. The kills fall over the second half of a whole run's time, where the
+// drawing and the writing are.
+TEST_F(SheetOverOldFileTest, KilledWriteLeavesTheOldFileOrTheNewOne) {
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(Shell(Command()).status, 0);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  for (int tenth = 5; tenth <= 10; ++tenth) {
+    std::ofstream(pdf_, std::ios::binary | std::ios::trunc) << kOldPdf;
+    const std::string delay = std::to_string(seconds * tenth / 10);
+    // The program and the sheet program it runs, killed together as their own process group.
+    Shell("setsid " + Command() + " 2>/dev/null & sleep " + delay + "; kill -9 -$! 2>/dev/null; wait");
+    if (Contents(pdf_) == kOldPdf) continue;
+    EXPECT_THAT(Shell("pdfinfo " + Quoted(pdf_) + " 2>&1").out, testing::ContainsRegex("Pages: +12\n"))
+        << "killed after " << delay << " s";
+  }
+}
+
+// A write that fails half-way (here at the size limit of the process, as at a full disk) says why,
+// leaves the old file as it was and no temporary file beside it.
+TEST_F(SheetOverOldFileTest, FailedWriteSaysWhyAndKeepsTheOldFile) {
+  const Ran run = Shell("sh -c 'ulimit -f 40; trap \"\" XFSZ; exec " + Command() + "' 2>&1");
+  EXPECT_NE(run.status, 0);
+  EXPECT_THAT(run.out, HasSubstr(pdf_.string() + ": the PDF could not be written: File too large\n"));
+  EXPECT_EQ(Contents(pdf_), kOldPdf);
+  EXPECT_THAT(Others(folder_, {"Location.ini", "sheet.pdf"}), testing::IsEmpty());
+}
+
+// What is not a regular file is no place for a PDF: refused at once, none of them replaced (a pipe
+// without a reader would otherwise hold the program for ever).
+TEST_F(SheetOverOldFileTest, RefusesWhatIsNotARegularFile) {
+  const fs::path fifo = folder_ / "pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_directories(folder_ / "folder");
+  for (const fs::path& target : {fs::path("/dev/full"), fifo, folder_ / "folder"}) {
+    const CliRun run = RunProgramWith(
+        {"sheet", "--year", "2027", "--month", "1", "--ini", (folder_ / "Location.ini").string(), "-o", target.string()},
+        folder_);
+    EXPECT_EQ(run.code, 1) << target;
+    EXPECT_EQ(run.err, "vedoria-cli: " + target.string() +
+                           ": not a regular file (a PDF is written as a new file or over an old one)\n");
+  }
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+  EXPECT_THAT(Others(folder_, {"Location.ini", "sheet.pdf", "pipe", "folder", "stderr.txt"}), testing::IsEmpty());
 }
 
 struct Refusal {
