@@ -49,7 +49,7 @@ void BM_SheetYearTexts(benchmark::State& state) {
   for (auto _ : state) {
     std::vector<MonthSheet> sheets;
     for (int month = 1; month <= 12; ++month) {
-      sheets.push_back(MonthSheetOf(*ReckonMonth(2027, month, pune).value, zone, Script::Devanagari));
+      sheets.push_back(MonthSheetOf(*ReckonMonth(2027, month, pune).value, zone, Language::Marathi));
     }
     benchmark::DoNotOptimize(sheets);
   }

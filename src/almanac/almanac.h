@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "almanac/language.h"
 #include "almanac/solar.h"
 #include "almanac/zone.h"
 #include "calendar/calendar.h"
@@ -132,16 +133,27 @@ struct FestivalSpanDay {
   std::string latin;
   int day = 0;   // this day's place among the festival's named days, 1..days
   int days = 0;  // how many named days it has
+  std::string hindi;       // the whole festival's name in Hindi
+
+  const std::string& name(Language language) const {
+    return language == Language::Marathi ? devanagari : language == Language::Hindi ? hindi : latin;
+  }
 };
 
 // A festival or fast of the day with the reason its rule gives; filled by the festival engine.
 struct FestivalOfDay {
   std::string key;         // plain ASCII, e.g. "ganesh-chaturthi"
-  std::string devanagari;  // the name in Devanagari
-  std::string latin;       // the name in Latin script
+  std::string devanagari;  // the name in Marathi
+  std::string latin;       // the name in English, in its common spelling
   std::string reason;      // one line: why this day
   std::optional<Span> parana;           // an ekadashi's: when to break the fast, on the next day
   std::optional<FestivalSpanDay> span;  // the festival of several days this is a day of
+  std::string hindi;       // the name in Hindi
+  std::vector<std::string> aliases;  // other names people know it by, in any of the languages
+
+  const std::string& name(Language language) const {
+    return language == Language::Marathi ? devanagari : language == Language::Hindi ? hindi : latin;
+  }
 };
 
 // The region whose rules gave the festivals, and why it is the one; filled by the festival engine.

@@ -16,7 +16,8 @@ namespace vedoria {
 struct AlmanacOptions {
   std::optional<std::string> date;  // "YYYY-MM-DD"; today when absent
   PlaceOptions place;
-  bool latin = false;       // the names in Latin script (IAST), else Devanagari
+  std::string language = "mr";  // "mr" Marathi, "hi" Hindi or "en" English (the names in IAST)
+  bool latinDigits = false;     // Marathi and Hindi with the digits 0-9, else ०-९
   bool purnimanta = false;  // the months full moon to full moon, else amanta
   bool json = false;
 };

@@ -20,7 +20,7 @@ int RunAlmanacRange(const AlmanacSpanOptions& options, AlmanacRangeFormat format
   const std::optional<DayAsk> ask = ChosenAsk(options.place, err);
   if (!ask) return kExitBadArgument;
   const auto [from, to] = *dates.value;
-  const Script script = options.script == "latin" ? Script::Latin : Script::Devanagari;
+  const Language script = LanguageOfCode(options.language).value_or(Language::Marathi);
   const MonthSystem months = options.months == "purnimanta" ? MonthSystem::Purnimanta : MonthSystem::Amanta;
   std::string text;
   SpanProgress progress(options.progress ? &err : nullptr, static_cast<long>(DayNumber(to) - DayNumber(from)) + 1);

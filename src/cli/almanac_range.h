@@ -14,7 +14,7 @@ namespace vedoria {
 struct AlmanacSpanOptions {
   std::string from, to;               // "YYYY-MM-DD"
   PlaceOptions place;
-  std::string script = "devanagari";  // or "latin": the names of the CSV
+  std::string language = "mr";        // "hi" or "en": the names of the CSV
   std::string months = "amanta";      // or "purnimanta": whose adhik month the CSV marks
   bool progress = false;              // a progress line on err (only a terminal asks for it)
 };

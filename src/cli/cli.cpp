@@ -66,7 +66,12 @@ struct ProgramOptions {
   PlaceOptions place;  // the file's path is set once the line has been read
   std::string ini;
   std::optional<std::string> tradition;
+  std::optional<std::string> language;  // mr, hi or en
+  std::optional<std::string> digits;    // devanagari or latin
   bool json = false;
+  // What the commands read once the options are checked (LanguageChosen).
+  std::string languageCode = "mr";
+  bool latinDigits = false;
 
   // The location file of --ini, else the program's own.
   std::filesystem::path Ini() const { return ini.empty() ? LocationFilePath(ProgramFolder()) : std::filesystem::path(ini); }
@@ -89,6 +94,14 @@ void AddProgramOptions(CLI::App& app, ProgramOptions& options) {
                  "whose rules give the festival days: smarta (as Maharashtra's almanacs, the default) or "
                  "vaishnava (almanac, range --view almanac, ics, sheet)")
       ->check(CLI::IsMember({"smarta", "vaishnava"}));
+  app.add_option("--lang", options.language,
+                 "the language of the almanac's texts: mr (Marathi, the default), hi (Hindi) or en (English, "
+                 "the names in IAST) (almanac, range --view almanac, ics, sheet)")
+      ->check(CLI::IsMember({"mr", "hi", "en"}));
+  app.add_option("--digits", options.digits,
+                 "the digits of the Marathi and Hindi texts: devanagari (०-९, the default) or latin (0-9) "
+                 "(almanac, sheet; JSON and CSV always have 0-9)")
+      ->check(CLI::IsMember({"devanagari", "latin"}));
   app.add_option("--region", options.place.region,
                  "whose festivals and regional rules: maharashtra, gujarat, north, bengal, odisha, tamil, kerala, "
                  "karnataka or andhra (default: the region of the place's state; the North's outside India) "
@@ -102,6 +115,7 @@ struct RangeCommand {
   std::string format = "csv";
   std::optional<std::string> view;
   AlmanacSpanOptions almanac;
+  std::string scriptName;  // the older word for a language: devanagari (mr) or latin (en)
   CLI::Option* script = nullptr;
   CLI::Option* months = nullptr;
 
@@ -121,7 +135,8 @@ void AddRange(CLI::App& app, RangeCommand& range) {
       ->check(CLI::IsMember({"csv", "jsonl"}));
   range.command->add_option("--view", range.view, "almanac: the day from sunrise to sunrise on the true sky, one row a day")
       ->check(CLI::IsMember({"almanac"}));
-  range.script = range.command->add_option("--script", range.almanac.script, "the names of the almanac's CSV: devanagari or latin")
+  range.script = range.command->add_option("--script", range.scriptName,
+                                           "the names of the almanac's CSV: devanagari (--lang mr) or latin (--lang en)")
                      ->check(CLI::IsMember({"devanagari", "latin"}));
   range.months = range.command->add_option("--months", range.almanac.months,
                                            "the month system whose adhik month the almanac's CSV marks: amanta or purnimanta")
@@ -142,14 +157,16 @@ void AddIcs(CLI::App& app, IcsCommand& ics) {
 
 struct AlmanacCommand {
   CLI::App* command = nullptr;
-  std::string script = "devanagari", months = "amanta";
+  std::string scriptName, months = "amanta";
+  CLI::Option* script = nullptr;
 };
 
 void AddAlmanac(CLI::App& app, AlmanacCommand& almanac) {
   almanac.command = app.add_subcommand(
       "almanac", "the day from sunrise to sunrise on the true sky: every anga with its start and end, the months, "
                  "the muhurtas");
-  almanac.command->add_option("--script", almanac.script, "the script of the names: devanagari or latin (IAST)")
+  almanac.script = almanac.command->add_option("--script", almanac.scriptName,
+                                               "the script of the names: devanagari (--lang mr) or latin (--lang en)")
       ->check(CLI::IsMember({"devanagari", "latin"}));
   almanac.command->add_option("--months", almanac.months, "the lunar months: amanta (new moon to new moon) or purnimanta")
       ->check(CLI::IsMember({"amanta", "purnimanta"}));
@@ -159,6 +176,8 @@ void AddAlmanac(CLI::App& app, AlmanacCommand& almanac) {
 struct SheetCommand {
   CLI::App* command = nullptr;
   SheetOptions sheet;
+  std::string scriptName;
+  CLI::Option* script = nullptr;
 };
 
 void AddSheet(CLI::App& app, SheetCommand& sheet) {
@@ -166,7 +185,8 @@ void AddSheet(CLI::App& app, SheetCommand& sheet) {
   sheet.command->add_option("--year", sheet.sheet.year, "the year, YYYY")->required();
   sheet.command->add_option("--month", sheet.sheet.month, "one month, 1..12 (default: the whole year)")
       ->check(CLI::Range(1, 12));
-  sheet.command->add_option("--script", sheet.sheet.script, "the panchang texts in devanagari or latin script")
+  sheet.script = sheet.command->add_option("--script", sheet.scriptName,
+                                           "the panchang texts in devanagari (--lang mr) or latin (--lang en) script")
       ->check(CLI::IsMember({"devanagari", "latin"}));
   sheet.command->add_option("-o,--output", sheet.sheet.output, "the PDF file to write")
       ->required()
@@ -212,10 +232,34 @@ std::optional<int> MisplacedOptions(const ProgramOptions& options, const RangeCo
     err << "vedoria-cli: --script and --months are for range --view almanac\n";
     return kExitBadArgument;
   }
+  if (options.language && !festivals) {
+    err << "vedoria-cli: --lang is for the almanac's texts: almanac, range --view almanac, ics and sheet\n";
+    return kExitBadArgument;
+  }
+  if (options.digits && !almanac.command->parsed() && !sheet.command->parsed()) {
+    err << "vedoria-cli: --digits is for the texts people read: almanac and sheet\n";
+    return kExitBadArgument;
+  }
+  if (options.language && (range.script->count() > 0 || almanac.script->count() > 0 || sheet.script->count() > 0)) {
+    err << "vedoria-cli: give --lang or --script, not both\n";
+    return kExitBadArgument;
+  }
   return std::nullopt;
 }
 
-int RunRangeCommand(RangeCommand& range, const PlaceOptions& place, const Streams& streams) {
+// The language of the texts: --lang, else --script's older word for two of them (devanagari
+// Marathi, latin English), else Marathi.
+std::string LanguageChosen(const ProgramOptions& options, const RangeCommand& range, const AlmanacCommand& almanac,
+                           const SheetCommand& sheet) {
+  if (options.language) return *options.language;
+  const std::string& script = range.script->count() > 0     ? range.scriptName
+                              : almanac.script->count() > 0 ? almanac.scriptName
+                                                            : sheet.scriptName;
+  return script == "latin" ? "en" : "mr";
+}
+
+int RunRangeCommand(RangeCommand& range, const ProgramOptions& options, const Streams& streams) {
+  const PlaceOptions& place = options.place;
   range.span.place = place;
   // Progress only where a person watches: the process's own standard error on a terminal.
   range.span.progress = &streams.err == &std::cerr && isatty(STDERR_FILENO) == 1;
@@ -223,6 +267,7 @@ int RunRangeCommand(RangeCommand& range, const PlaceOptions& place, const Stream
     range.almanac.from = range.span.from;
     range.almanac.to = range.span.to;
     range.almanac.place = place;
+    range.almanac.language = options.languageCode;
     range.almanac.progress = range.span.progress;
     return RunAlmanacRange(range.almanac,
                            range.format == "jsonl" ? AlmanacRangeFormat::JsonLines : AlmanacRangeFormat::Csv,
@@ -232,8 +277,9 @@ int RunRangeCommand(RangeCommand& range, const PlaceOptions& place, const Stream
                   streams.err);
 }
 
-int RunIcsCommand(IcsCommand& ics, const PlaceOptions& place, const Streams& streams) {
-  ics.span.place = place;
+int RunIcsCommand(IcsCommand& ics, const ProgramOptions& options, const Streams& streams) {
+  ics.span.place = options.place;
+  ics.span.language = options.languageCode;
   ics.span.progress = &streams.err == &std::cerr && isatty(STDERR_FILENO) == 1;
   const std::optional<std::time_t> stamp = StampTime(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr));
   if (!stamp) {
@@ -244,8 +290,8 @@ int RunIcsCommand(IcsCommand& ics, const PlaceOptions& place, const Streams& str
 }
 
 int RunAlmanacCommand(const AlmanacCommand& almanac, const ProgramOptions& options, const Streams& streams) {
-  const AlmanacOptions day{options.date, options.place, almanac.script == "latin", almanac.months == "purnimanta",
-                           options.json};
+  const AlmanacOptions day{options.date,        options.place, options.languageCode, options.latinDigits,
+                           almanac.months == "purnimanta", options.json};
   return RunAlmanac(day, Today(), streams.out, streams.err);
 }
 
@@ -255,8 +301,10 @@ int RunPlacesCommand(PlacesCommand& places, const ProgramOptions& options, const
   return RunPlaces(places.places, streams.out, streams.err);
 }
 
-int RunSheetCommand(SheetCommand& sheet, const PlaceOptions& place, const Streams& streams) {
-  sheet.sheet.place = place;
+int RunSheetCommand(SheetCommand& sheet, const ProgramOptions& options, const Streams& streams) {
+  sheet.sheet.place = options.place;
+  sheet.sheet.language = options.languageCode;
+  sheet.sheet.latinDigits = options.latinDigits;
   return RunSheet(sheet.sheet, streams.err);
 }
 
@@ -289,6 +337,8 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
   }
   if (const std::optional<int> misplaced = MisplacedOptions(options, range, ics, almanac, sheet, err)) return *misplaced;
   if (options.tradition) options.place.tradition = *options.tradition;
+  options.languageCode = LanguageChosen(options, range, almanac, sheet);
+  options.latinDigits = options.digits == "latin";
 
   if (batch->parsed()) {
     RunBatch(in, out, [&] { return options.Ini(); });
@@ -303,9 +353,9 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
   }
   const Streams streams{in, out, err};
   if (almanac.command->parsed()) return RunAlmanacCommand(almanac, options, streams);
-  if (sheet.command->parsed()) return RunSheetCommand(sheet, options.place, streams);
-  if (range.command->parsed()) return RunRangeCommand(range, options.place, streams);
-  if (ics.command->parsed()) return RunIcsCommand(ics, options.place, streams);
+  if (sheet.command->parsed()) return RunSheetCommand(sheet, options, streams);
+  if (range.command->parsed()) return RunRangeCommand(range, options, streams);
+  if (ics.command->parsed()) return RunIcsCommand(ics, options, streams);
   return RunDay({options.date, options.place, options.json}, Today(), out, err);
 }
 

@@ -39,8 +39,8 @@ std::string HexOf(std::uint64_t value) {
 // Writes the events of a span as they are found.
 class IcsWriter {
  public:
-  IcsWriter(const DaySpan& span, std::time_t stamp, std::ostream& out)
-      : out_(out), locationId_(HexOf(LocationHash(span.line))) {
+  IcsWriter(const DaySpan& span, std::time_t stamp, Language language, std::ostream& out)
+      : out_(out), language_(language), locationId_(HexOf(LocationHash(span.line))) {
     std::tm utc{};
     gmtime_r(&stamp, &utc);
     stamp_ = IcsUtc(utc.tm_year + 1900L, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour * 3600 + utc.tm_min * 60 + utc.tm_sec);
@@ -64,7 +64,10 @@ class IcsWriter {
   void Festivals(const AlmanacDay& almanac) {
     const std::string day = IcsDate(static_cast<long>(almanac.date.year), almanac.date.month, almanac.date.day);
     for (const FestivalOfDay& festival : almanac.festivals) {
-      AllDay(day, festival.key, festival.devanagari + " (" + festival.latin + ")", festival.reason);
+      // The English name beside a Devanagari one, for the calendars that search in it.
+      const std::string summary = WritesDevanagari(language_) ? festival.name(language_) + " (" + festival.latin + ")"
+                                                              : festival.latin;
+      AllDay(day, festival.key, summary, festival.reason);
     }
   }
 
@@ -77,7 +80,7 @@ class IcsWriter {
     const std::string description = "DESCRIPTION:" + IcsText(event.description);
     if (!event.endUt) {
       Event(day, event.kind == "sankranti" ? "ingress" : event.kind,
-            {dtstart, "SUMMARY:" + IcsText("Sun enters " + event.summary), description});
+            {dtstart, "SUMMARY:" + IcsText(event.summary), description});
       return;
     }
     const CivilDateTime end = LocalDateTime(*event.endUt, 0, false);
@@ -114,6 +117,7 @@ class IcsWriter {
   }
 
   std::ostream& out_;
+  Language language_;
   std::string locationId_;
   std::string stamp_;
 };
@@ -179,8 +183,9 @@ int RunIcs(const SpanOptions& options, std::time_t stamp, std::ostream& out, std
   const DaySpan& span = *checked.value;
   const std::optional<DayAsk> ask = AskOfLine(span.line, options.place, err);
   if (!ask) return kExitBadArgument;
-  IcsWriter writer(span, stamp, out);
-  AlmanacEventsOfDays events;
+  const Language language = LanguageOfCode(options.language).value_or(Language::Marathi);
+  IcsWriter writer(span, stamp, language, out);
+  AlmanacEventsOfDays events(language);
   std::optional<DayRefusal> refusal;
   try {
     // The calendar begins with the almanac's first day, so that a refused span writes nothing.

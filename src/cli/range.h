@@ -21,6 +21,7 @@ struct SpanOptions {
   std::string from, to;  // "YYYY-MM-DD"
   PlaceOptions place;    // range reads the location, daylight saving and file; ics all of it
   bool progress = false; // a progress line on err (only a terminal asks for it)
+  std::string language = "mr";  // "hi" or "en": the language of the names (ics only)
 };
 
 // The span, or the exit code with the one line that says why it cannot be calculated: a date that

@@ -17,7 +17,8 @@ struct SheetOptions {
   int year = 0;
   std::optional<int> month;             // 1..12; the whole year when absent
   PlaceOptions place;                   // all but the zone's name are read
-  std::string script = "devanagari";    // or "latin"
+  std::string language = "mr";          // "mr" Marathi, "hi" Hindi or "en" English
+  bool latinDigits = false;             // Marathi and Hindi with the digits 0-9, else ०-९
   std::filesystem::path output;         // the PDF file
   std::filesystem::path program;        // the sheet program; empty: the one found beside this program,
                                         // else in ../libexec/vedoria from its folder

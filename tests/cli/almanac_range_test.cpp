@@ -253,7 +253,7 @@ TEST_F(AlmanacRangeTest, CsvCellsHoldTheAlmanacOfTheDay) {
       for (const json& tithi : day["tithi"]) {
         if (paksha.is_null() && IsoUt(tithi["end"]) > reference) paksha = tithi["paksha"];
       }
-      cell(std::string(PakshaName(paksha == "krishna" ? 1 : 0, name == "latin" ? Script::Latin : Script::Devanagari)));
+      cell(std::string(PakshaName(paksha == "krishna" ? 1 : 0, name == "latin" ? Language::English : Language::Marathi)));
       cell(day["month"]["amanta"][name]);
       cell(day["month"]["purnimanta"][name]);
       const json& month = day["month"][amanta ? "amanta" : "purnimanta"];

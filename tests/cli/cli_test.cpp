@@ -117,6 +117,22 @@ TEST_F(CliTest, BatchSkipsBlankLinesAndGoesOnAfterErrors) {
   EXPECT_TRUE(answers[1]["message"].is_null());
 }
 
+// A line is read up to 1 MiB: a request padded to that length is answered, a longer line is
+// answered with an error without being read whole, and the lines after it are answered.
+TEST_F(CliTest, BatchAnswersAnOverlongLineWithAnError) {
+  constexpr std::size_t kMiB = std::size_t{1} << 20;
+  const std::string request = Request("March", "1", "2006", kPune);
+  const std::string padded = request + std::string(kMiB - request.size(), ' ');
+  const std::vector<json> answers =
+      Batch({padded, padded + " ", std::string(20 * kMiB, '{'), request});
+  ASSERT_EQ(answers.size(), 4u);
+  EXPECT_EQ(answers[0]["labels"]["lblLat"]["text"], "18 N 31 ");
+  for (const int i : {1, 2}) {
+    EXPECT_EQ(answers[i], json({{"error", "the line is longer than 1 MiB, which no request is"}})) << i;
+  }
+  EXPECT_EQ(answers[3]["labels"]["lblLat"]["text"], "18 N 31 ");
+}
+
 TEST_F(CliTest, BatchRefusesMalformedRequests) {
   const json good = json::parse(Request("March", "1", "2006", ""));
   auto with = [&](const char* field, json value) {

@@ -95,19 +95,25 @@ Ran* SheetPdfTest::written_ = nullptr;
 
 TEST_F(SheetPdfTest, WritesNothingButTheFile) { EXPECT_EQ(written_->out, ""); }
 
-TEST_F(SheetPdfTest, TwelvePagesEachWithItsMonthInEnglish) {
-  EXPECT_THAT(Shell("pdfinfo " + Quoted(Pdf())).out, testing::ContainsRegex("Pages: +12\n"));
-  for (int page = 1; page <= 12; ++page) {
-    EXPECT_THAT(PageText(Pdf(), page), HasSubstr(std::string(kMonths[page - 1]) + " 2027")) << "page " << page;
-  }
-}
-
 const AlmanacPlace kPunePlace{"Pune, Maharashtra, India", {18 + 31 / 60.0, 73 + 52 / 60.0, 0}, 5.5};
 
 // Viewers extract a conjunct, or a vowel sign written before its consonant, imperfectly (the help
 // page says so): only names free of both are looked for in a page's text.
 bool ExtractsAsWritten(std::string_view name) {
   return name.find("\u094D") == std::string_view::npos && name.find("\u093F") == std::string_view::npos;
+}
+
+// Twelve pages, each headed by its month in Marathi with the year in Devanagari digits.
+TEST_F(SheetPdfTest, TwelvePagesEachWithItsMonthInMarathi) {
+  EXPECT_THAT(Shell("pdfinfo " + Quoted(Pdf())).out, testing::ContainsRegex("Pages: +12\n"));
+  int named = 0;
+  for (int page = 1; page <= 12; ++page) {
+    const std::string_view month = GregorianMonthName(page, Language::Marathi);
+    if (!ExtractsAsWritten(month)) continue;
+    EXPECT_THAT(PageText(Pdf(), page), HasSubstr(std::string(month) + " २०२७")) << "page " << page;
+    ++named;
+  }
+  EXPECT_GE(named, 4);  // मार्च, मे, जून, जुलै, ...: the names without a conjunct or an i-sign
 }
 
 // The tithi of each day's sunrise with the time it ends, searchable in its month's page: the texts
@@ -119,9 +125,9 @@ TEST_F(SheetPdfTest, TithiEndTimesCanBeFoundOnTheirMonthsPage) {
   int found = 0;
   ForEachAlmanacDay({2027, 1, 1}, {2027, 12, 31}, kPunePlace, Zone::Fixed(5.5, false), [&](const AlmanacDay& day) {
     const AngaEntry& tithi = day.tithi.front();
-    const std::string name(TithiName(tithi.index, Script::Devanagari));
+    const std::string name(TithiName(tithi.index, Language::Marathi));
     if (!ExtractsAsWritten(name) || tithi.end.jdUt >= day.dayEnd.jdUt) return;
-    const std::string text = name + " " + LocalTimeText(tithi.end);
+    const std::string text = name + " " + LocalDigits(LocalTimeText(tithi.end), Language::Marathi, Digits::Native);
     EXPECT_THAT(pages[static_cast<std::size_t>(day.date.month - 1)], HasSubstr(text)) << day.date.month << "-" << day.date.day;
     ++found;
   });
@@ -145,19 +151,34 @@ std::vector<Word> WordsOf(const fs::path& pdf, int page) {
   return words;
 }
 
+// The text with its Devanagari digits (U+0966..U+096F) read as 0-9.
+std::string AsciiDigits(const std::string& text) {
+  std::string ascii;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i + 2 < text.size() && text.compare(i, 2, "\xE0\xA5") == 0 && static_cast<unsigned char>(text[i + 2]) >= 0xA6 &&
+        static_cast<unsigned char>(text[i + 2]) <= 0xAF) {
+      ascii += static_cast<char>('0' + (static_cast<unsigned char>(text[i + 2]) - 0xA6));
+      i += 2;
+    } else {
+      ascii += text[i];
+    }
+  }
+  return ascii;
+}
+
 // The day whose square holds the word: the day number at its square's top left (a day number is
-// the only word of one or two digits on a sheet). 0 when none is.
+// the only word of one or two digits on a sheet, in either script's digits). 0 when none is.
 int DayOfSquareHolding(const Word& word, const std::vector<Word>& words, double columnWidth) {
   static const std::regex kDayNumber("[0-9]{1,2}");
   const Word* day = nullptr;
   for (const Word& candidate : words) {
-    if (!std::regex_match(candidate.text, kDayNumber)) continue;
+    if (!std::regex_match(AsciiDigits(candidate.text), kDayNumber)) continue;
     const bool sameColumn = word.x - candidate.x > -1 && word.x - candidate.x < columnWidth;
     // Of the numbers above and to the left, the lowest row's rightmost.
     const bool nearer = day == nullptr || candidate.y > day->y || (candidate.y == day->y && candidate.x > day->x);
     if (sameColumn && candidate.y <= word.y && nearer) day = &candidate;
   }
-  return day == nullptr ? 0 : std::stoi(day->text);
+  return day == nullptr ? 0 : std::stoi(AsciiDigits(day->text));
 }
 
 // A festival in Devanagari, searchable and in its day's square. Rama Navami 2027 falls on Thursday
