@@ -18,7 +18,7 @@ namespace vedoria {
 namespace {
 
 // The whole text as a number of exactly `digits` decimal digits (at least `digits` for the year).
-std::optional<int> Digits(std::string_view text, std::size_t digits, bool atLeast) {
+std::optional<int> NumberOfDigits(std::string_view text, std::size_t digits, bool atLeast) {
   if (text.size() < digits || (!atLeast && text.size() != digits) || text.size() > 9) return std::nullopt;
   if (!std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
   int value = 0;
@@ -164,9 +164,9 @@ std::optional<CivilDate> ParseIsoDate(std::string_view text) {
   if (first == std::string_view::npos) return std::nullopt;
   const std::size_t second = text.find('-', first + 1);
   if (second == std::string_view::npos) return std::nullopt;
-  const auto year = Digits(text.substr(0, first), 4, true);
-  const auto month = Digits(text.substr(first + 1, second - first - 1), 2, false);
-  const auto day = Digits(text.substr(second + 1), 2, false);
+  const auto year = NumberOfDigits(text.substr(0, first), 4, true);
+  const auto month = NumberOfDigits(text.substr(first + 1, second - first - 1), 2, false);
+  const auto day = NumberOfDigits(text.substr(second + 1), 2, false);
   if (!year || !month || !day || *month < 1 || *month > 12 || *day < 1 || *day > 31) return std::nullopt;
   return CivilDate{static_cast<double>(*year), *month, *day};
 }
