@@ -20,11 +20,19 @@ struct AlmanacOptions {
   bool latinDigits = false;     // Marathi and Hindi with the digits 0-9, else ०-९
   bool purnimanta = false;  // the months full moon to full moon, else amanta
   bool json = false;
+  std::optional<std::string> birthNakshatra = std::nullopt;  // a number 1..27 or a name: the day's tarabala
+  std::optional<std::string> birthRashi = std::nullopt;      // a number 1..12 or a name: its chandrabala
+  bool hora = false;  // the readable day lists the horas
 };
 
-// Exit code kExitAnswered printed; with one line on err, kExitBadArgument for a bad date, no
-// location or a zone refused, kExitRefused for a day the calendar lacks or the almanac does not
+// Exit code kExitAnswered printed; with one line on err, kExitBadArgument for a bad date, a birth
+// nakshatra or rashi that names none, no location or a zone refused, kExitRefused for a day the calendar lacks or the almanac does not
 // reckon (the day step's refusal).
 int RunAlmanac(const AlmanacOptions& options, const CivilDate& today, std::ostream& out, std::ostream& err);
+
+// The birth nakshatra (rashi) that --birth-nakshatra (--birth-rashi) names: 0 where none was
+// given, nothing (with one line on err) where the text names none.
+std::optional<int> BirthNakshatra(const std::optional<std::string>& text, std::ostream& err);
+std::optional<int> BirthRashi(const std::optional<std::string>& text, std::ostream& err);
 
 }  // namespace vedoria

@@ -18,6 +18,7 @@
 #include "cli/batch.h"
 #include "cli/day.h"
 #include "cli/ics.h"
+#include "cli/muhurta.h"
 #include "cli/options.h"
 #include "cli/output_failed.h"
 #include "cli/places_mode.h"
@@ -159,6 +160,8 @@ struct AlmanacCommand {
   CLI::App* command = nullptr;
   std::string scriptName, months = "amanta";
   CLI::Option* script = nullptr;
+  std::optional<std::string> birthNakshatra, birthRashi;
+  bool hora = false;
 };
 
 void AddAlmanac(CLI::App& app, AlmanacCommand& almanac) {
@@ -170,7 +173,46 @@ void AddAlmanac(CLI::App& app, AlmanacCommand& almanac) {
       ->check(CLI::IsMember({"devanagari", "latin"}));
   almanac.command->add_option("--months", almanac.months, "the lunar months: amanta (new moon to new moon) or purnimanta")
       ->check(CLI::IsMember({"amanta", "purnimanta"}));
+  almanac.command->add_option("--birth-nakshatra", almanac.birthNakshatra,
+                              "the person's birth nakshatra, 1..27 or its name: the day's tarabala");
+  almanac.command->add_option("--birth-rashi", almanac.birthRashi,
+                              "the person's birth (moon) rashi, 1..12 or its name: the day's chandrabala");
+  almanac.command->add_flag("--hora", almanac.hora, "list the day's 24 horas too");
   almanac.command->fallthrough();  // --date, --location, --dst, --ini and --json may stand after the subcommand
+}
+
+struct MuhurtaCommand {
+  CLI::App* command = nullptr;
+  MuhurtaOptions muhurta;
+  std::string scriptName;
+  CLI::Option* script = nullptr;
+  std::optional<std::string> choghadiya;
+};
+
+void AddMuhurta(CLI::App& app, MuhurtaCommand& muhurta) {
+  MuhurtaOptions& options = muhurta.muhurta;
+  CLI::App* command = muhurta.command = app.add_subcommand(
+      "muhurta", "the windows from --from to --to in which every condition given holds, in order, with the day's "
+                 "tithi, nakshatra, weekday and choghadiya (--json: one JSON array)");
+  command->add_option("--from", options.from, "the first day, YYYY-MM-DD")->required();
+  command->add_option("--to", options.to, "the last day, YYYY-MM-DD (ten years at most)")->required();
+  command->add_option("--tithi", options.tithis,
+                      "tithis, comma-separated: 1..30 (15 purnima, 30 amavasya) or names (both pakshas)")
+      ->delimiter(',');
+  command->add_option("--nakshatra", options.nakshatras, "nakshatras, comma-separated: 1..27 or names")->delimiter(',');
+  command->add_option("--vara", options.varas, "weekdays, comma-separated: sunday .. saturday, or 0..6")->delimiter(',');
+  command->add_option("--yoga-not", options.yogasNot, "yogas to avoid, comma-separated: 1..27 or names")->delimiter(',');
+  command->add_option("--choghadiya", muhurta.choghadiya, "good: only within Amrit, Shubh and Labh")
+      ->check(CLI::IsMember({"good"}));
+  command->add_flag("--no-bhadra", options.noBhadra, "outside every bhadra");
+  command->add_flag("--no-rahu", options.noRahu, "outside Rahu kalam");
+  command->add_flag("--no-panchaka", options.noPanchaka, "outside panchaka");
+  command->add_option("--birth-nakshatra", options.birthNakshatra,
+                      "the person's birth nakshatra, 1..27 or its name: only where the tarabala is good");
+  muhurta.script = command->add_option("--script", muhurta.scriptName,
+                                       "the script of the names: devanagari (--lang mr) or latin (--lang en)")
+                       ->check(CLI::IsMember({"devanagari", "latin"}));
+  command->fallthrough();  // --location, --dst, --tz, --lang, --digits, --ini and --json may stand after the subcommand
 }
 
 struct SheetCommand {
@@ -214,10 +256,12 @@ void AddPlaces(CLI::App& app, PlacesCommand& places) {
 
 // Options that stand beside a command that does not read them: one line on err, and the exit code.
 std::optional<int> MisplacedOptions(const ProgramOptions& options, const RangeCommand& range, const IcsCommand& ics,
-                                    const AlmanacCommand& almanac, const SheetCommand& sheet, std::ostream& err) {
+                                    const AlmanacCommand& almanac, const MuhurtaCommand& muhurta,
+                                    const SheetCommand& sheet, std::ostream& err) {
   const bool almanacView = range.AlmanacView();
-  if (options.place.zoneName && !almanac.command->parsed() && !almanacView && !ics.command->parsed()) {
-    err << "vedoria-cli: --tz is for the almanac's times: almanac, range --view almanac and ics\n";
+  if (options.place.zoneName && !almanac.command->parsed() && !almanacView && !ics.command->parsed() &&
+      !muhurta.command->parsed()) {
+    err << "vedoria-cli: --tz is for the almanac's times: almanac, range --view almanac, ics and muhurta\n";
     return kExitBadArgument;
   }
   const bool festivals = almanacView || ics.command->parsed() || almanac.command->parsed() || sheet.command->parsed();
@@ -232,15 +276,16 @@ std::optional<int> MisplacedOptions(const ProgramOptions& options, const RangeCo
     err << "vedoria-cli: --script and --months are for range --view almanac\n";
     return kExitBadArgument;
   }
-  if (options.language && !festivals) {
-    err << "vedoria-cli: --lang is for the almanac's texts: almanac, range --view almanac, ics and sheet\n";
+  if (options.language && !festivals && !muhurta.command->parsed()) {
+    err << "vedoria-cli: --lang is for the almanac's texts: almanac, range --view almanac, ics, sheet and muhurta\n";
     return kExitBadArgument;
   }
-  if (options.digits && !almanac.command->parsed() && !sheet.command->parsed()) {
-    err << "vedoria-cli: --digits is for the texts people read: almanac and sheet\n";
+  if (options.digits && !almanac.command->parsed() && !sheet.command->parsed() && !muhurta.command->parsed()) {
+    err << "vedoria-cli: --digits is for the texts people read: almanac, sheet and muhurta\n";
     return kExitBadArgument;
   }
-  if (options.language && (range.script->count() > 0 || almanac.script->count() > 0 || sheet.script->count() > 0)) {
+  if (options.language && (range.script->count() > 0 || almanac.script->count() > 0 || sheet.script->count() > 0 ||
+                           muhurta.script->count() > 0)) {
     err << "vedoria-cli: give --lang or --script, not both\n";
     return kExitBadArgument;
   }
@@ -250,10 +295,11 @@ std::optional<int> MisplacedOptions(const ProgramOptions& options, const RangeCo
 // The language of the texts: --lang, else --script's older word for two of them (devanagari
 // Marathi, latin English), else Marathi.
 std::string LanguageChosen(const ProgramOptions& options, const RangeCommand& range, const AlmanacCommand& almanac,
-                           const SheetCommand& sheet) {
+                           const MuhurtaCommand& muhurta, const SheetCommand& sheet) {
   if (options.language) return *options.language;
   const std::string& script = range.script->count() > 0     ? range.scriptName
                               : almanac.script->count() > 0 ? almanac.scriptName
+                              : muhurta.script->count() > 0 ? muhurta.scriptName
                                                             : sheet.scriptName;
   return script == "latin" ? "en" : "mr";
 }
@@ -290,8 +336,9 @@ int RunIcsCommand(IcsCommand& ics, const ProgramOptions& options, const Streams&
 }
 
 int RunAlmanacCommand(const AlmanacCommand& almanac, const ProgramOptions& options, const Streams& streams) {
-  const AlmanacOptions day{options.date,        options.place, options.languageCode, options.latinDigits,
-                           almanac.months == "purnimanta", options.json};
+  const AlmanacOptions day{options.date,        options.place,         options.languageCode,
+                           options.latinDigits, almanac.months == "purnimanta", options.json,
+                           almanac.birthNakshatra, almanac.birthRashi, almanac.hora};
   return RunAlmanac(day, Today(), streams.out, streams.err);
 }
 
@@ -299,6 +346,15 @@ int RunPlacesCommand(PlacesCommand& places, const ProgramOptions& options, const
   places.places.json = options.json;
   places.places.ini = options.place.ini;
   return RunPlaces(places.places, streams.out, streams.err);
+}
+
+int RunMuhurtaCommand(MuhurtaCommand& muhurta, const ProgramOptions& options, const Streams& streams) {
+  muhurta.muhurta.place = options.place;
+  muhurta.muhurta.json = options.json;
+  muhurta.muhurta.language = options.languageCode;
+  muhurta.muhurta.latinDigits = options.latinDigits;
+  muhurta.muhurta.goodChoghadiya = muhurta.choghadiya.has_value();
+  return RunMuhurta(muhurta.muhurta, streams.out, streams.err);
 }
 
 int RunSheetCommand(SheetCommand& sheet, const ProgramOptions& options, const Streams& streams) {
@@ -322,6 +378,8 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
   AddIcs(app, ics);
   AlmanacCommand almanac;
   AddAlmanac(app, almanac);
+  MuhurtaCommand muhurta;
+  AddMuhurta(app, muhurta);
   SheetCommand sheet;
   AddSheet(app, sheet);
   PlacesCommand places;
@@ -335,9 +393,9 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
     err << "vedoria-cli: " << e.what() << " (see vedoria-cli --help)\n";
     return kExitBadArgument;
   }
-  if (const std::optional<int> misplaced = MisplacedOptions(options, range, ics, almanac, sheet, err)) return *misplaced;
+  if (const std::optional<int> misplaced = MisplacedOptions(options, range, ics, almanac, muhurta, sheet, err)) return *misplaced;
   if (options.tradition) options.place.tradition = *options.tradition;
-  options.languageCode = LanguageChosen(options, range, almanac, sheet);
+  options.languageCode = LanguageChosen(options, range, almanac, muhurta, sheet);
   options.latinDigits = options.digits == "latin";
 
   if (batch->parsed()) {
@@ -353,6 +411,7 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
   }
   const Streams streams{in, out, err};
   if (almanac.command->parsed()) return RunAlmanacCommand(almanac, options, streams);
+  if (muhurta.command->parsed()) return RunMuhurtaCommand(muhurta, options, streams);
   if (sheet.command->parsed()) return RunSheetCommand(sheet, options, streams);
   if (range.command->parsed()) return RunRangeCommand(range, options, streams);
   if (ics.command->parsed()) return RunIcsCommand(ics, options, streams);
