@@ -58,14 +58,7 @@ Ephemeris AnsweredBy(int returnedFlags) {
 }
 
 int FlagsOf(Frame frame) {
-  const int base = SEFLG_SWIEPH | SEFLG_SPEED;
-  switch (frame) {
-    case Frame::Tropical: return base;
-    case Frame::MeanEquinox: return base | SEFLG_NONUT;
-    case Frame::Sidereal: return base | SEFLG_SIDEREAL;
-    case Frame::Equatorial: return SEFLG_SWIEPH | SEFLG_EQUATORIAL;
-  }
-  return base;
+  return frame == Frame::Tropical ? SEFLG_SWIEPH | SEFLG_SPEED : SEFLG_SWIEPH | SEFLG_NONUT;
 }
 
 }  // namespace
@@ -83,17 +76,31 @@ BodyState BodyAt(Body body, Frame frame, double jdUt) {
   return {x[0], x[1], x[2], x[3], x[4], x[5], AnsweredBy(flags)};
 }
 
-double TrueAyanamsha(double jdUt) {
+double MeanAyanamsha(double jdUt) {
   double ayanamsha = 0;
   char error[AS_MAXCH] = "";
   int flags;
   {
     auto lock = Library();
     ++calls;
-    flags = swe_get_ayanamsa_ex_ut(jdUt, SEFLG_SWIEPH, &ayanamsha, error);
+    flags = swe_get_ayanamsa_ex_ut(jdUt, SEFLG_SWIEPH | SEFLG_NONUT, &ayanamsha, error);
   }
   if (flags < 0) Fail("ayanamsha", error);
   return ayanamsha;
+}
+
+Nutation NutationAt(double jdUt) {
+  double x[6];
+  char error[AS_MAXCH] = "";
+  int flags;
+  {
+    auto lock = Library();
+    ++calls;
+    flags = swe_calc_ut(jdUt, SE_ECL_NUT, 0, x, error);
+  }
+  if (flags < 0) Fail("nutation", error);
+  // SE_ECL_NUT: 0 the true obliquity, 1 the mean one, 2 the nutation in longitude, 3 in obliquity.
+  return {x[2], x[0]};
 }
 
 double SiderealTimeDegrees(double jdUt) {
