@@ -3,11 +3,14 @@
 // The day as a panchang reckons it: from one sunrise to the next, on the true sky.
 // Every instant carries its zone's offset; texts are made by the formatter (format.h), never here.
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "almanac/language.h"
+#include "almanac/solar.h"
 #include "almanac/zone.h"
 #include "calendar/calendar.h"
 #include "sky/sky.h"
@@ -130,16 +133,27 @@ struct FestivalSpanDay {
   std::string latin;
   int day = 0;   // this day's place among the festival's named days, 1..days
   int days = 0;  // how many named days it has
+  std::string hindi;       // the whole festival's name in Hindi
+
+  const std::string& name(Language language) const {
+    return language == Language::Marathi ? devanagari : language == Language::Hindi ? hindi : latin;
+  }
 };
 
 // A festival or fast of the day with the reason its rule gives; filled by the festival engine.
 struct FestivalOfDay {
   std::string key;         // plain ASCII, e.g. "ganesh-chaturthi"
-  std::string devanagari;  // the name in Devanagari
-  std::string latin;       // the name in Latin script
+  std::string devanagari;  // the name in Marathi
+  std::string latin;       // the name in English, in its common spelling
   std::string reason;      // one line: why this day
   std::optional<Span> parana;           // an ekadashi's: when to break the fast, on the next day
   std::optional<FestivalSpanDay> span;  // the festival of several days this is a day of
+  std::string hindi;       // the name in Hindi
+  std::vector<std::string> aliases;  // other names people know it by, in any of the languages
+
+  const std::string& name(Language language) const {
+    return language == Language::Marathi ? devanagari : language == Language::Hindi ? hindi : latin;
+  }
 };
 
 // The region whose rules gave the festivals, and why it is the one; filled by the festival engine.
@@ -148,6 +162,7 @@ struct DayRegion {
   std::string devanagari;  // the name in Marathi
   std::string latin;       // the name in English
   std::string reason;      // why this region, in plain English: "the place's state, MH"
+  std::optional<SolarCalendar> solar;  // the region's solar calendar, where it keeps one
 };
 
 struct AlmanacDay {
@@ -174,6 +189,7 @@ struct AlmanacDay {
   LunarMonth amanta, purnimanta;  // at the reference instant
   int shaka = 0, vikram = 0;      // years that turn at Chaitra shukla pratipada
   int samvatsara = 0;             // 1..60
+  std::array<SolarDate, kSolarCalendarCount> solar;  // the day in each solar calendar, by SolarCalendar
 
   std::optional<DayPeriods> periods;  // absent on a polar day
   std::optional<DayEclipse> eclipse;  // visible at the place with some part within the day

@@ -34,42 +34,42 @@ std::string DateOfDayNumber(double dayNumber) {
 
 // ---- The readable day ----
 
-std::string OptionalTime(const std::optional<Instant>& instant, const AlmanacDay& day, Script script) {
-  return instant ? DayTimeText(*instant, day) : std::string(WordText(Word::None, script));
+std::string OptionalTime(const std::optional<Instant>& instant, const AlmanacDay& day, Language language) {
+  return instant ? DayTimeText(*instant, day) : std::string(WordText(Word::None, language));
 }
 
 std::string SpanText(const Span& span, const AlmanacDay& day) {
   return DayTimeText(span.start, day) + "–" + DayTimeText(span.end, day);
 }
 
-using NameOf = std::string_view (*)(int, Script);
+using NameOf = std::string_view (*)(int, Language);
 
 // "A 14:12 until, then B 12:05 (+1) until" in the order of the script's words.
-std::string EntriesText(const std::vector<AngaEntry>& entries, NameOf name, const AlmanacDay& day, Script script,
+std::string EntriesText(const std::vector<AngaEntry>& entries, NameOf name, const AlmanacDay& day, Language language,
                         bool withPaksha = false, bool withPada = false) {
   std::string text;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const AngaEntry& entry = entries[i];
-    if (i > 0) text += std::string(", ") + std::string(WordText(Word::Then, script)) + " ";
-    if (withPaksha) text += std::string(PakshaName(entry.index > 15 ? 1 : 0, script)) + " ";
-    text += name(entry.index, script);
+    if (i > 0) text += std::string(", ") + std::string(WordText(Word::Then, language)) + " ";
+    if (withPaksha) text += std::string(PakshaName(entry.index > 15 ? 1 : 0, language)) + " ";
+    text += name(entry.index, language);
     if (withPada && i == 0) {
       text += " (";
-      text += WordText(Word::Pada, script);
+      text += WordText(Word::Pada, language);
       text += ' ';
       text += std::to_string(entry.pada);
       text += ')';
     }
-    const std::string until(WordText(Word::Until, script));
+    const std::string until(WordText(Word::Until, language));
     text += ' ';
-    text += script == Script::Devanagari ? DayTimeText(entry.end, day) + " " + until
+    text += WritesDevanagari(language) ? DayTimeText(entry.end, day) + " " + until
                                          : until + " " + DayTimeText(entry.end, day);
   }
   return text;
 }
 
-void Line(std::string& text, Word label, Script script, const std::string& value) {
-  text += std::string(WordText(label, script)) + ": " + value + "\n";
+void Line(std::string& text, Word label, Language language, const std::string& value) {
+  text += std::string(WordText(label, language)) + ": " + value + "\n";
 }
 
 // ---- The JSON of a day ----
@@ -85,8 +85,9 @@ void InstantJson(JsonWriter& json, const std::optional<Instant>& instant) {
 // The members of a name: its index and its two scripts, inside an object the caller opened.
 void NameMembers(JsonWriter& json, int index, NameOf name) {
   json.Key("index").Integer(index);
-  json.Key("devanagari").String(name(index, Script::Devanagari));
-  json.Key("latin").String(name(index, Script::Latin));
+  json.Key("devanagari").String(name(index, Language::Marathi));
+  json.Key("latin").String(name(index, Language::English));
+  json.Key("hindi").String(name(index, Language::Hindi));
 }
 
 void NameJson(JsonWriter& json, int index, NameOf name) {
@@ -244,8 +245,9 @@ void EclipseJson(JsonWriter& json, const std::optional<DayEclipse>& eclipse) {
   }
   json.Open('{');
   json.Key("kind").String(kEclipseKeys[static_cast<int>(eclipse->kind)]);
-  json.Key("devanagari").String(EclipseKindName(eclipse->kind, Script::Devanagari));
-  json.Key("latin").String(EclipseKindName(eclipse->kind, Script::Latin));
+  json.Key("devanagari").String(EclipseKindName(eclipse->kind, Language::Marathi));
+  json.Key("latin").String(EclipseKindName(eclipse->kind, Language::English));
+  json.Key("hindi").String(EclipseKindName(eclipse->kind, Language::Hindi));
   json.Key("begin").String(IsoInstantText(eclipse->begin));
   json.Key("maximum").String(IsoInstantText(eclipse->maximum));
   json.Key("end").String(IsoInstantText(eclipse->end));
@@ -287,65 +289,71 @@ std::string DayTimeText(const Instant& instant, const AlmanacDay& day) {
   return text;
 }
 
-std::string PlaceLineText(const AlmanacDay& day) {
-  char text[96];
-  std::snprintf(text, sizeof text, "%.2f %c, %.2f %c, %s", std::abs(day.place.point.latitude),
-                day.place.point.latitude < 0 ? 'S' : 'N', std::abs(day.place.point.longitude),
-                day.place.point.longitude < 0 ? 'W' : 'E', day.zone.c_str());
-  return day.place.name.empty() ? std::string(text) : day.place.name + " (" + text + ")";
+std::string PlaceLineText(const AlmanacDay& day, Language language, Digits digits) {
+  char latitude[16], longitude[16];
+  std::snprintf(latitude, sizeof latitude, "%.2f ", std::abs(day.place.point.latitude));
+  std::snprintf(longitude, sizeof longitude, "%.2f ", std::abs(day.place.point.longitude));
+  const std::string point =
+      LocalDigits(latitude, language, digits) +
+      std::string(WordText(day.place.point.latitude < 0 ? Word::South : Word::North, language)) + ", " +
+      LocalDigits(longitude, language, digits) +
+      std::string(WordText(day.place.point.longitude < 0 ? Word::West : Word::East, language)) + ", " +
+      LocalDigits(day.zone, language, digits);
+  return day.place.name.empty() ? point : day.place.name + " (" + point + ")";
 }
 
-std::string QualifiedMonthName(const LunarMonth& month, Script script) {
+std::string QualifiedMonthName(const LunarMonth& month, Language language) {
   std::string text;
-  if (month.adhik) text += std::string(WordText(Word::Adhik, script)) + " ";
-  if (month.nija) text += std::string(WordText(Word::Nija, script)) + " ";
-  text += MonthName(month.index, script);
-  if (month.kshaya) text += " (" + std::string(WordText(Word::Kshaya, script)) + ")";
+  if (month.adhik) text += std::string(WordText(Word::Adhik, language)) + " ";
+  if (month.nija) text += std::string(WordText(Word::Nija, language)) + " ";
+  text += MonthName(month.index, language);
+  if (month.kshaya) text += " (" + std::string(WordText(Word::Kshaya, language)) + ")";
   return text;
 }
 
-std::string DayEclipseText(const DayEclipse& eclipse, const AlmanacDay& day, Script script) {
+std::string DayEclipseText(const DayEclipse& eclipse, const AlmanacDay& day, Language language) {
   char magnitude[16];
   std::snprintf(magnitude, sizeof magnitude, "%.3f", eclipse.magnitude);
-  return std::string(EclipseKindName(eclipse.kind, script)) + " " + DayTimeText(eclipse.begin, day) + "–" +
+  return std::string(EclipseKindName(eclipse.kind, language)) + " " + DayTimeText(eclipse.begin, day) + "–" +
          DayTimeText(eclipse.end, day) + " (" + DayTimeText(eclipse.maximum, day) + ", " + magnitude + ")";
 }
 
-std::string ReadableDay(const AlmanacDay& day, Script script, MonthSystem months, bool withHora) {
-  std::string text = DateOfDayNumber(JulianDay(day.date, 12)) + " " +
-                     std::string(VaraName(day.vara, script)) + "\n";
-  text += PlaceLineText(day) + "\n";
-  if (day.polar) text += std::string(WordText(day.polarReason == NoEvent::AlwaysUp ? Word::MidnightSun : Word::PolarNight, script)) + "\n";
+std::string ReadableDay(const AlmanacDay& day, Language language, MonthSystem months, bool withHora, Digits digits) {
+  // The place line keeps the place's own name as stored; every other number is in the language's digits.
+  const std::string head = LocalDigits(DateOfDayNumber(JulianDay(day.date, 12)), language, digits) + " " +
+                           std::string(VaraName(day.vara, language)) + "\n" + PlaceLineText(day, language, digits) +
+                           "\n";
+  std::string text;
+  if (day.polar) text += std::string(WordText(day.polarReason == NoEvent::AlwaysUp ? Word::MidnightSun : Word::PolarNight, language)) + "\n";
   auto event = [&](Word word, const std::optional<Instant>& instant) {
-    return std::string(WordText(word, script)) + " " + OptionalTime(instant, day, script);
+    return std::string(WordText(word, language)) + " " + OptionalTime(instant, day, language);
   };
   text += event(Word::Sunrise, day.sunrise) + "   " + event(Word::Sunset, day.sunset) + "   " +
           event(Word::Moonrise, day.moonrise) + "   " + event(Word::Moonset, day.moonset) + "\n";
-  Line(text, Word::Tithi, script, EntriesText(day.tithi, TithiName, day, script, true));
-  Line(text, Word::Karana, script, EntriesText(day.karana, KaranaName, day, script));
-  Line(text, Word::Nakshatra, script, EntriesText(day.nakshatra, NakshatraName, day, script, false, true));
-  Line(text, Word::Yoga, script, EntriesText(day.yoga, YogaName, day, script));
-  Line(text, Word::MoonRashi, script, EntriesText(day.moonRashi, RashiName, day, script));
-  std::string sun = EntriesText(day.sunRashi, RashiName, day, script);
+  Line(text, Word::Tithi, language, EntriesText(day.tithi, TithiName, day, language, true));
+  Line(text, Word::Karana, language, EntriesText(day.karana, KaranaName, day, language));
+  Line(text, Word::Nakshatra, language, EntriesText(day.nakshatra, NakshatraName, day, language, false, true));
+  Line(text, Word::Yoga, language, EntriesText(day.yoga, YogaName, day, language));
+  Line(text, Word::MoonRashi, language, EntriesText(day.moonRashi, RashiName, day, language));
+  std::string sun = EntriesText(day.sunRashi, RashiName, day, language);
   if (day.sankranti) {
-    sun = std::string(RashiName(day.sankranti->rashi == 1 ? 12 : day.sankranti->rashi - 1, script)) + "; " +
-          std::string(WordText(Word::Sankranti, script)) + " " + std::string(RashiName(day.sankranti->rashi, script)) +
+    sun = std::string(RashiName(day.sankranti->rashi == 1 ? 12 : day.sankranti->rashi - 1, language)) + "; " +
+          std::string(WordText(Word::Sankranti, language)) + " " + std::string(RashiName(day.sankranti->rashi, language)) +
           " " + DayTimeText(day.sankranti->instant, day);
   } else if (!day.sunRashi.empty()) {
-    sun = std::string(RashiName(day.sunRashi.front().index, script));
+    sun = std::string(RashiName(day.sunRashi.front().index, language));
   }
-  Line(text, Word::SunRashi, script, sun);
+  Line(text, Word::SunRashi, language, sun);
   const bool amanta = months == MonthSystem::Amanta;
-  const std::string system(WordText(amanta ? Word::Amanta : Word::Purnimanta, script));
-  Line(text, Word::Month, script,
-       QualifiedMonthName(amanta ? day.amanta : day.purnimanta, script) + " (" + system + ") · " +
-           std::string(WordText(Word::Shaka, script)) + " " + std::to_string(day.shaka) + " · " +
-           std::string(SamvatsaraName(day.samvatsara, script)) + " " + std::string(WordText(Word::Samvatsara, script)) +
-           " · " + std::string(WordText(Word::Vikram, script)) + " " + std::to_string(day.vikram));
+  const std::string system(WordText(amanta ? Word::Amanta : Word::Purnimanta, language));
+  Line(text, Word::Month, language,
+       QualifiedMonthName(amanta ? day.amanta : day.purnimanta, language) + " (" + system + ") · " +
+           std::string(WordText(Word::Shaka, language)) + " " + std::to_string(day.shaka) + " · " +
+           std::string(SamvatsaraName(day.samvatsara, language)) + " " + std::string(WordText(Word::Samvatsara, language)) +
+           " · " + std::string(WordText(Word::Vikram, language)) + " " + std::to_string(day.vikram));
   if (day.periods) {
     const DayPeriods& p = *day.periods;
-    const Language language = LanguageOf(script);
-    auto period = [&](Period which, const Span& span) { return std::string(PeriodName(which, script)) + " " + SpanText(span, day); };
+    auto period = [&](Period which, const Span& span) { return std::string(PeriodName(which, language)) + " " + SpanText(span, day); };
     auto muhurta = [&](Muhurta which, const Span& span) {
       return std::string(MuhurtaName(which, language)) + " " + SpanText(span, day);
     };
@@ -362,10 +370,10 @@ std::string ReadableDay(const AlmanacDay& day, Script script, MonthSystem months
       }
       return line;
     };
-    Line(text, Word::Muhurtas, script,
+    Line(text, Word::Muhurtas, language,
          period(Period::RahuKalam, p.rahuKalam) + " · " + period(Period::Yamaganda, p.yamaganda) + " · " +
              period(Period::GulikaKalam, p.gulikaKalam) + "\n    " + period(Period::Abhijit, p.abhijit) + " · " +
-             period(Period::Brahma, p.brahma) + " · " + spans(PeriodName(Period::Durmuhurta, script), p.durmuhurta) +
+             period(Period::Brahma, p.brahma) + " · " + spans(PeriodName(Period::Durmuhurta, language), p.durmuhurta) +
              "\n    " + muhurta(Muhurta::Vijay, p.vijay) + " · " + muhurta(Muhurta::Godhuli, p.godhuli) + " · " +
              muhurta(Muhurta::PratahSandhya, p.pratahSandhya) + " · " + muhurta(Muhurta::SayamSandhya, p.sayamSandhya));
     const std::string moon = joined({spans(MuhurtaName(Muhurta::AmritKalam, language), p.amritKalam),
@@ -393,28 +401,50 @@ std::string ReadableDay(const AlmanacDay& day, Script script, MonthSystem months
       text += std::string(MuhurtaName(Muhurta::Hora, language)) + ": " + hora + "\n";
     }
   }
-  if (day.eclipse) Line(text, Word::Eclipse, script, DayEclipseText(*day.eclipse, day, script));
+  if (day.eclipse) Line(text, Word::Eclipse, language, DayEclipseText(*day.eclipse, day, language));
   if (!day.festivals.empty()) {
     // One festival a line, each with its reason.
     std::string festivals;
     for (const FestivalOfDay& festival : day.festivals) {
-      festivals += (festivals.empty() ? "" : "\n    ") + FestivalLineText(festival, day, script);
+      festivals += (festivals.empty() ? "" : "\n    ") + FestivalLineText(festival, day, language);
     }
-    Line(text, Word::Festivals, script, festivals);
+    Line(text, Word::Festivals, language, festivals);
   }
-  return text;
+  return head + LocalDigits(text, language, digits);
 }
 
-std::string FestivalLineText(const FestivalOfDay& festival, const AlmanacDay& day, Script script) {
-  const bool devanagari = script == Script::Devanagari;
-  std::string line = devanagari ? festival.devanagari : festival.latin;
+std::string FestivalLineText(const FestivalOfDay& festival, const AlmanacDay& day, Language language) {
+  std::string line = festival.name(language);
   if (festival.span) {
-    line += " (" + (devanagari ? festival.span->devanagari : festival.span->latin) + " " +
-            std::to_string(festival.span->day) + "/" + std::to_string(festival.span->days) + ")";
+    line += " (" + festival.span->name(language) + " " + std::to_string(festival.span->day) + "/" +
+            std::to_string(festival.span->days) + ")";
   }
   line += " — " + festival.reason;
-  if (festival.parana) line += "; " + std::string(WordText(Word::Parana, script)) + " " + SpanText(*festival.parana, day);
+  if (festival.parana) line += "; " + std::string(WordText(Word::Parana, language)) + " " + SpanText(*festival.parana, day);
   return line;
+}
+
+// The day of the region's solar calendar: {calendar, era, month, day, year, names}; null where
+// the region keeps none.
+void SolarJson(JsonWriter& json, const AlmanacDay& day) {
+  if (!day.region.solar) {
+    json.Null();
+    return;
+  }
+  const SolarCalendar calendar = *day.region.solar;
+  const SolarDate& date = day.solar[static_cast<std::size_t>(calendar)];
+  json.Open('{');
+  json.Key("calendar").String(SolarCalendarKey(calendar));
+  json.Key("era").String(SolarEraKey(calendar));
+  json.Key("month").Integer(date.month);
+  json.Key("day").Integer(date.day);
+  json.Key("year").Integer(date.year);
+  json.Key("names").Open('{');
+  json.Key("devanagari").String(SolarMonthMarathi(calendar, date.month));
+  json.Key("latin").String(SolarMonthLatin(calendar, date.month));
+  json.Key("hindi").String(SolarMonthHindi(calendar, date.month));
+  json.Close('}');
+  json.Close('}');
 }
 
 void AppendDayJson(std::string& out, const AlmanacDay& day) {
@@ -462,6 +492,7 @@ void AppendDayJson(std::string& out, const AlmanacDay& day) {
   json.Key("shaka").Integer(day.shaka);
   json.Key("vikram").Integer(day.vikram);
   json.Key("samvatsara"), NameJson(json, day.samvatsara, SamvatsaraName);
+  json.Key("solar"), SolarJson(json, day);
   json.Key("muhurtas"), PeriodsJson(json, day.periods);
   json.Key("eclipse"), EclipseJson(json, day.eclipse);
   json.Key("festivals").Open('[');
@@ -470,6 +501,10 @@ void AppendDayJson(std::string& out, const AlmanacDay& day) {
     json.Key("key").String(festival.key);
     json.Key("devanagari").String(festival.devanagari);
     json.Key("latin").String(festival.latin);
+    json.Key("hindi").String(festival.hindi);
+    json.Key("aliases").Open('[');
+    for (const std::string& alias : festival.aliases) json.String(alias);
+    json.Close(']');
     json.Key("reason").String(festival.reason);
     if (festival.parana) json.Key("parana"), SpanJson(json, *festival.parana);
     if (festival.span) {
@@ -477,6 +512,7 @@ void AppendDayJson(std::string& out, const AlmanacDay& day) {
       json.Key("key").String(festival.span->key);
       json.Key("devanagari").String(festival.span->devanagari);
       json.Key("latin").String(festival.span->latin);
+      json.Key("hindi").String(festival.span->hindi);
       json.Key("day").Integer(festival.span->day);
       json.Key("days").Integer(festival.span->days);
       json.Close('}');

@@ -29,8 +29,9 @@ int RunAlmanac(const AlmanacOptions& options, const CivilDate& today, std::ostre
     text += '\n';
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
   } else {
-    out << ReadableDay(*day.value, options.latin ? Script::Latin : Script::Devanagari,
-                       options.purnimanta ? MonthSystem::Purnimanta : MonthSystem::Amanta);
+    out << ReadableDay(*day.value, LanguageOfCode(options.language).value_or(Language::Marathi),
+                       options.purnimanta ? MonthSystem::Purnimanta : MonthSystem::Amanta, false,
+                       options.latinDigits ? Digits::Latin : Digits::Native);
   }
   return kExitAnswered;
 }

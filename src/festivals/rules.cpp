@@ -422,14 +422,55 @@ std::vector<FestivalRule> ParseFestivalRules(std::string_view text) {
     ++line;
     if (row.empty() || row.front() == '#') continue;
     FestivalRule rule = RowReader(line, rules).Read(Split(row, '|'));
+    rule.hindi = rule.devanagari;
     rules.push_back(std::move(rule));
   }
   if (rules.empty()) throw FestivalRulesError(line, "the text holds no rule");
   return rules;
 }
 
+std::vector<std::string> AddFestivalNames(std::vector<FestivalRule>& rules, std::string_view text) {
+  std::vector<bool> named(rules.size(), false);
+  int line = 0;
+  for (const std::string_view row : Split(text, '\n')) {
+    ++line;
+    if (row.empty() || row.front() == '#') continue;
+    const std::vector<std::string_view> fields = Split(row, '|');
+    if (fields.size() != 2 && fields.size() != 3) {
+      throw FestivalRulesError(line, "a name has 2 or 3 fields separated by \"|\", this one " + std::to_string(fields.size()));
+    }
+    if (fields[1].empty()) throw FestivalRulesError(line, "\"" + std::string(fields[0]) + "\" lacks its Hindi name");
+    if (const auto bad = BadPlaceholder(fields[1])) {
+      throw FestivalRulesError(line, "unknown placeholder \"" + *bad + "\" (" + Listed(kPlaceholders) + ")");
+    }
+    std::vector<std::string> aliases;
+    if (fields.size() == 3) {
+      for (const std::string_view alias : Split(fields[2], ';')) {
+        if (!alias.empty()) aliases.emplace_back(alias);
+      }
+    }
+    bool found = false;
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+      if (rules[i].latin != fields[0]) continue;
+      rules[i].hindi = fields[1];
+      rules[i].aliases = aliases;
+      named[i] = found = true;
+    }
+    if (!found) throw FestivalRulesError(line, "no festival row is named \"" + std::string(fields[0]) + "\"");
+  }
+  std::vector<std::string> unnamed;
+  for (std::size_t i = 0; i < rules.size(); ++i) {
+    if (!named[i]) unnamed.push_back(rules[i].latin);
+  }
+  return unnamed;
+}
+
 const std::vector<FestivalRule>& ShippedFestivalRules() {
-  static const std::vector<FestivalRule> rules = ParseFestivalRules(kShippedFestivalRules);
+  static const std::vector<FestivalRule> rules = [] {
+    std::vector<FestivalRule> shipped = ParseFestivalRules(kShippedFestivalRules);
+    AddFestivalNames(shipped, kShippedFestivalNames);
+    return shipped;
+  }();
   return rules;
 }
 

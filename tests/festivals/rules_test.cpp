@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "festivals/rules.h"
+#include "festivals/shipped_rules.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -203,6 +205,65 @@ TEST(FestivalRulesTest, ShippedRulesHoldEveryFestival) {
   }
   EXPECT_EQ(ekadashis.size(), 26u);
   for (int rashi = 1; rashi <= 12; ++rashi) EXPECT_EQ(rashis.count(rashi), 1u) << rashi;
+}
+
+// Whether the text holds a Latin letter outside its {month} placeholder.
+bool HasLatinLetter(std::string text) {
+  for (std::size_t at = text.find("{month}"); at != std::string::npos; at = text.find("{month}")) text.erase(at, 7);
+  return std::any_of(text.begin(), text.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+}
+
+// Every shipped row has its name in Marathi, Hindi and English; the Devanagari ones hold no Latin
+// letter, the English one no Devanagari; Diwali is found by the names people search for.
+TEST(FestivalRulesTest, ShippedRowsHaveTheirNamesInEveryLanguage) {
+  for (const FestivalRule& rule : ShippedFestivalRules()) {
+    const std::string row = rule.key + " line " + std::to_string(rule.line);
+    for (const std::string* name : {&rule.devanagari, &rule.hindi}) {
+      EXPECT_FALSE(name->empty()) << row;
+      EXPECT_FALSE(HasLatinLetter(*name)) << row << ": " << *name;
+    }
+    EXPECT_EQ(rule.latin.find("\xE0"), std::string::npos) << row << ": " << rule.latin;
+  }
+  // Every row is in the names table, not left with its Marathi name in Hindi.
+  std::vector<FestivalRule> rows = ParseFestivalRules(kShippedFestivalRules);
+  EXPECT_THAT(AddFestivalNames(rows, kShippedFestivalNames), testing::IsEmpty());
+  const auto diwali = std::ranges::find(ShippedFestivalRules(), std::string("lakshmi-puja"), &FestivalRule::key);
+  ASSERT_NE(diwali, ShippedFestivalRules().end());
+  EXPECT_EQ(diwali->latin, "Diwali (Lakshmi Puja)");
+  EXPECT_EQ(diwali->hindi, "दीपावली (लक्ष्मी पूजन)");
+  for (const char* alias : {"Deepavali", "दिवाळी", "दीपावली"}) {
+    EXPECT_NE(std::ranges::find(diwali->aliases, std::string(alias)), diwali->aliases.end()) << alias;
+  }
+}
+
+TEST(FestivalRulesTest, NamesTableFillsHindiAndAliasesByLatinName) {
+  std::vector<FestivalRule> rules = ParseFestivalRules(
+      "ekadashi | कामदा एकादशी | Kamada Ekadashi | chaitra shukla 11 | - | - | ekadashi | all\n"
+      "ekadashi | अपरा एकादशी | Apara Ekadashi | vaishakha krishna 11 | - | - | ekadashi | all\n"
+      "purnima | {month} पौर्णिमा | {month} Purnima | every purnima | sunrise | more | generic | all\n");
+  EXPECT_THAT(AddFestivalNames(rules, "# latin | hindi | aliases\n"
+                                      "Kamada Ekadashi | कामदा एकादशी (हिंदी) | Kamada; कामदा \n"
+                                      "{month} Purnima | {month} पूर्णिमा\n"),
+              testing::ElementsAre("Apara Ekadashi"));
+  EXPECT_EQ(rules[0].hindi, "कामदा एकादशी (हिंदी)");
+  EXPECT_THAT(rules[0].aliases, testing::ElementsAre("Kamada", "कामदा"));
+  EXPECT_EQ(rules[1].hindi, "अपरा एकादशी");  // not in the table: the Marathi name stands
+  EXPECT_EQ(rules[2].hindi, "{month} पूर्णिमा");
+  struct Bad {
+    const char* text;
+    const char* says;
+  };
+  for (const Bad& bad : {Bad{"Kamada Ekadashi\n", "line 1: a name has 2 or 3 fields"},
+                         Bad{"\nKamada Ekadashi | \n", "line 2: \"Kamada Ekadashi\" lacks its Hindi name"},
+                         Bad{"Mohini Ekadashi | मोहिनी एकादशी\n", "line 1: no festival row is named \"Mohini Ekadashi\""},
+                         Bad{"Kamada Ekadashi | {year} कामदा\n", "line 1: unknown placeholder \"{year}\""}}) {
+    try {
+      AddFestivalNames(rules, bad.text);
+      ADD_FAILURE() << bad.text;
+    } catch (const FestivalRulesError& error) {
+      EXPECT_THAT(error.what(), HasSubstr(bad.says));
+    }
+  }
 }
 
 }  // namespace
