@@ -27,10 +27,6 @@ double Normalised(double degrees) {
   return d < 0 ? d + 360 : d;
 }
 
-Ephemeris Poorer(Ephemeris a, Ephemeris b) {
-  return a == Ephemeris::Analytical || b == Ephemeris::Analytical ? Ephemeris::Analytical : Ephemeris::Files;
-}
-
 // The k-th of n Chebyshev nodes, -1..1.
 double Node(std::size_t k, std::size_t n) {
   return std::cos(std::numbers::pi * (static_cast<double>(k) + 0.5) / static_cast<double>(n));
@@ -113,7 +109,7 @@ MoonFit FitMoon(long long day) {
     fit.longitude[k] = s.longitude;
     fit.latitude[k] = s.latitude;
     fit.distance[k] = s.distanceAu;
-    fit.ephemeris = Poorer(fit.ephemeris, s.ephemeris);
+    fit.ephemeris = Combined(fit.ephemeris, s.ephemeris);
   }
   Unwrap(fit.longitude);
   fit.longitude = Coefficients(fit.longitude);
@@ -128,7 +124,7 @@ SunFit FitSun(long long day) {
     const swiss::BodyState s = swiss::BodyAt(Body::Sun, swiss::Frame::MeanPosition, NodeUt(day, k, kSunNodes));
     fit.longitude[k] = s.longitude;
     fit.latitude[k] = s.latitude;
-    fit.ephemeris = Poorer(fit.ephemeris, s.ephemeris);
+    fit.ephemeris = Combined(fit.ephemeris, s.ephemeris);
   }
   Unwrap(fit.longitude);
   fit.longitude = Coefficients(fit.longitude);
