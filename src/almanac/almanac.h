@@ -123,10 +123,20 @@ struct DayEclipse {
   double magnitude = 0;  // the sun's diameter covered; the moon's umbral (penumbral) magnitude
 };
 
+// What kind of observance a festival row is, for views that list some kinds only.
+enum class FestivalCategory {
+  Festival,   // a feast of the year: Diwali, Holi, Ganesh Chaturthi
+  Vrata,      // a fast or vow of the year: Karva Chauth, Hartalika, the ekadashis
+  Jayanti,    // the birthday of a deity or a saint
+  Sankranti,  // the sun entering a rashi
+  Monthly,    // a vrata of every month: Sankashti, Pradosha, Masik Shivaratri, purnima, amavasya
+};
+
 // The festival of several days that a festival day belongs to, and which of its days it is.
 struct FestivalSpanDay {
   std::string key;         // plain ASCII, e.g. "navaratri"
-  std::string devanagari;  // the whole festival's names
+  std::string devanagari;  // the whole festival's names: Marathi, Hindi, English
+  std::string hindi;
   std::string latin;
   int day = 0;   // this day's place among the festival's named days, 1..days
   int days = 0;  // how many named days it has
@@ -135,9 +145,11 @@ struct FestivalSpanDay {
 // A festival or fast of the day with the reason its rule gives; filled by the festival engine.
 struct FestivalOfDay {
   std::string key;         // plain ASCII, e.g. "ganesh-chaturthi"
-  std::string devanagari;  // the name in Devanagari
-  std::string latin;       // the name in Latin script
+  std::string devanagari;  // the name in Devanagari, in Marathi
+  std::string latin;       // the name in Latin script, in English
   std::string reason;      // one line: why this day
+  std::string hindi;       // the name in Hindi
+  FestivalCategory category = FestivalCategory::Festival;
   std::optional<Span> parana;           // an ekadashi's: when to break the fast, on the next day
   std::optional<FestivalSpanDay> span;  // the festival of several days this is a day of
 };

@@ -356,14 +356,15 @@ std::string FestivalLineText(const FestivalOfDay& festival, const AlmanacDay& da
 std::string DayJson(const AlmanacDay& day) {
   json festivals = json::array();
   for (const FestivalOfDay& festival : day.festivals) {
-    json entry = {{"key", festival.key}, {"devanagari", festival.devanagari}, {"latin", festival.latin},
-                  {"reason", festival.reason}};
+    json entry = {{"key", festival.key},       {"devanagari", festival.devanagari},
+                  {"hindi", festival.hindi},   {"latin", festival.latin},
+                  {"reason", festival.reason}, {"category", FestivalCategoryKey(festival.category)}};
     if (festival.parana) {
       entry["parana"] = {{"start", IsoInstantText(festival.parana->start)}, {"end", IsoInstantText(festival.parana->end)}};
     }
     if (festival.span) {
       entry["span"] = {{"key", festival.span->key}, {"devanagari", festival.span->devanagari},
-                       {"latin", festival.span->latin}, {"day", festival.span->day}, {"days", festival.span->days}};
+                       {"hindi", festival.span->hindi}, {"latin", festival.span->latin}, {"day", festival.span->day}, {"days", festival.span->days}};
     }
     festivals.push_back(entry);
   }

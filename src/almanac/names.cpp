@@ -253,6 +253,22 @@ std::string_view NakshatraName(int nakshatra, Script script) { return NameAt(kNa
 std::string_view YogaName(int yoga, Script script) { return NameAt(kYoga, yoga - 1, script); }
 std::string_view RashiName(int rashi, Script script) { return NameAt(kRashi, rashi - 1, script); }
 std::string_view MonthName(int month, Script script) { return NameAt(kMonth, month - 1, script); }
+namespace {
+constexpr std::array<std::string_view, 5> kFestivalCategoryKeys = {"festival", "vrata", "jayanti", "sankranti", "monthly"};
+static_assert(kFestivalCategoryKeys.size() == static_cast<std::size_t>(FestivalCategory::Monthly) + 1);
+}  // namespace
+
+std::string_view FestivalCategoryKey(FestivalCategory category) {
+  return kFestivalCategoryKeys[static_cast<std::size_t>(category)];
+}
+
+std::optional<FestivalCategory> FestivalCategoryOfKey(std::string_view key) {
+  for (std::size_t i = 0; i < kFestivalCategoryKeys.size(); ++i) {
+    if (kFestivalCategoryKeys[i] == key) return static_cast<FestivalCategory>(i);
+  }
+  return std::nullopt;
+}
+
 std::string_view VaraName(int vara, Script script) { return NameAt(kVara, vara, script); }
 std::string_view SamvatsaraName(int samvatsara, Script script) { return NameAt(kSamvatsara, samvatsara - 1, script); }
 std::string_view PeriodName(Period period, Script script) { return NameAt(kPeriod, static_cast<int>(period), script); }

@@ -4,6 +4,7 @@
 // Sanskrit form of each name). The window's stored 8-bit names are another table, kept as they are.
 // An index outside a table's range gives "".
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,10 @@ std::string_view PlanetName(Planet planet, Language language);        // the lor
 std::string_view QualityName(Quality quality, Language language);     // good, neutral, bad
 std::string_view BhadraResidenceName(BhadraResidence residence, Language language);
 std::string_view TaraName(int tara, Language language);               // 1 Janma .. 9 Parama mitra
+
+// "festival", "vrata", "jayanti", "sankranti", "monthly": the JSON's and the rules' words.
+std::string_view FestivalCategoryKey(FestivalCategory category);
+std::optional<FestivalCategory> FestivalCategoryOfKey(std::string_view key);
 
 // "खग्रास सूर्यग्रहण", "Total solar eclipse".
 std::string_view EclipseKindName(EclipseKind kind, Script script);

@@ -466,7 +466,7 @@ class Reckoning {
   void MarkSpanDays() {
     for (std::size_t row = 0; row < rules_.size(); ++row) {
       const FestivalRule& span = rules_[row];
-      if (span.kind != RuleKind::Span) continue;
+      if (span.kind != RuleKind::Span || !Includes(span.regions, region_)) continue;
       for (Placement& placement : placements_) {
         const std::string& key = rules_[placement.row].key;
         for (std::size_t day = 0; day < span.members.size(); ++day) {
@@ -490,21 +490,30 @@ class Reckoning {
 // The festival of a placement with its names filled in.
 FestivalOfDay FestivalOf(const Placement& placement, const std::vector<FestivalRule>& rules, const AlmanacDay& day) {
   const FestivalRule& rule = rules[placement.row];
-  FestivalOfDay festival{rule.key, rule.devanagari, rule.latin, placement.reason, placement.parana, std::nullopt};
+  FestivalOfDay festival;
+  festival.key = rule.key;
+  festival.devanagari = rule.devanagari;
+  festival.hindi = rule.hindi;
+  festival.latin = rule.latin;
+  festival.reason = placement.reason;
+  festival.category = rule.category;
+  festival.parana = placement.parana;
   if (placement.spanRow) {
     const FestivalRule& span = rules[*placement.spanRow];
-    festival.span = FestivalSpanDay{span.key, span.devanagari, span.latin, placement.spanDay,
+    festival.span = FestivalSpanDay{span.key, span.devanagari, span.hindi, span.latin, placement.spanDay,
                                     static_cast<int>(span.members.size())};
   }
   if (!rule.note.empty()) festival.reason += "; " + rule.note;
-  for (std::string* text : {&festival.devanagari, &festival.latin, &festival.reason}) {
-    if (placement.month) Replace(*text, "{month}", MonthText(*placement.month, text == &festival.devanagari ? Script::Devanagari : Script::Latin));
+  for (std::string* text : {&festival.devanagari, &festival.hindi, &festival.latin, &festival.reason}) {
+    const bool devanagari = text == &festival.devanagari || text == &festival.hindi;
+    if (placement.month) Replace(*text, "{month}", MonthText(*placement.month, devanagari ? Script::Devanagari : Script::Latin));
     Replace(*text, "{shaka}", std::to_string(day.shaka));
     Replace(*text, "{vikram}", std::to_string(day.vikram));
   }
   if (placement.tradition) {
     const TraditionName& name = NameOf(*placement.tradition);
     festival.devanagari += " (" + std::string(name.devanagari) + ")";
+    festival.hindi += " (" + std::string(name.devanagari) + ")";
     festival.latin += " (" + std::string(name.latin) + ")";
   }
   return festival;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "almanac/names.h"
 #include "calendar/text.h"
 #include "festivals/shipped_rules.h"
 
@@ -142,31 +143,38 @@ class RowReader {
   RowReader(int line, const std::vector<FestivalRule>& earlier) : line_(line), earlier_(earlier) {}
 
   FestivalRule Read(const std::vector<std::string_view>& fields) {
-    if (fields.size() != 8 && fields.size() != 9) {
-      Fail("a row has 8 or 9 fields separated by \"|\", this one " + std::to_string(fields.size()));
+    // key | devanagari | hindi | latin | when | time | tie | rule | regions | category [| note]
+    if (fields.size() != 10 && fields.size() != 11) {
+      Fail("a row has 10 or 11 fields separated by \"|\", this one " + std::to_string(fields.size()));
     }
     FestivalRule rule;
     rule.line = line_;
     rule.key = fields[0];
     if (!IsKey(rule.key)) Fail("the key \"" + rule.key + "\" is not lower-case ASCII letters, digits and hyphens");
     rule.devanagari = fields[1];
-    rule.latin = fields[2];
-    if (rule.devanagari.empty() || rule.latin.empty()) Fail("the row \"" + rule.key + "\" lacks a name");
-    if (fields.size() == 9) rule.note = fields[8];
-    for (const std::string* text : {&rule.devanagari, &rule.latin, &rule.note}) {
+    rule.hindi = fields[2];
+    rule.latin = fields[3];
+    if (rule.devanagari.empty() || rule.hindi.empty() || rule.latin.empty()) {
+      Fail("the row \"" + rule.key + "\" lacks a name");
+    }
+    if (fields.size() == 11) rule.note = fields[10];
+    for (const std::string* text : {&rule.devanagari, &rule.hindi, &rule.latin, &rule.note}) {
       if (const auto bad = BadPlaceholder(*text)) {
         Fail("unknown placeholder \"" + *bad + "\" (" + Listed(kPlaceholders) + ")");
       }
     }
-    const std::optional<int> kind = PositionOf(kRuleNames, fields[6]);
-    if (!kind) Fail("unknown rule \"" + std::string(fields[6]) + "\" (" + Listed(kRuleNames) + ")");
+    const std::optional<int> kind = PositionOf(kRuleNames, fields[7]);
+    if (!kind) Fail("unknown rule \"" + std::string(fields[7]) + "\" (" + Listed(kRuleNames) + ")");
     rule.kind = kRuleKinds[static_cast<std::size_t>(*kind - 1)];
-    ReadWhen(rule, Words(fields[3]));
-    ReadTime(rule, fields[4], fields[5]);
-    rule.regions = Regions(fields[7]);
+    ReadWhen(rule, Words(fields[4]));
+    ReadTime(rule, fields[5], fields[6]);
+    rule.regions = Regions(fields[8]);
+    const std::optional<FestivalCategory> category = FestivalCategoryOfKey(fields[9]);
+    if (!category) Fail("unknown category \"" + std::string(fields[9]) + "\" (festival, vrata, jayanti, sankranti, monthly)");
+    rule.category = *category;
     const bool hasMonth = rule.tithi > 0 || rule.kind == RuleKind::Nakshatra || rule.kind == RuleKind::AdhikStart ||
                           rule.kind == RuleKind::AdhikEnd;
-    if (!hasMonth && (rule.devanagari + rule.latin).find("{month}") != std::string::npos) {
+    if (!hasMonth && (rule.devanagari + rule.hindi + rule.latin).find("{month}") != std::string::npos) {
       Fail("{month} stands only in the names of a tithi, a nakshatra or an adhik month");
     }
     for (const FestivalRule& other : earlier_) {

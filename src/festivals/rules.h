@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "almanac/almanac.h"
 #include "festivals/region.h"
 
 namespace vedoria {
@@ -61,8 +62,9 @@ inline constexpr int kAnyWeekday = -1;
 
 struct FestivalRule {
   std::string key;         // plain ASCII: "ganesh-chaturthi"
-  std::string devanagari;  // may hold {month}
-  std::string latin;       // may hold {month}
+  std::string devanagari;  // Marathi; may hold {month}
+  std::string hindi;       // may hold {month}
+  std::string latin;       // English; may hold {month}
   std::string note;        // added to the reason; may hold {shaka} and {vikram}; often empty
   RuleKind kind = RuleKind::Generic;
   MonthMatch months = MonthMatch::Named;  // a tithi's months; a nakshatra's lunar month (Every: any)
@@ -81,6 +83,7 @@ struct FestivalRule {
   DecidingTime time = DecidingTime::Sunrise;
   TieRule tie = TieRule::More;
   RegionSet regions = kAllRegions;  // where the row's festival is kept
+  FestivalCategory category = FestivalCategory::Festival;
   int line = 0;  // the row's line in its text, for messages
 };
 
