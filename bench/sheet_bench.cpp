@@ -44,7 +44,7 @@ BENCHMARK(BM_SheetYearPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->Repeti
 void BM_SheetYearTexts(benchmark::State& state) {
   const AlmanacPlace pune{"Pune, MH, India", {18 + 31 / 60.0, 73 + 51 / 60.0, 0}, 5.5};
   for (auto _ : state) {
-    benchmark::DoNotOptimize(YearSheets(2027, std::nullopt, pune, Zone::Fixed(5.5, false), Script::Devanagari));
+    benchmark::DoNotOptimize(YearSheets(2027, std::nullopt, pune, Zone::Fixed(5.5, false), Language::Marathi));
   }
 }
 BENCHMARK(BM_SheetYearTexts)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);

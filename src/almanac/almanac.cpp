@@ -298,6 +298,7 @@ class Reckoner {
     day.shaka = ShakaYear(date, day.amanta);
     day.vikram = day.shaka + 135;
     day.samvatsara = (SamvatsaraNumber(day.shaka) + 11) % 60 + 1;  // the rule's 0, Bahudhanya, is the 12th
+    SetSolarDates(day, dayNumber, current != day.tithi.end() ? current->index : 1);
 
     if (day.sunrise && day.sunset && day.nextSunrise) {
       // The first sunrise after the polar night follows no sunset: its night before is taken as
@@ -330,6 +331,66 @@ class Reckoner {
 
  private:
   Instant At(double jdUt) const { return {jdUt, zone_.OffsetMinutesAt(jdUt)}; }
+
+  // The day of each solar calendar: of the month whose sankranti is the last before the day's
+  // end, when that month has begun by the calendar's rule, else of the month before it.
+  void SetSolarDates(AlmanacDay& day, double dayNumber, int tithiAtSunrise) {
+    const AngaEntry& last = day.sunRashi.back();
+    const MonthStarts latest = StartsOf(last.start.jdUt, last.index);
+    std::optional<MonthStarts> before;
+    for (int i = 0; i < kSolarCalendarCount; ++i) {
+      const auto calendar = static_cast<SolarCalendar>(i);
+      const auto at = static_cast<std::size_t>(i);
+      if (latest.start[at] > dayNumber && !before) {
+        const double previous = PreviousCrossing(SkyAngle::SunSidereal, 30, latest.sankrantiUt - kPastCrossing);
+        before = StartsOf(previous, (latest.rashi + 10) % 12 + 1);
+      }
+      const MonthStarts& month = latest.start[at] > dayNumber ? *before : latest;
+      day.solar[at] = {month.rashi, static_cast<int>(dayNumber - month.start[at]) + 1,
+                       SolarYear(calendar, day.date, month.rashi, day.amanta.index, day.amanta.adhik, tithiAtSunrise)};
+    }
+  }
+
+  // The day number on which each solar calendar begins the month of the sankranti at
+  // sankrantiUt, found once for the days of the month.
+  struct MonthStarts {
+    double sankrantiUt = 0;
+    int rashi = 0;
+    std::array<double, kSolarCalendarCount> start{};
+  };
+
+  MonthStarts StartsOf(double sankrantiUt, int rashi) {
+    for (const MonthStarts& known : monthStarts_) {
+      if (known.sankrantiUt == sankrantiUt) return known;
+    }
+    const SankrantiDay facts = DayOfSankranti(sankrantiUt);
+    MonthStarts starts{sankrantiUt, rashi, {}};
+    for (int i = 0; i < kSolarCalendarCount; ++i) {
+      starts.start[static_cast<std::size_t>(i)] = SolarMonthStart(static_cast<SolarCalendar>(i), facts);
+    }
+    if (monthStarts_.size() == 3) monthStarts_.erase(monthStarts_.begin());
+    monthStarts_.push_back(starts);
+    return starts;
+  }
+
+  // The day, sunrise to sunrise, in which the sankranti falls, with its sunrise and sunset.
+  SankrantiDay DayOfSankranti(double sankrantiUt) const {
+    SankrantiDay facts;
+    facts.sankrantiUt = sankrantiUt;
+    facts.civilDayNumber = std::floor(sankrantiUt + zone_.OffsetMinutesAt(sankrantiUt) / 1440.0 + 0.5);
+    facts.dayNumber = facts.civilDayNumber;
+    SkyEvent rise = NextRise(Body::Sun, place_.point, zone_.LocalMidnightUt(facts.dayNumber));
+    if (rise.jdUt && sankrantiUt < *rise.jdUt) {  // before the civil date's sunrise: the day before's
+      facts.dayNumber -= 1;
+      rise = NextRise(Body::Sun, place_.point, zone_.LocalMidnightUt(facts.dayNumber));
+    }
+    facts.civilEndUt = zone_.LocalMidnightUt(facts.dayNumber + 1);
+    if (rise.jdUt) {
+      facts.sunrise = *rise.jdUt;
+      facts.sunset = NextSet(Body::Sun, place_.point, *rise.jdUt).jdUt;
+    }
+    return facts;
+  }
 
   std::optional<Instant> Within(const SkyEvent& event, double toUt) const {
     if (!event.jdUt || *event.jdUt >= toUt) return std::nullopt;
@@ -373,6 +434,7 @@ class Reckoner {
   AngaTrack sunRashi_{SkyAngle::SunSidereal, 30, 12};
   AngaTrack moonRashi_{SkyAngle::MoonSidereal, 30, 12};
   Lunations lunations_;
+  std::vector<MonthStarts> monthStarts_;  // the last few sankrantis' month starts
   std::optional<DayStart> known_;
   double knownDayNumber_ = 0;
   std::optional<double> lastSunset_;  // the last day's sunset, of the day numbered lastSunsetDayNumber_

@@ -3,11 +3,14 @@
 // The day as a panchang reckons it: from one sunrise to the next, on the true sky.
 // Every instant carries its zone's offset; texts are made by the formatter (format.h), never here.
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "almanac/language.h"
+#include "almanac/solar.h"
 #include "almanac/zone.h"
 #include "calendar/calendar.h"
 #include "sky/sky.h"
@@ -125,8 +128,8 @@ struct DayEclipse {
 
 // What kind of observance a festival row is, for views that list some kinds only.
 enum class FestivalCategory {
-  Festival,   // a feast of the year: Diwali, Holi, Ganesh Chaturthi
-  Vrata,      // a fast or vow of the year: Karva Chauth, Hartalika, the ekadashis
+  Festival,   // a feast or observance of the year: Diwali, Holi, Ganesh Chaturthi, a shraddha day
+  Vrata,      // a fast or vow of the year: Karva Chauth, Hariyali Teej, the ekadashis
   Jayanti,    // the birthday of a deity or a saint
   Sankranti,  // the sun entering a rashi
   Monthly,    // a vrata of every month: Sankashti, Pradosha, Masik Shivaratri, purnima, amavasya
@@ -135,23 +138,32 @@ enum class FestivalCategory {
 // The festival of several days that a festival day belongs to, and which of its days it is.
 struct FestivalSpanDay {
   std::string key;         // plain ASCII, e.g. "navaratri"
-  std::string devanagari;  // the whole festival's names: Marathi, Hindi, English
-  std::string hindi;
+  std::string devanagari;  // the whole festival's names
   std::string latin;
   int day = 0;   // this day's place among the festival's named days, 1..days
   int days = 0;  // how many named days it has
+  std::string hindi;       // the whole festival's name in Hindi
+
+  const std::string& name(Language language) const {
+    return language == Language::Marathi ? devanagari : language == Language::Hindi ? hindi : latin;
+  }
 };
 
 // A festival or fast of the day with the reason its rule gives; filled by the festival engine.
 struct FestivalOfDay {
   std::string key;         // plain ASCII, e.g. "ganesh-chaturthi"
-  std::string devanagari;  // the name in Devanagari, in Marathi
-  std::string latin;       // the name in Latin script, in English
+  std::string devanagari;  // the name in Marathi
+  std::string latin;       // the name in English, in its common spelling
   std::string reason;      // one line: why this day
-  std::string hindi;       // the name in Hindi
-  FestivalCategory category = FestivalCategory::Festival;
   std::optional<Span> parana;           // an ekadashi's: when to break the fast, on the next day
   std::optional<FestivalSpanDay> span;  // the festival of several days this is a day of
+  std::string hindi;       // the name in Hindi
+  std::vector<std::string> aliases;  // other names people know it by, in any of the languages
+  FestivalCategory category = FestivalCategory::Festival;
+
+  const std::string& name(Language language) const {
+    return language == Language::Marathi ? devanagari : language == Language::Hindi ? hindi : latin;
+  }
 };
 
 // The region whose rules gave the festivals, and why it is the one; filled by the festival engine.
@@ -160,6 +172,7 @@ struct DayRegion {
   std::string devanagari;  // the name in Marathi
   std::string latin;       // the name in English
   std::string reason;      // why this region, in plain English: "the place's state, MH"
+  std::optional<SolarCalendar> solar;  // the region's solar calendar, where it keeps one
 };
 
 struct AlmanacDay {
@@ -186,6 +199,7 @@ struct AlmanacDay {
   LunarMonth amanta, purnimanta;  // at the reference instant
   int shaka = 0, vikram = 0;      // years that turn at Chaitra shukla pratipada
   int samvatsara = 0;             // 1..60
+  std::array<SolarDate, kSolarCalendarCount> solar;  // the day in each solar calendar, by SolarCalendar
 
   std::optional<DayPeriods> periods;  // absent on a polar day
   std::optional<DayEclipse> eclipse;  // visible at the place with some part within the day

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
-#include <nlohmann/json.hpp>
 
+#include "calendar/json_text.h"
 #include "calendar/text.h"
 
 namespace vedoria {
@@ -34,90 +34,118 @@ std::string DateOfDayNumber(double dayNumber) {
 
 // ---- The readable day ----
 
-std::string OptionalTime(const std::optional<Instant>& instant, const AlmanacDay& day, Script script) {
-  return instant ? DayTimeText(*instant, day) : std::string(WordText(Word::None, script));
+std::string OptionalTime(const std::optional<Instant>& instant, const AlmanacDay& day, Language language) {
+  return instant ? DayTimeText(*instant, day) : std::string(WordText(Word::None, language));
 }
 
 std::string SpanText(const Span& span, const AlmanacDay& day) {
   return DayTimeText(span.start, day) + "–" + DayTimeText(span.end, day);
 }
 
-using NameOf = std::string_view (*)(int, Script);
+using NameOf = std::string_view (*)(int, Language);
 
 // "A 14:12 until, then B 12:05 (+1) until" in the order of the script's words.
-std::string EntriesText(const std::vector<AngaEntry>& entries, NameOf name, const AlmanacDay& day, Script script,
+std::string EntriesText(const std::vector<AngaEntry>& entries, NameOf name, const AlmanacDay& day, Language language,
                         bool withPaksha = false, bool withPada = false) {
   std::string text;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const AngaEntry& entry = entries[i];
-    if (i > 0) text += std::string(", ") + std::string(WordText(Word::Then, script)) + " ";
-    if (withPaksha) text += std::string(PakshaName(entry.index > 15 ? 1 : 0, script)) + " ";
-    text += name(entry.index, script);
+    if (i > 0) text += std::string(", ") + std::string(WordText(Word::Then, language)) + " ";
+    if (withPaksha) text += std::string(PakshaName(entry.index > 15 ? 1 : 0, language)) + " ";
+    text += name(entry.index, language);
     if (withPada && i == 0) {
       text += " (";
-      text += WordText(Word::Pada, script);
+      text += WordText(Word::Pada, language);
       text += ' ';
       text += std::to_string(entry.pada);
       text += ')';
     }
-    const std::string until(WordText(Word::Until, script));
+    const std::string until(WordText(Word::Until, language));
     text += ' ';
-    text += script == Script::Devanagari ? DayTimeText(entry.end, day) + " " + until
+    text += WritesDevanagari(language) ? DayTimeText(entry.end, day) + " " + until
                                          : until + " " + DayTimeText(entry.end, day);
   }
   return text;
 }
 
-void Line(std::string& text, Word label, Script script, const std::string& value) {
-  text += std::string(WordText(label, script)) + ": " + value + "\n";
+void Line(std::string& text, Word label, Language language, const std::string& value) {
+  text += std::string(WordText(label, language)) + ": " + value + "\n";
 }
 
 // ---- The JSON of a day ----
 
-using json = nlohmann::ordered_json;
-
-json InstantJson(const std::optional<Instant>& instant) {
-  return instant ? json(IsoInstantText(*instant)) : json(nullptr);
-}
-
-json NameJson(int index, NameOf name) {
-  return {{"index", index}, {"devanagari", name(index, Script::Devanagari)}, {"latin", name(index, Script::Latin)}};
-}
-
-json EntriesJson(const std::vector<AngaEntry>& entries, NameOf name, bool withPaksha = false, bool withPada = false) {
-  json list = json::array();
-  for (const AngaEntry& entry : entries) {
-    json item = NameJson(entry.index, name);
-    if (withPaksha) item["paksha"] = entry.index > 15 ? "krishna" : "shukla";
-    if (withPada) item["pada"] = entry.pada;
-    item["start"] = IsoInstantText(entry.start);
-    item["end"] = IsoInstantText(entry.end);
-    list.push_back(std::move(item));
+void InstantJson(JsonWriter& json, const std::optional<Instant>& instant) {
+  if (instant) {
+    json.String(IsoInstantText(*instant));
+  } else {
+    json.Null();
   }
-  return list;
 }
 
-json MonthJson(const LunarMonth& month) {
-  json item = NameJson(month.index, MonthName);
-  item["adhik"] = month.adhik;
-  item["nija"] = month.nija;
-  item["kshaya"] = month.kshaya;
-  return item;
+// The members of a name: its index and its two scripts, inside an object the caller opened.
+void NameMembers(JsonWriter& json, int index, NameOf name) {
+  json.Key("index").Integer(index);
+  json.Key("devanagari").String(name(index, Language::Marathi));
+  json.Key("latin").String(name(index, Language::English));
+  json.Key("hindi").String(name(index, Language::Hindi));
 }
 
-json SpanJson(const Span& span) { return {{"start", IsoInstantText(span.start)}, {"end", IsoInstantText(span.end)}}; }
+void NameJson(JsonWriter& json, int index, NameOf name) {
+  json.Open('{');
+  NameMembers(json, index, name);
+  json.Close('}');
+}
 
-json SpansJson(const std::vector<Span>& spans) {
-  json list = json::array();
-  for (const Span& span : spans) list.push_back(SpanJson(span));
-  return list;
+void EntriesJson(JsonWriter& json, const std::vector<AngaEntry>& entries, NameOf name, bool withPaksha = false,
+                 bool withPada = false) {
+  json.Open('[');
+  for (const AngaEntry& entry : entries) {
+    json.Open('{');
+    NameMembers(json, entry.index, name);
+    if (withPaksha) json.Key("paksha").String(entry.index > 15 ? "krishna" : "shukla");
+    if (withPada) json.Key("pada").Integer(entry.pada);
+    json.Key("start").String(IsoInstantText(entry.start));
+    json.Key("end").String(IsoInstantText(entry.end));
+    json.Close('}');
+  }
+  json.Close(']');
+}
+
+void MonthJson(JsonWriter& json, const LunarMonth& month) {
+  json.Open('{');
+  NameMembers(json, month.index, MonthName);
+  json.Key("adhik").Bool(month.adhik);
+  json.Key("nija").Bool(month.nija);
+  json.Key("kshaya").Bool(month.kshaya);
+  json.Close('}');
+}
+
+// The members of a span, inside an object the caller opened.
+void SpanMembers(JsonWriter& json, const Span& span) {
+  json.Key("start").String(IsoInstantText(span.start));
+  json.Key("end").String(IsoInstantText(span.end));
+}
+
+void SpanJson(JsonWriter& json, const Span& span) {
+  json.Open('{');
+  SpanMembers(json, span);
+  json.Close('}');
+}
+
+void SpansJson(JsonWriter& json, const std::vector<Span>& spans) {
+  json.Open('[');
+  for (const Span& span : spans) SpanJson(json, span);
+  json.Close(']');
 }
 
 // {"mr": .., "hi": .., "en": ..}: a name in the three languages.
 template <typename Which>
-json NamesJson(std::string_view (*name)(Which, Language), Which which) {
-  return {{"mr", name(which, Language::Marathi)}, {"hi", name(which, Language::Hindi)},
-          {"en", name(which, Language::English)}};
+void NamesJson(JsonWriter& json, std::string_view (*name)(Which, Language), Which which) {
+  json.Open('{');
+  json.Key("mr").String(name(which, Language::Marathi));
+  json.Key("hi").String(name(which, Language::Hindi));
+  json.Key("en").String(name(which, Language::English));
+  json.Close('}');
 }
 
 // In the order of enum class Choghadiya, of Planet, of Quality and of BhadraResidence.
@@ -126,67 +154,105 @@ constexpr std::string_view kPlanetKeys[] = {"sun", "venus", "mercury", "moon", "
 constexpr std::string_view kQualityKeys[] = {"good", "neutral", "bad"};
 constexpr std::string_view kResidenceKeys[] = {"earth", "heaven", "netherworld"};
 
-json ChoghadiyaJson(const std::vector<ChoghadiyaSpan>& choghadiyas) {
-  json list = json::array();
+void ChoghadiyaJson(JsonWriter& json, const std::vector<ChoghadiyaSpan>& choghadiyas) {
+  json.Open('[');
   for (const ChoghadiyaSpan& c : choghadiyas) {
-    list.push_back({{"key", kChoghadiyaKeys[static_cast<int>(c.kind)]}, {"name", NamesJson(ChoghadiyaName, c.kind)},
-                    {"start", IsoInstantText(c.span.start)}, {"end", IsoInstantText(c.span.end)},
-                    {"part", c.night ? "night" : "day"}, {"quality", kQualityKeys[static_cast<int>(QualityOf(c.kind))]}});
+    json.Open('{');
+    json.Key("key").String(kChoghadiyaKeys[static_cast<int>(c.kind)]);
+    json.Key("name"), NamesJson(json, ChoghadiyaName, c.kind);
+    SpanMembers(json, c.span);
+    json.Key("part").String(c.night ? "night" : "day");
+    json.Key("quality").String(kQualityKeys[static_cast<int>(QualityOf(c.kind))]);
+    json.Close('}');
   }
-  return list;
+  json.Close(']');
 }
 
-json HoraJson(const std::vector<HoraSpan>& horas) {
-  json list = json::array();
+void HoraJson(JsonWriter& json, const std::vector<HoraSpan>& horas) {
+  json.Open('[');
   for (const HoraSpan& h : horas) {
-    list.push_back({{"key", kPlanetKeys[static_cast<int>(h.lord)]}, {"name", NamesJson(PlanetName, h.lord)},
-                    {"start", IsoInstantText(h.span.start)}, {"end", IsoInstantText(h.span.end)}});
+    json.Open('{');
+    json.Key("key").String(kPlanetKeys[static_cast<int>(h.lord)]);
+    json.Key("name"), NamesJson(json, PlanetName, h.lord);
+    SpanMembers(json, h.span);
+    json.Close('}');
   }
-  return list;
+  json.Close(']');
 }
 
-json BhadraJson(const std::vector<Bhadra>& bhadras) {
-  json list = json::array();
+void BhadraJson(JsonWriter& json, const std::vector<Bhadra>& bhadras) {
+  json.Open('[');
   for (const Bhadra& b : bhadras) {
-    list.push_back({{"start", IsoInstantText(b.span.start)}, {"end", IsoInstantText(b.span.end)},
-                    {"mukha", SpanJson(b.mukha)}, {"puchha", SpanJson(b.puchha)},
-                    {"residence", kResidenceKeys[static_cast<int>(b.residence)]},
-                    {"residence_name", NamesJson(BhadraResidenceName, b.residence)}});
+    json.Open('{');
+    SpanMembers(json, b.span);
+    json.Key("mukha"), SpanJson(json, b.mukha);
+    json.Key("puchha"), SpanJson(json, b.puchha);
+    json.Key("residence").String(kResidenceKeys[static_cast<int>(b.residence)]);
+    json.Key("residence_name"), NamesJson(json, BhadraResidenceName, b.residence);
+    json.Close('}');
   }
-  return list;
+  json.Close(']');
 }
 
-json PeriodsJson(const std::optional<DayPeriods>& periods) {
-  if (!periods) return nullptr;
-  return {{"rahu_kalam", SpanJson(periods->rahuKalam)}, {"yamaganda", SpanJson(periods->yamaganda)},
-          {"gulika_kalam", SpanJson(periods->gulikaKalam)}, {"abhijit", SpanJson(periods->abhijit)},
-          {"brahma", SpanJson(periods->brahma)}, {"durmuhurta", SpansJson(periods->durmuhurta)},
-          {"pratah", SpanJson(periods->pratah)}, {"sangava", SpanJson(periods->sangava)},
-          {"madhyahna", SpanJson(periods->madhyahna)}, {"aparahna", SpanJson(periods->aparahna)},
-          {"sayahna", SpanJson(periods->sayahna)}, {"pradosha", SpanJson(periods->pradosha)},
-          {"nishita", SpanJson(periods->nishita)}, {"vijay", SpanJson(periods->vijay)},
-          {"godhuli", SpanJson(periods->godhuli)},
-          {"sandhya", {{"pratah", SpanJson(periods->pratahSandhya)}, {"sayam", SpanJson(periods->sayamSandhya)}}},
-          {"choghadiya", ChoghadiyaJson(periods->choghadiya)}, {"hora", HoraJson(periods->hora)},
-          {"bhadra", BhadraJson(periods->bhadra)}, {"amrit_kalam", SpansJson(periods->amritKalam)},
-          {"varjyam", SpansJson(periods->varjyam)},
-          {"panchaka", periods->panchaka ? SpanJson(*periods->panchaka) : json(nullptr)},
-          {"gand_mool", SpansJson(periods->gandMool)}};
+void PeriodsJson(JsonWriter& json, const std::optional<DayPeriods>& periods) {
+  if (!periods) {
+    json.Null();
+    return;
+  }
+  const DayPeriods& p = *periods;
+  json.Open('{');
+  json.Key("rahu_kalam"), SpanJson(json, p.rahuKalam);
+  json.Key("yamaganda"), SpanJson(json, p.yamaganda);
+  json.Key("gulika_kalam"), SpanJson(json, p.gulikaKalam);
+  json.Key("abhijit"), SpanJson(json, p.abhijit);
+  json.Key("brahma"), SpanJson(json, p.brahma);
+  json.Key("durmuhurta"), SpansJson(json, p.durmuhurta);
+  json.Key("pratah"), SpanJson(json, p.pratah);
+  json.Key("sangava"), SpanJson(json, p.sangava);
+  json.Key("madhyahna"), SpanJson(json, p.madhyahna);
+  json.Key("aparahna"), SpanJson(json, p.aparahna);
+  json.Key("sayahna"), SpanJson(json, p.sayahna);
+  json.Key("pradosha"), SpanJson(json, p.pradosha);
+  json.Key("nishita"), SpanJson(json, p.nishita);
+  json.Key("vijay"), SpanJson(json, p.vijay);
+  json.Key("godhuli"), SpanJson(json, p.godhuli);
+  json.Key("sandhya").Open('{');
+  json.Key("pratah"), SpanJson(json, p.pratahSandhya);
+  json.Key("sayam"), SpanJson(json, p.sayamSandhya);
+  json.Close('}');
+  json.Key("choghadiya"), ChoghadiyaJson(json, p.choghadiya);
+  json.Key("hora"), HoraJson(json, p.hora);
+  json.Key("bhadra"), BhadraJson(json, p.bhadra);
+  json.Key("amrit_kalam"), SpansJson(json, p.amritKalam);
+  json.Key("varjyam"), SpansJson(json, p.varjyam);
+  if (p.panchaka) {
+    json.Key("panchaka"), SpanJson(json, *p.panchaka);
+  } else {
+    json.Key("panchaka").Null();
+  }
+  json.Key("gand_mool"), SpansJson(json, p.gandMool);
+  json.Close('}');
 }
 
 // "solar-total" .. "lunar-penumbral", in the order of EclipseKind.
 constexpr std::string_view kEclipseKeys[] = {"solar-total", "solar-annular", "solar-hybrid", "solar-partial",
                                              "lunar-total", "lunar-partial", "lunar-penumbral"};
 
-json EclipseJson(const std::optional<DayEclipse>& eclipse) {
-  if (!eclipse) return nullptr;
-  return {{"kind", kEclipseKeys[static_cast<int>(eclipse->kind)]},
-          {"devanagari", EclipseKindName(eclipse->kind, Script::Devanagari)},
-          {"latin", EclipseKindName(eclipse->kind, Script::Latin)},
-          {"begin", IsoInstantText(eclipse->begin)},
-          {"maximum", IsoInstantText(eclipse->maximum)},
-          {"end", IsoInstantText(eclipse->end)},
-          {"magnitude", std::round(eclipse->magnitude * 1000) / 1000}};
+void EclipseJson(JsonWriter& json, const std::optional<DayEclipse>& eclipse) {
+  if (!eclipse) {
+    json.Null();
+    return;
+  }
+  json.Open('{');
+  json.Key("kind").String(kEclipseKeys[static_cast<int>(eclipse->kind)]);
+  json.Key("devanagari").String(EclipseKindName(eclipse->kind, Language::Marathi));
+  json.Key("latin").String(EclipseKindName(eclipse->kind, Language::English));
+  json.Key("hindi").String(EclipseKindName(eclipse->kind, Language::Hindi));
+  json.Key("begin").String(IsoInstantText(eclipse->begin));
+  json.Key("maximum").String(IsoInstantText(eclipse->maximum));
+  json.Key("end").String(IsoInstantText(eclipse->end));
+  json.Key("magnitude").Number(std::round(eclipse->magnitude * 1000) / 1000);
+  json.Close('}');
 }
 
 std::string_view PolarKey(const AlmanacDay& day) {
@@ -223,65 +289,71 @@ std::string DayTimeText(const Instant& instant, const AlmanacDay& day) {
   return text;
 }
 
-std::string PlaceLineText(const AlmanacDay& day) {
-  char text[96];
-  std::snprintf(text, sizeof text, "%.2f %c, %.2f %c, %s", std::abs(day.place.point.latitude),
-                day.place.point.latitude < 0 ? 'S' : 'N', std::abs(day.place.point.longitude),
-                day.place.point.longitude < 0 ? 'W' : 'E', day.zone.c_str());
-  return day.place.name.empty() ? std::string(text) : day.place.name + " (" + text + ")";
+std::string PlaceLineText(const AlmanacDay& day, Language language, Digits digits) {
+  char latitude[16], longitude[16];
+  std::snprintf(latitude, sizeof latitude, "%.2f ", std::abs(day.place.point.latitude));
+  std::snprintf(longitude, sizeof longitude, "%.2f ", std::abs(day.place.point.longitude));
+  const std::string point =
+      LocalDigits(latitude, language, digits) +
+      std::string(WordText(day.place.point.latitude < 0 ? Word::South : Word::North, language)) + ", " +
+      LocalDigits(longitude, language, digits) +
+      std::string(WordText(day.place.point.longitude < 0 ? Word::West : Word::East, language)) + ", " +
+      LocalDigits(day.zone, language, digits);
+  return day.place.name.empty() ? point : day.place.name + " (" + point + ")";
 }
 
-std::string QualifiedMonthName(const LunarMonth& month, Script script) {
+std::string QualifiedMonthName(const LunarMonth& month, Language language) {
   std::string text;
-  if (month.adhik) text += std::string(WordText(Word::Adhik, script)) + " ";
-  if (month.nija) text += std::string(WordText(Word::Nija, script)) + " ";
-  text += MonthName(month.index, script);
-  if (month.kshaya) text += " (" + std::string(WordText(Word::Kshaya, script)) + ")";
+  if (month.adhik) text += std::string(WordText(Word::Adhik, language)) + " ";
+  if (month.nija) text += std::string(WordText(Word::Nija, language)) + " ";
+  text += MonthName(month.index, language);
+  if (month.kshaya) text += " (" + std::string(WordText(Word::Kshaya, language)) + ")";
   return text;
 }
 
-std::string DayEclipseText(const DayEclipse& eclipse, const AlmanacDay& day, Script script) {
+std::string DayEclipseText(const DayEclipse& eclipse, const AlmanacDay& day, Language language) {
   char magnitude[16];
   std::snprintf(magnitude, sizeof magnitude, "%.3f", eclipse.magnitude);
-  return std::string(EclipseKindName(eclipse.kind, script)) + " " + DayTimeText(eclipse.begin, day) + "–" +
+  return std::string(EclipseKindName(eclipse.kind, language)) + " " + DayTimeText(eclipse.begin, day) + "–" +
          DayTimeText(eclipse.end, day) + " (" + DayTimeText(eclipse.maximum, day) + ", " + magnitude + ")";
 }
 
-std::string ReadableDay(const AlmanacDay& day, Script script, MonthSystem months, bool withHora) {
-  std::string text = DateOfDayNumber(JulianDay(day.date, 12)) + " " +
-                     std::string(VaraName(day.vara, script)) + "\n";
-  text += PlaceLineText(day) + "\n";
-  if (day.polar) text += std::string(WordText(day.polarReason == NoEvent::AlwaysUp ? Word::MidnightSun : Word::PolarNight, script)) + "\n";
+std::string ReadableDay(const AlmanacDay& day, Language language, MonthSystem months, bool withHora, Digits digits) {
+  // The place line keeps the place's own name as stored; every other number is in the language's digits.
+  const std::string head = LocalDigits(DateOfDayNumber(JulianDay(day.date, 12)), language, digits) + " " +
+                           std::string(VaraName(day.vara, language)) + "\n" + PlaceLineText(day, language, digits) +
+                           "\n";
+  std::string text;
+  if (day.polar) text += std::string(WordText(day.polarReason == NoEvent::AlwaysUp ? Word::MidnightSun : Word::PolarNight, language)) + "\n";
   auto event = [&](Word word, const std::optional<Instant>& instant) {
-    return std::string(WordText(word, script)) + " " + OptionalTime(instant, day, script);
+    return std::string(WordText(word, language)) + " " + OptionalTime(instant, day, language);
   };
   text += event(Word::Sunrise, day.sunrise) + "   " + event(Word::Sunset, day.sunset) + "   " +
           event(Word::Moonrise, day.moonrise) + "   " + event(Word::Moonset, day.moonset) + "\n";
-  Line(text, Word::Tithi, script, EntriesText(day.tithi, TithiName, day, script, true));
-  Line(text, Word::Karana, script, EntriesText(day.karana, KaranaName, day, script));
-  Line(text, Word::Nakshatra, script, EntriesText(day.nakshatra, NakshatraName, day, script, false, true));
-  Line(text, Word::Yoga, script, EntriesText(day.yoga, YogaName, day, script));
-  Line(text, Word::MoonRashi, script, EntriesText(day.moonRashi, RashiName, day, script));
-  std::string sun = EntriesText(day.sunRashi, RashiName, day, script);
+  Line(text, Word::Tithi, language, EntriesText(day.tithi, TithiName, day, language, true));
+  Line(text, Word::Karana, language, EntriesText(day.karana, KaranaName, day, language));
+  Line(text, Word::Nakshatra, language, EntriesText(day.nakshatra, NakshatraName, day, language, false, true));
+  Line(text, Word::Yoga, language, EntriesText(day.yoga, YogaName, day, language));
+  Line(text, Word::MoonRashi, language, EntriesText(day.moonRashi, RashiName, day, language));
+  std::string sun = EntriesText(day.sunRashi, RashiName, day, language);
   if (day.sankranti) {
-    sun = std::string(RashiName(day.sankranti->rashi == 1 ? 12 : day.sankranti->rashi - 1, script)) + "; " +
-          std::string(WordText(Word::Sankranti, script)) + " " + std::string(RashiName(day.sankranti->rashi, script)) +
+    sun = std::string(RashiName(day.sankranti->rashi == 1 ? 12 : day.sankranti->rashi - 1, language)) + "; " +
+          std::string(WordText(Word::Sankranti, language)) + " " + std::string(RashiName(day.sankranti->rashi, language)) +
           " " + DayTimeText(day.sankranti->instant, day);
   } else if (!day.sunRashi.empty()) {
-    sun = std::string(RashiName(day.sunRashi.front().index, script));
+    sun = std::string(RashiName(day.sunRashi.front().index, language));
   }
-  Line(text, Word::SunRashi, script, sun);
+  Line(text, Word::SunRashi, language, sun);
   const bool amanta = months == MonthSystem::Amanta;
-  const std::string system(WordText(amanta ? Word::Amanta : Word::Purnimanta, script));
-  Line(text, Word::Month, script,
-       QualifiedMonthName(amanta ? day.amanta : day.purnimanta, script) + " (" + system + ") · " +
-           std::string(WordText(Word::Shaka, script)) + " " + std::to_string(day.shaka) + " · " +
-           std::string(SamvatsaraName(day.samvatsara, script)) + " " + std::string(WordText(Word::Samvatsara, script)) +
-           " · " + std::string(WordText(Word::Vikram, script)) + " " + std::to_string(day.vikram));
+  const std::string system(WordText(amanta ? Word::Amanta : Word::Purnimanta, language));
+  Line(text, Word::Month, language,
+       QualifiedMonthName(amanta ? day.amanta : day.purnimanta, language) + " (" + system + ") · " +
+           std::string(WordText(Word::Shaka, language)) + " " + std::to_string(day.shaka) + " · " +
+           std::string(SamvatsaraName(day.samvatsara, language)) + " " + std::string(WordText(Word::Samvatsara, language)) +
+           " · " + std::string(WordText(Word::Vikram, language)) + " " + std::to_string(day.vikram));
   if (day.periods) {
     const DayPeriods& p = *day.periods;
-    const Language language = LanguageOf(script);
-    auto period = [&](Period which, const Span& span) { return std::string(PeriodName(which, script)) + " " + SpanText(span, day); };
+    auto period = [&](Period which, const Span& span) { return std::string(PeriodName(which, language)) + " " + SpanText(span, day); };
     auto muhurta = [&](Muhurta which, const Span& span) {
       return std::string(MuhurtaName(which, language)) + " " + SpanText(span, day);
     };
@@ -298,10 +370,10 @@ std::string ReadableDay(const AlmanacDay& day, Script script, MonthSystem months
       }
       return line;
     };
-    Line(text, Word::Muhurtas, script,
+    Line(text, Word::Muhurtas, language,
          period(Period::RahuKalam, p.rahuKalam) + " · " + period(Period::Yamaganda, p.yamaganda) + " · " +
              period(Period::GulikaKalam, p.gulikaKalam) + "\n    " + period(Period::Abhijit, p.abhijit) + " · " +
-             period(Period::Brahma, p.brahma) + " · " + spans(PeriodName(Period::Durmuhurta, script), p.durmuhurta) +
+             period(Period::Brahma, p.brahma) + " · " + spans(PeriodName(Period::Durmuhurta, language), p.durmuhurta) +
              "\n    " + muhurta(Muhurta::Vijay, p.vijay) + " · " + muhurta(Muhurta::Godhuli, p.godhuli) + " · " +
              muhurta(Muhurta::PratahSandhya, p.pratahSandhya) + " · " + muhurta(Muhurta::SayamSandhya, p.sayamSandhya));
     const std::string moon = joined({spans(MuhurtaName(Muhurta::AmritKalam, language), p.amritKalam),
@@ -329,83 +401,143 @@ std::string ReadableDay(const AlmanacDay& day, Script script, MonthSystem months
       text += std::string(MuhurtaName(Muhurta::Hora, language)) + ": " + hora + "\n";
     }
   }
-  if (day.eclipse) Line(text, Word::Eclipse, script, DayEclipseText(*day.eclipse, day, script));
+  if (day.eclipse) Line(text, Word::Eclipse, language, DayEclipseText(*day.eclipse, day, language));
   if (!day.festivals.empty()) {
     // One festival a line, each with its reason.
     std::string festivals;
     for (const FestivalOfDay& festival : day.festivals) {
-      festivals += (festivals.empty() ? "" : "\n    ") + FestivalLineText(festival, day, script);
+      festivals += (festivals.empty() ? "" : "\n    ") + FestivalLineText(festival, day, language);
     }
-    Line(text, Word::Festivals, script, festivals);
+    Line(text, Word::Festivals, language, festivals);
   }
-  return text;
+  return head + LocalDigits(text, language, digits);
 }
 
-std::string FestivalLineText(const FestivalOfDay& festival, const AlmanacDay& day, Script script) {
-  const bool devanagari = script == Script::Devanagari;
-  std::string line = devanagari ? festival.devanagari : festival.latin;
+std::string FestivalLineText(const FestivalOfDay& festival, const AlmanacDay& day, Language language) {
+  std::string line = festival.name(language);
   if (festival.span) {
-    line += " (" + (devanagari ? festival.span->devanagari : festival.span->latin) + " " +
-            std::to_string(festival.span->day) + "/" + std::to_string(festival.span->days) + ")";
+    line += " (" + festival.span->name(language) + " " + std::to_string(festival.span->day) + "/" +
+            std::to_string(festival.span->days) + ")";
   }
   line += " — " + festival.reason;
-  if (festival.parana) line += "; " + std::string(WordText(Word::Parana, script)) + " " + SpanText(*festival.parana, day);
+  if (festival.parana) line += "; " + std::string(WordText(Word::Parana, language)) + " " + SpanText(*festival.parana, day);
   return line;
 }
 
-std::string DayJson(const AlmanacDay& day) {
-  json festivals = json::array();
-  for (const FestivalOfDay& festival : day.festivals) {
-    json entry = {{"key", festival.key},       {"devanagari", festival.devanagari},
-                  {"hindi", festival.hindi},   {"latin", festival.latin},
-                  {"reason", festival.reason}, {"category", FestivalCategoryKey(festival.category)}};
-    if (festival.parana) {
-      entry["parana"] = {{"start", IsoInstantText(festival.parana->start)}, {"end", IsoInstantText(festival.parana->end)}};
-    }
-    if (festival.span) {
-      entry["span"] = {{"key", festival.span->key}, {"devanagari", festival.span->devanagari},
-                       {"hindi", festival.span->hindi}, {"latin", festival.span->latin}, {"day", festival.span->day}, {"days", festival.span->days}};
-    }
-    festivals.push_back(entry);
+// The day of the region's solar calendar: {calendar, era, month, day, year, names}; null where
+// the region keeps none.
+void SolarJson(JsonWriter& json, const AlmanacDay& day) {
+  if (!day.region.solar) {
+    json.Null();
+    return;
   }
-  json sankranti = nullptr;
-  if (day.sankranti) sankranti = {{"rashi", NameJson(day.sankranti->rashi, RashiName)}, {"instant", IsoInstantText(day.sankranti->instant)}};
+  const SolarCalendar calendar = *day.region.solar;
+  const SolarDate& date = day.solar[static_cast<std::size_t>(calendar)];
+  json.Open('{');
+  json.Key("calendar").String(SolarCalendarKey(calendar));
+  json.Key("era").String(SolarEraKey(calendar));
+  json.Key("month").Integer(date.month);
+  json.Key("day").Integer(date.day);
+  json.Key("year").Integer(date.year);
+  json.Key("names").Open('{');
+  json.Key("devanagari").String(SolarMonthMarathi(calendar, date.month));
+  json.Key("latin").String(SolarMonthLatin(calendar, date.month));
+  json.Key("hindi").String(SolarMonthHindi(calendar, date.month));
+  json.Close('}');
+  json.Close('}');
+}
+
+void AppendDayJson(std::string& out, const AlmanacDay& day) {
+  JsonWriter json(out);
+  json.Open('{');
+  json.Key("date").String(DateOfDayNumber(JulianDay(day.date, 12)));
+  json.Key("place").Open('{');
+  json.Key("name").String(day.place.name);
+  json.Key("latitude").Number(day.place.point.latitude);
+  json.Key("longitude").Number(day.place.point.longitude);
+  json.Key("zone").String(day.zone);
+  json.Close('}');
   const std::string_view polar = PolarKey(day);
-  json out = {
-      {"date", DateOfDayNumber(JulianDay(day.date, 12))},
-      {"place", {{"name", day.place.name}, {"latitude", day.place.point.latitude},
-                 {"longitude", day.place.point.longitude}, {"zone", day.zone}}},
-      {"polar", polar.empty() ? json(nullptr) : json(polar)},
-      {"day_start", IsoInstantText(day.dayStart)},
-      {"day_end", IsoInstantText(day.dayEnd)},
-      {"sunrise", InstantJson(day.sunrise)},
-      {"sunset", InstantJson(day.sunset)},
-      {"next_sunrise", InstantJson(day.nextSunrise)},
-      {"moonrise", InstantJson(day.moonrise)},
-      {"moonset", InstantJson(day.moonset)},
-      {"vara", NameJson(day.vara, VaraName)},
-      {"tithi", EntriesJson(day.tithi, TithiName, true)},
-      {"karana", EntriesJson(day.karana, KaranaName)},
-      {"nakshatra", EntriesJson(day.nakshatra, NakshatraName, false, true)},
-      {"yoga", EntriesJson(day.yoga, YogaName)},
-      {"sun_rashi", EntriesJson(day.sunRashi, RashiName)},
-      {"moon_rashi", EntriesJson(day.moonRashi, RashiName)},
-      {"sankranti", sankranti},
-      {"month", {{"amanta", MonthJson(day.amanta)}, {"purnimanta", MonthJson(day.purnimanta)}}},
-      {"shaka", day.shaka},
-      {"vikram", day.vikram},
-      {"samvatsara", NameJson(day.samvatsara, SamvatsaraName)},
-      {"muhurtas", PeriodsJson(day.periods)},
-      {"eclipse", EclipseJson(day.eclipse)},
-      {"festivals", festivals},
-      {"engine", EphemerisName(day.ephemeris)},
-  };
-  if (!day.tradition.empty()) out["tradition"] = day.tradition;
-  if (!day.region.key.empty()) {
-    out["region"] = {{"key", day.region.key}, {"devanagari", day.region.devanagari}, {"latin", day.region.latin},
-                     {"reason", day.region.reason}};
+  if (polar.empty()) {
+    json.Key("polar").Null();
+  } else {
+    json.Key("polar").String(polar);
   }
-  return out.dump();
+  json.Key("day_start").String(IsoInstantText(day.dayStart));
+  json.Key("day_end").String(IsoInstantText(day.dayEnd));
+  json.Key("sunrise"), InstantJson(json, day.sunrise);
+  json.Key("sunset"), InstantJson(json, day.sunset);
+  json.Key("next_sunrise"), InstantJson(json, day.nextSunrise);
+  json.Key("moonrise"), InstantJson(json, day.moonrise);
+  json.Key("moonset"), InstantJson(json, day.moonset);
+  json.Key("vara"), NameJson(json, day.vara, VaraName);
+  json.Key("tithi"), EntriesJson(json, day.tithi, TithiName, true);
+  json.Key("karana"), EntriesJson(json, day.karana, KaranaName);
+  json.Key("nakshatra"), EntriesJson(json, day.nakshatra, NakshatraName, false, true);
+  json.Key("yoga"), EntriesJson(json, day.yoga, YogaName);
+  json.Key("sun_rashi"), EntriesJson(json, day.sunRashi, RashiName);
+  json.Key("moon_rashi"), EntriesJson(json, day.moonRashi, RashiName);
+  if (day.sankranti) {
+    json.Key("sankranti").Open('{');
+    json.Key("rashi"), NameJson(json, day.sankranti->rashi, RashiName);
+    json.Key("instant").String(IsoInstantText(day.sankranti->instant));
+    json.Close('}');
+  } else {
+    json.Key("sankranti").Null();
+  }
+  json.Key("month").Open('{');
+  json.Key("amanta"), MonthJson(json, day.amanta);
+  json.Key("purnimanta"), MonthJson(json, day.purnimanta);
+  json.Close('}');
+  json.Key("shaka").Integer(day.shaka);
+  json.Key("vikram").Integer(day.vikram);
+  json.Key("samvatsara"), NameJson(json, day.samvatsara, SamvatsaraName);
+  json.Key("solar"), SolarJson(json, day);
+  json.Key("muhurtas"), PeriodsJson(json, day.periods);
+  json.Key("eclipse"), EclipseJson(json, day.eclipse);
+  json.Key("festivals").Open('[');
+  for (const FestivalOfDay& festival : day.festivals) {
+    json.Open('{');
+    json.Key("key").String(festival.key);
+    json.Key("devanagari").String(festival.devanagari);
+    json.Key("latin").String(festival.latin);
+    json.Key("hindi").String(festival.hindi);
+    json.Key("aliases").Open('[');
+    for (const std::string& alias : festival.aliases) json.String(alias);
+    json.Close(']');
+    json.Key("reason").String(festival.reason);
+    json.Key("category").String(FestivalCategoryKey(festival.category));
+    if (festival.parana) json.Key("parana"), SpanJson(json, *festival.parana);
+    if (festival.span) {
+      json.Key("span").Open('{');
+      json.Key("key").String(festival.span->key);
+      json.Key("devanagari").String(festival.span->devanagari);
+      json.Key("latin").String(festival.span->latin);
+      json.Key("hindi").String(festival.span->hindi);
+      json.Key("day").Integer(festival.span->day);
+      json.Key("days").Integer(festival.span->days);
+      json.Close('}');
+    }
+    json.Close('}');
+  }
+  json.Close(']');
+  json.Key("engine").String(EphemerisName(day.ephemeris));
+  if (!day.tradition.empty()) json.Key("tradition").String(day.tradition);
+  if (!day.region.key.empty()) {
+    json.Key("region").Open('{');
+    json.Key("key").String(day.region.key);
+    json.Key("devanagari").String(day.region.devanagari);
+    json.Key("latin").String(day.region.latin);
+    json.Key("reason").String(day.region.reason);
+    json.Close('}');
+  }
+  json.Close('}');
+}
+
+std::string DayJson(const AlmanacDay& day) {
+  std::string text;
+  AppendDayJson(text, day);
+  return text;
 }
 
 }  // namespace vedoria

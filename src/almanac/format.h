@@ -23,25 +23,31 @@ std::string IsoInstantText(const Instant& instant);
 // The pieces of the readable day, which the window also places on their own.
 // "06:21", or "05:12 (+1)" for an instant on another local date than the day's.
 std::string DayTimeText(const Instant& instant, const AlmanacDay& day);
-// "Pune, Maharashtra, India (18.52 N, 73.86 E, +05:30)": the place, its point and its zone.
-std::string PlaceLineText(const AlmanacDay& day);
+// "Pune, Maharashtra, India (18.52 N, 73.86 E, +05:30)": the place as stored, its point and its
+// zone, the point's words and digits in the language ("(१८.५२ उ, ७३.८६ पू, +०५:३०)").
+std::string PlaceLineText(const AlmanacDay& day, Language language = Language::English,
+                          Digits digits = Digits::Latin);
 // "अधिक श्रावण", "nija Śrāvaṇa", "Āṣāḍha (kshaya)": the month's name with its qualifiers.
-std::string QualifiedMonthName(const LunarMonth& month, Script script);
+std::string QualifiedMonthName(const LunarMonth& month, Language language);
 // "Partial lunar eclipse 20:10–21:50 (21:00, 0.284)": its visible part, then its greatest phase
 // and magnitude.
-std::string DayEclipseText(const DayEclipse& eclipse, const AlmanacDay& day, Script script);
+std::string DayEclipseText(const DayEclipse& eclipse, const AlmanacDay& day, Language language);
 
 // "Chandraghanta Puja (Navaratri 3/9) — Tritiya prevails at sunrise 06:12; Parana 06:24 (+1)–08:41 (+1)":
 // a festival's name, the festival of several days it is a day of, its reason and its parana.
-std::string FestivalLineText(const FestivalOfDay& festival, const AlmanacDay& day, Script script);
+std::string FestivalLineText(const FestivalOfDay& festival, const AlmanacDay& day, Language language);
 
 // The day as a person reads it at a glance: the date line, the place, sunrise and sunset,
 // moonrise and moonset, each anga with "until HH:MM" and the next one, the month line, the
 // muhurtas, bhadra and the choghadiyas (the horas too, withHora), the festivals one a line with
-// their reasons.
-std::string ReadableDay(const AlmanacDay& day, Script script, MonthSystem months, bool withHora = false);
+// their reasons. Its numbers in the language's digits: Devanagari for Marathi and Hindi unless
+// `digits` is Latin.
+std::string ReadableDay(const AlmanacDay& day, Language language, MonthSystem months, bool withHora = false,
+                        Digits digits = Digits::Native);
 
-// The JSON of one day on one line (the help page documents its fields).
+// The JSON of one day on one line (the help page documents its fields), appended to `out`, and
+// as a text of its own.
+void AppendDayJson(std::string& out, const AlmanacDay& day);
 std::string DayJson(const AlmanacDay& day);
 
 }  // namespace vedoria

@@ -1,49 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The names of the almanac in Unicode: Devanagari in Marathi spelling, and Latin script (IAST, the
-// Sanskrit form of each name). The window's stored 8-bit names are another table, kept as they are.
-// An index outside a table's range gives "".
+// The names of the almanac in Unicode, in three languages: Marathi and Hindi in Devanagari, each in
+// the spelling of its own almanacs (तिथी, मूळ, तूळ; तिथि, मूल, तुला), and English with the names in
+// Latin script (IAST, the Sanskrit form of each name). The window's stored 8-bit names are another
+// table, kept as they are. An index outside a table's range gives "".
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "almanac/almanac.h"
+#include "almanac/language.h"
 #include "sky/sky.h"
 
 namespace vedoria {
 
-enum class Script { Devanagari, Latin };
-
-std::string_view TithiName(int tithi, Script script);       // 1..30: 15 purnima, 30 amavasya
-std::string_view PakshaName(int paksha, Script script);     // 0 shukla, 1 krishna
-std::string_view KaranaName(int karana, Script script);     // 1..60 within the lunar month
-std::string_view NakshatraName(int nakshatra, Script script);  // 1 Ashvini .. 27 Revati
-std::string_view YogaName(int yoga, Script script);         // 1 Vishkambha .. 27 Vaidhriti
-std::string_view RashiName(int rashi, Script script);       // 1 Mesha .. 12 Mina
-std::string_view MonthName(int month, Script script);       // 1 Chaitra .. 12 Phalguna
-std::string_view VaraName(int vara, Script script);         // 0 Sunday .. 6 Saturday
-std::string_view SamvatsaraName(int samvatsara, Script script);  // 1 Prabhava .. 60 Kshaya
+std::string_view TithiName(int tithi, Language language);       // 1..30: 15 purnima, 30 amavasya
+std::string_view PakshaName(int paksha, Language language);     // 0 shukla, 1 krishna
+std::string_view KaranaName(int karana, Language language);     // 1..60 within the lunar month
+std::string_view NakshatraName(int nakshatra, Language language);  // 1 Ashvini .. 27 Revati
+std::string_view YogaName(int yoga, Language language);         // 1 Vishkambha .. 27 Vaidhriti
+std::string_view RashiName(int rashi, Language language);       // 1 Mesha .. 12 Mina
+std::string_view MonthName(int month, Language language);       // 1 Chaitra .. 12 Phalguna
+std::string_view VaraName(int vara, Language language);         // 0 Sunday .. 6 Saturday
+std::string_view SamvatsaraName(int samvatsara, Language language);  // 1 Prabhava .. 60 Kshaya
+std::string_view GregorianMonthName(int month, Language language);  // 1 January .. 12 December
 
 // The periods of the day, in the order of DayPeriods.
 enum class Period {
   RahuKalam, Yamaganda, GulikaKalam, Abhijit, Brahma, Durmuhurta,
   Pratah, Sangava, Madhyahna, Aparahna, Sayahna, Pradosha, Nishita,
 };
-std::string_view PeriodName(Period period, Script script);
+std::string_view PeriodName(Period period, Language language);
 
 // The words of the readable day around the names.
 enum class Word {
   Sunrise, Sunset, NextSunrise, Moonrise, Moonset, None, Until, Then, Tithi, Karana, Nakshatra, Pada, Yoga,
   SunRashi, MoonRashi, Sankranti, Amanta, Purnimanta, Month, Adhik, Nija, Kshaya, Shaka, Vikram,
   Samvatsara, Muhurtas, Eclipse, Festivals, MidnightSun, PolarNight, Engine, Parana,
+  North, South, East, West,  // of a place's latitude and longitude
 };
-std::string_view WordText(Word word, Script script);
-
-// The almanac's three languages, for the name tables that hold all three.
-enum class Language { Marathi, Hindi, English };
-// The language of a script's names: Devanagari reads Marathi, Latin English.
-Language LanguageOf(Script script);
+std::string_view WordText(Word word, Language language);
 
 // The periods that follow the choghadiyas, the horas and the moon, in the order of their table.
 enum class Muhurta {
@@ -62,7 +59,11 @@ std::string_view FestivalCategoryKey(FestivalCategory category);
 std::optional<FestivalCategory> FestivalCategoryOfKey(std::string_view key);
 
 // "खग्रास सूर्यग्रहण", "Total solar eclipse".
-std::string_view EclipseKindName(EclipseKind kind, Script script);
+std::string_view EclipseKindName(EclipseKind kind, Language language);
+
+// "festival", "vrata", "jayanti", "sankranti", "monthly": the JSON's and the rules' words.
+std::string_view FestivalCategoryKey(FestivalCategory category);
+std::optional<FestivalCategory> FestivalCategoryOfKey(std::string_view key);
 
 // The plain-ASCII form of a Latin (IAST) name, for keys and file names: "Śukla" -> "Shukla",
 // "Caturthī" -> "Chaturthi", "Kṛṣṇa" -> "Krishna".

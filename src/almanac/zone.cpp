@@ -3,6 +3,7 @@
 
 #include <date/tz.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -58,6 +59,11 @@ int Zone::OffsetMinutesAt(double jdUt) const {
   if (!named_) return fixedMinutes_;
   const date::sys_info info = named_->get_info(SystemSecondsOf(jdUt));
   return static_cast<int>(std::chrono::duration_cast<std::chrono::minutes>(info.offset).count());
+}
+
+int Zone::StandardOffsetMinutes(double jdUt) const {
+  constexpr double kHalfYearDays = 182.6;
+  return std::min(OffsetMinutesAt(jdUt), OffsetMinutesAt(jdUt + kHalfYearDays));
 }
 
 double Zone::LocalMidnightUt(double dayNumber) const {

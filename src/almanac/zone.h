@@ -31,6 +31,11 @@ class Zone {
   // force at that instant: a change takes effect at the instant of the change itself.
   int OffsetMinutesAt(double jdUt) const;
 
+  // The offset of the zone's standard time around jdUt, minutes east: the smaller of the offsets
+  // in force at jdUt and half a year later, as daylight saving moves the clocks ahead for part of
+  // the year (Europe/Dublin's winter hour back as well). A fixed zone's offset as it is.
+  int StandardOffsetMinutes(double jdUt) const;
+
   // The universal time of local midnight that starts a civil day (the Julian Day number of the
   // date's noon, `dayNumber`). Where a named zone's clocks skip midnight, the day starts at the
   // instant of the change; where they pass midnight twice, at the first.

@@ -55,7 +55,7 @@ std::string RowClockText(const Instant& instant, const CivilDate& date) {
   return text;
 }
 
-AlmanacCsvRow AlmanacRow(const AlmanacDay& day, Script script, MonthSystem months) {
+AlmanacCsvRow AlmanacRow(const AlmanacDay& day, Language script, MonthSystem months) {
   const CivilDate& date = day.date;
   AlmanacCsvRow row;
   row[Column("date")] = IsoDateText(date);
@@ -87,7 +87,7 @@ AlmanacCsvRow AlmanacRow(const AlmanacDay& day, Script script, MonthSystem month
   std::string& festivals = row[Column("festivals")];
   for (const FestivalOfDay& festival : day.festivals) {
     if (!festivals.empty()) festivals += "; ";
-    festivals += script == Script::Devanagari ? festival.devanagari : festival.latin;
+    festivals += festival.name(script);
   }
   return row;
 }

@@ -33,6 +33,6 @@ std::string RowClockText(const Instant& instant, const CivilDate& date);
 // empty; a period is "HH:MM-HH:MM"; `adhik` is "adhik", "nija" or "kshaya" for the month of the
 // month system, empty for an ordinary month; the rashis are those at the day's start; the
 // sankranti is "rashi HH:MM"; the festivals are their names joined by "; ".
-AlmanacCsvRow AlmanacRow(const AlmanacDay& day, Script script, MonthSystem months);
+AlmanacCsvRow AlmanacRow(const AlmanacDay& day, Language script, MonthSystem months);
 
 }  // namespace vedoria

@@ -14,25 +14,27 @@ namespace {
 // The tithis that become events: shukla ekadashi, purnima, krishna ekadashi, amavasya.
 constexpr std::array kEventTithis = {11, 15, 26, 30};
 
-std::string TithiSummary(const AlmanacDay& day, int tithi) {
-  std::string summary(MonthName(day.amanta.index, Script::Devanagari));
+// "पौष पौर्णिमा", "Māgha Śukla Ekādaśī": an ekadashi is named with its paksha, purnima and
+// amavasya name it.
+std::string TithiSummary(const AlmanacDay& day, int tithi, Language language) {
+  std::string summary(MonthName(day.amanta.index, language));
   summary += ' ';
-  if (tithi % 15 != 0) {  // an ekadashi is named with its paksha; purnima and amavasya name it
-    summary += PakshaName(tithi > 15 ? 1 : 0, Script::Devanagari);
+  if (tithi % 15 != 0) {
+    summary += PakshaName(tithi > 15 ? 1 : 0, language);
     summary += ' ';
   }
-  summary += TithiName(tithi, Script::Devanagari);
+  summary += TithiName(tithi, language);
   return summary;
 }
 
-std::string TithiDescription(const AlmanacDay& day, const AngaEntry& entry) {
-  std::string description(MonthName(day.amanta.index, Script::Latin));
+std::string TithiDescription(const AlmanacDay& day, const AngaEntry& entry, Language language) {
+  std::string description(MonthName(day.amanta.index, language));
   description += ' ';
-  description += PakshaName(entry.index > 15 ? 1 : 0, Script::Latin);
+  description += PakshaName(entry.index > 15 ? 1 : 0, language);
   description += ' ';
-  description += TithiName(entry.index, Script::Latin);
-  return description + " " + std::string(WordText(Word::Tithi, Script::Latin)) + ", " + IsoInstantText(entry.start) +
-         " to " + IsoInstantText(entry.end) + ", " + day.place.name;
+  description += TithiName(entry.index, language);
+  return description + " " + std::string(WordText(Word::Tithi, language)) + ", " + IsoInstantText(entry.start) +
+         " – " + IsoInstantText(entry.end) + ", " + day.place.name;
 }
 
 }  // namespace
@@ -42,15 +44,15 @@ void AlmanacEventsOfDays::Day(const AlmanacDay& day, const std::function<void(co
     if (lastTithiStart_ && entry.start.jdUt <= *lastTithiStart_) continue;
     lastTithiStart_ = entry.start.jdUt;
     if (std::ranges::find(kEventTithis, entry.index) == kEventTithis.end()) continue;
-    visit({"tithi" + std::to_string(entry.index), entry.start.jdUt, entry.end.jdUt, TithiSummary(day, entry.index),
-           TithiDescription(day, entry)});
+    visit({"tithi" + std::to_string(entry.index), entry.start.jdUt, entry.end.jdUt,
+           TithiSummary(day, entry.index, language_), TithiDescription(day, entry, language_)});
   }
   if (day.sankranti) {
     const Sankranti& sankranti = *day.sankranti;
-    visit({"sankranti", sankranti.instant.jdUt, std::nullopt, std::string(RashiName(sankranti.rashi, Script::Devanagari)),
-           std::string(RashiName(sankranti.rashi, Script::Latin)) + " " +
-               std::string(WordText(Word::Sankranti, Script::Latin)) + ", " + IsoInstantText(sankranti.instant) + ", " +
-               day.place.name});
+    const std::string name = std::string(RashiName(sankranti.rashi, language_)) + " " +
+                             std::string(WordText(Word::Sankranti, language_));
+    visit({"sankranti", sankranti.instant.jdUt, std::nullopt, name,
+           name + ", " + IsoInstantText(sankranti.instant) + ", " + day.place.name});
   }
 }
 

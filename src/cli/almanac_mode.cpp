@@ -24,10 +24,14 @@ int RunAlmanac(const AlmanacOptions& options, const CivilDate& today, std::ostre
                                               ChosenRegion(options.region, place), err);
   if (!day.value) return day.exitCode;
   if (options.json) {
-    out << DayJson(*day.value) << '\n';
+    std::string text;
+    AppendDayJson(text, *day.value);
+    text += '\n';
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
   } else {
-    out << ReadableDay(*day.value, options.latin ? Script::Latin : Script::Devanagari,
-                       options.purnimanta ? MonthSystem::Purnimanta : MonthSystem::Amanta);
+    out << ReadableDay(*day.value, LanguageOfCode(options.language).value_or(Language::Marathi),
+                       options.purnimanta ? MonthSystem::Purnimanta : MonthSystem::Amanta, false,
+                       options.latinDigits ? Digits::Latin : Digits::Native);
   }
   return kExitAnswered;
 }

@@ -19,7 +19,8 @@ struct AlmanacOptions {
   bool daylightSaving = false;
   std::optional<std::string> zoneName;  // an IANA zone ("America/New_York") instead of the place's
   std::filesystem::path ini;            // the location file
-  bool latin = false;       // the names in Latin script (IAST), else Devanagari
+  std::string language = "mr";  // "mr" Marathi, "hi" Hindi or "en" English (the names in IAST)
+  bool latinDigits = false;     // Marathi and Hindi with the digits 0-9, else ०-९
   bool purnimanta = false;  // the months full moon to full moon, else amanta
   bool json = false;
   bool vaishnava = false;   // the festivals by the Vaishnava rules, else the Smarta ones

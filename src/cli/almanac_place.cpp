@@ -17,8 +17,9 @@ AlmanacPlace AlmanacPlaceOfLine(std::string_view line) {
 
 std::optional<AlmanacPlace> ChosenAlmanacPlace(const std::filesystem::path& ini,
                                                const std::optional<std::string>& location, std::ostream& err) {
-  const std::optional<std::string> line = ChosenLocationLine(ini, location, err);
-  if (!line) return std::nullopt;
+  const std::optional<ChosenLocation> chosen = ChosenLocationOf(ini, location, err);
+  if (!chosen) return std::nullopt;
+  const std::string* line = &chosen->line;
   if (line->empty()) {
     err << "vedoria-cli: " << ini.string() << " names no default location: choose one with --location\n";
     return std::nullopt;
@@ -28,7 +29,9 @@ std::optional<AlmanacPlace> ChosenAlmanacPlace(const std::filesystem::path& ini,
     err << "vedoria-cli: " << *refusal << "\n";
     return std::nullopt;
   }
-  return AlmanacPlaceOfLine(*line);
+  AlmanacPlace place = AlmanacPlaceOfLine(*line);
+  if (!chosen->gazetteerTitle.empty()) place.name = chosen->gazetteerTitle + " (from the gazetteer)";
+  return place;
 }
 
 std::optional<Zone> SelectedZone(const std::optional<std::string>& zoneName, double zoneHours, bool daylightSaving,

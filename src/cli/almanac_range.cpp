@@ -49,7 +49,7 @@ int RunAlmanacRange(const AlmanacSpanOptions& options, AlmanacRangeFormat format
   const Checked<AlmanacSpan> checked = CheckAlmanacSpan(options, err);
   if (!checked.value) return checked.exitCode;
   const std::optional<AlmanacSpan>& span = checked.value;
-  const Script script = options.script == "latin" ? Script::Latin : Script::Devanagari;
+  const Language script = LanguageOfCode(options.language).value_or(Language::Marathi);
   const MonthSystem months = options.months == "purnimanta" ? MonthSystem::Purnimanta : MonthSystem::Amanta;
   std::string text;
   if (format == AlmanacRangeFormat::Csv) {
@@ -64,7 +64,7 @@ int RunAlmanacRange(const AlmanacSpanOptions& options, AlmanacRangeFormat format
       if (format == AlmanacRangeFormat::Csv) {
         AppendCsvRecord(text, AlmanacRow(day, script, months));
       } else {
-        text = DayJson(day);
+        AppendDayJson(text, day);
         text += '\n';
       }
       progress.DayStarts(day.date);

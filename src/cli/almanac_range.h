@@ -17,7 +17,7 @@ struct AlmanacSpanOptions {
   bool daylightSaving = false;
   std::optional<std::string> zoneName;  // an IANA zone ("America/New_York") instead of the place's
   std::filesystem::path ini;            // the location file
-  std::string script = "devanagari";    // or "latin": the names of the CSV
+  std::string language = "mr";          // "hi" or "en": the names of the CSV
   std::string months = "amanta";        // or "purnimanta": whose adhik month the CSV marks
   std::string tradition = "smarta";     // or "vaishnava": whose rules give the festivals
   std::optional<std::string> region = std::nullopt;  // the festivals' region ("tamil"), else the place's own

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "calendar/calendar.h"
-#include "cli/json_text.h"
+#include "calendar/json_text.h"
 #include "devanagari/glyphs.h"
 #include "location/location_line.h"
 #include "request/labels.h"

@@ -135,6 +135,37 @@ std::string AnswerLine(const std::string& line, std::optional<std::filesystem::p
   }
 }
 
+// The longest request line read: 1 MiB. A request is a few hundred bytes; a longer line is no
+// request, and is answered without being held in memory.
+constexpr std::size_t kMaxLineBytes = std::size_t{1} << 20;
+
+enum class LineRead { Line, TooLong, End };
+
+// The next line of the input without its '\n', as std::getline reads it, but of at most
+// kMaxLineBytes: the rest of a longer line is passed over to its end and the line is TooLong.
+LineRead NextLine(std::istream& in, std::string& line) {
+  line.clear();
+  std::streambuf& buffer = *in.rdbuf();
+  bool any = false, tooLong = false;
+  for (;;) {
+    const int c = buffer.sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(std::ios::eofbit);
+      if (!any) return LineRead::End;
+      break;
+    }
+    any = true;
+    if (c == '\n') break;
+    if (line.size() < kMaxLineBytes) {
+      line.push_back(static_cast<char>(c));
+    } else {
+      tooLong = true;
+    }
+  }
+  if (tooLong) line.clear();
+  return tooLong ? LineRead::TooLong : LineRead::Line;
+}
+
 }  // namespace
 
 void RunBatch(std::istream& in, std::ostream& out, const std::function<std::filesystem::path()>& defaultIni) {
@@ -142,9 +173,15 @@ void RunBatch(std::istream& in, std::ostream& out, const std::function<std::file
   IniFileCache files;
   AnswerWriter writer;
   std::string line;
-  while (std::getline(in, line)) {
-    if (IsBlankLine(line)) continue;
-    out << AnswerLine(line, programIni, defaultIni, files, writer) << '\n';
+  for (LineRead read; (read = NextLine(in, line)) != LineRead::End;) {
+    if (read == LineRead::TooLong) {
+      out << ErrorText("the line is longer than " + std::to_string(kMaxLineBytes >> 20) +
+                       " MiB, which no request is") << '\n';
+    } else if (IsBlankLine(line)) {
+      continue;
+    } else {
+      out << AnswerLine(line, programIni, defaultIni, files, writer) << '\n';
+    }
     // A program that talks to the batch line by line reads each answer before it writes the
     // next request; answers to requests already waiting go out together.
     if (in.rdbuf()->in_avail() <= 0) out.flush();

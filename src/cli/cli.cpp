@@ -18,6 +18,7 @@
 #include "cli/batch.h"
 #include "cli/day.h"
 #include "cli/ics.h"
+#include "cli/places_mode.h"
 #include "cli/output_failed.h"
 #include "cli/range.h"
 #include "cli/sheet.h"
@@ -74,6 +75,16 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
                  "whose rules give the festival days: smarta (as Maharashtra's almanacs, the default) or "
                  "vaishnava (almanac, range --view almanac, ics, sheet)")
       ->check(CLI::IsMember({"smarta", "vaishnava"}));
+  std::optional<std::string> language;
+  app.add_option("--lang", language,
+                 "the language of the almanac's texts: mr (Marathi, the default), hi (Hindi) or en (English, "
+                 "the names in IAST) (almanac, range --view almanac, ics, sheet)")
+      ->check(CLI::IsMember({"mr", "hi", "en"}));
+  std::optional<std::string> digits;
+  app.add_option("--digits", digits,
+                 "the digits of the Marathi and Hindi texts: devanagari (०-९, the default) or latin (0-9) "
+                 "(almanac, sheet; JSON and CSV always have 0-9)")
+      ->check(CLI::IsMember({"devanagari", "latin"}));
   std::optional<std::string> region;
   app.add_option("--region", region,
                  "whose festivals and regional rules: maharashtra, gujarat, north, bengal, odisha, tamil, kerala, "
@@ -100,16 +111,17 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
   AlmanacSpanOptions almanacSpan;
   range->add_option("--view", view, "almanac: the day from sunrise to sunrise on the true sky, one row a day")
       ->check(CLI::IsMember({"almanac"}));
-  CLI::Option* script = range->add_option("--script", almanacSpan.script, "the names of the almanac's CSV: devanagari or latin")
+  std::string rangeScript, dayScript, sheetScript;
+  CLI::Option* script = range->add_option("--script", rangeScript, "the names of the almanac's CSV: devanagari (--lang mr) or latin (--lang en)")
       ->check(CLI::IsMember({"devanagari", "latin"}));
   CLI::Option* months = range->add_option("--months", almanacSpan.months,
                          "the month system whose adhik month the almanac's CSV marks: amanta or purnimanta")
       ->check(CLI::IsMember({"amanta", "purnimanta"}));
-  std::string dayScript = "devanagari", dayMonths = "amanta";
+  std::string dayMonths = "amanta";
   CLI::App* almanac = app.add_subcommand(
       "almanac", "the day from sunrise to sunrise on the true sky: every anga with its start and end, the months, "
                  "the muhurtas");
-  almanac->add_option("--script", dayScript, "the script of the names: devanagari or latin (IAST)")
+  CLI::Option* almanacScript = almanac->add_option("--script", dayScript, "the script of the names: devanagari (--lang mr) or latin (--lang en)")
       ->check(CLI::IsMember({"devanagari", "latin"}));
   almanac->add_option("--months", dayMonths, "the lunar months: amanta (new moon to new moon) or purnimanta")
       ->check(CLI::IsMember({"amanta", "purnimanta"}));
@@ -119,7 +131,7 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
   sheetCommand->add_option("--year", sheet.year, "the year, YYYY")->required();
   sheetCommand->add_option("--month", sheet.month, "one month, 1..12 (default: the whole year)")
       ->check(CLI::Range(1, 12));
-  sheetCommand->add_option("--script", sheet.script, "the panchang texts in devanagari or latin script")
+  CLI::Option* sheetScriptOption = sheetCommand->add_option("--script", sheetScript, "the panchang texts in devanagari (--lang mr) or latin (--lang en) script")
       ->check(CLI::IsMember({"devanagari", "latin"}));
   sheetCommand->add_option("-o,--output", sheet.output, "the PDF file to write")
       ->required()
@@ -127,6 +139,15 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
       ->check(CLI::Validator([](const std::string& name) { return name.empty() ? "the file name is empty" : ""; },
                              ""));
   sheetCommand->fallthrough();  // --location, --dst and --ini may stand after the subcommand
+  PlacesOptions places;
+  CLI::App* placesCommand = app.add_subcommand(
+      "places", "the gazetteer's places whose names begin with QUERY (ignoring case and accents), most populous "
+                "first: name, state, country, latitude, longitude, zone, population");
+  placesCommand->add_option("query", places.query, "the start of the place's name")->required()->type_name("QUERY");
+  placesCommand->add_flag("--add", places.add, "append the first place to the location file, with its time zone");
+  placesCommand->add_option("--limit", places.limit, "at most this many places (default 10)")
+      ->check(CLI::PositiveNumber);
+  placesCommand->fallthrough();  // --json and --ini may stand after the subcommand
   app.require_subcommand(0, 1);
   try {
     app.parse(argc, argv);
@@ -153,11 +174,34 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
     err << "vedoria-cli: --script and --months are for range --view almanac\n";
     return 2;
   }
+  if (language && !almanacView && !ics->parsed() && !almanac->parsed() && !sheetCommand->parsed()) {
+    err << "vedoria-cli: --lang is for the almanac's texts: almanac, range --view almanac, ics and sheet\n";
+    return kExitBadArgument;
+  }
+  if (digits && !almanac->parsed() && !sheetCommand->parsed()) {
+    err << "vedoria-cli: --digits is for the texts people read: almanac and sheet\n";
+    return kExitBadArgument;
+  }
+  // --script is the older word for two of the languages: devanagari Marathi, latin English.
+  const std::string scriptGiven = script->count() > 0 ? rangeScript
+                                  : almanacScript->count() > 0 ? dayScript
+                                  : sheetScriptOption->count() > 0 ? sheetScript : std::string();
+  if (language && !scriptGiven.empty()) {
+    err << "vedoria-cli: give --lang or --script, not both\n";
+    return kExitBadArgument;
+  }
+  const std::string languageCode = language ? *language : scriptGiven == "latin" ? "en" : "mr";
+  const bool latinDigits = digits == "latin";
   if (batch->parsed()) {
     RunBatch(in, out, programIni);
     return 0;
   }
   day.ini = programIni();
+  if (placesCommand->parsed()) {
+    places.json = day.json;
+    places.ini = day.ini;
+    return RunPlaces(places, out, err);
+  }
   // Every other mode answers for a place of the file; without one it would answer for 0 N 0 E.
   if (const LocationFileCheck check = CheckLocationFile(day.ini); check.state != LocationFileState::Usable) {
     err << "vedoria-cli: " << check.reason << "\n";
@@ -169,7 +213,8 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
                                  day.daylightSaving,
                                  zoneName,
                                  day.ini,
-                                 dayScript == "latin",
+                                 languageCode,
+                                 latinDigits,
                                  dayMonths == "purnimanta",
                                  day.json,
                                  tradition == "vaishnava",
@@ -181,6 +226,8 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
     sheet.daylightSaving = day.daylightSaving;
     sheet.ini = day.ini;
     sheet.tradition = tradition.value_or("smarta");
+    sheet.language = languageCode;
+    sheet.latinDigits = latinDigits;
     sheet.region = region;
     return RunSheet(sheet, err);
   }
@@ -192,6 +239,7 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
     span.progress = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
     span.zoneName = zoneName;
     span.tradition = tradition.value_or("smarta");
+    span.language = languageCode;
     span.region = region;
     if (almanacView) {
       almanacSpan.from = span.from;
@@ -202,6 +250,7 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
       almanacSpan.ini = span.ini;
       almanacSpan.progress = span.progress;
       almanacSpan.tradition = span.tradition;
+      almanacSpan.language = languageCode;
       almanacSpan.region = region;
       return RunAlmanacRange(almanacSpan, format == "jsonl" ? AlmanacRangeFormat::JsonLines : AlmanacRangeFormat::Csv,
                              out, err);

@@ -9,10 +9,12 @@
 
 #include "calendar/text.h"
 #include "cli/answer.h"
+#include "cli/gazetteer_line.h"
 #include "cli/range.h"
 #include "devanagari/glyphs.h"
 #include "location/location_line.h"
 #include "location/location_file.h"
+#include "places/gazetteer.h"
 #include "request/display.h"
 
 namespace vedoria {
@@ -113,15 +115,37 @@ std::vector<std::string> ClosestPlaceNames(const std::vector<std::string>& lines
   return names;
 }
 
-std::optional<std::string> ChosenLocationLine(const std::filesystem::path& ini,
-                                              const std::optional<std::string>& location, std::ostream& err) {
-  std::optional<std::string> line = SelectedLocationLine(ini, location);
-  if (line) return line;
-  err << "vedoria-cli: no location in " << ini.string() << " contains \"" << *location << "\"";
-  const std::vector<std::string> closest = ClosestPlaceNames(SortedLocations(LoadLocationLines(ini)), *location, 3);
-  for (std::size_t i = 0; i < closest.size(); ++i) err << (i == 0 ? "; the closest: " : "; ") << DisplayText(closest[i]);
+std::optional<ChosenLocation> ChosenLocationOf(const std::filesystem::path& ini,
+                                               const std::optional<std::string>& location, std::ostream& err) {
+  if (std::optional<std::string> line = SelectedLocationLine(ini, location)) {
+    std::string zone = line->empty() ? std::string() : LoadLocationZone(ini, *line);
+    return ChosenLocation{std::move(*line), std::move(zone), {}};
+  }
+  const std::vector<GazetteerPlace> found = FindPlaces(*location, 1);
+  if (!found.empty()) {
+    if (std::optional<std::string> line = LineOfPlace(found.front())) {
+      return ChosenLocation{std::move(*line), found.front().zone, PlaceTitle(found.front())};
+    }
+  }
+  err << "vedoria-cli: no location in " << ini.string() << " contains \"" << *location
+      << "\", nor does the gazetteer know a place of that name";
+  std::vector<std::string> closest;
+  for (const std::string& name : ClosestPlaceNames(SortedLocations(LoadLocationLines(ini)), *location, 3)) {
+    closest.push_back(DisplayText(name));
+  }
+  for (std::string& title : ClosestPlaceTitles(*location, 3)) {
+    if (closest.size() < 3 && std::ranges::find(closest, title) == closest.end()) closest.push_back(std::move(title));
+  }
+  for (std::size_t i = 0; i < closest.size(); ++i) err << (i == 0 ? "; the closest: " : "; ") << closest[i];
   err << "\n";
   return std::nullopt;
+}
+
+std::optional<std::string> ChosenLocationLine(const std::filesystem::path& ini,
+                                              const std::optional<std::string>& location, std::ostream& err) {
+  std::optional<ChosenLocation> chosen = ChosenLocationOf(ini, location, err);
+  if (!chosen) return std::nullopt;
+  return std::move(chosen->line);
 }
 
 std::optional<std::string> SelectedLocationLine(const std::filesystem::path& ini,
@@ -154,10 +178,10 @@ int RunDay(const DayOptions& options, const CivilDate& today, std::ostream& out,
   const Checked<CivilDate> asked = DateOrToday(options.date, today, err);
   if (!asked.value) return asked.exitCode;
   const CivilDate& date = *asked.value;
-  const std::optional<std::string> line = ChosenLocationLine(options.ini, options.location, err);
-  if (!line) return kExitBadArgument;
+  const std::optional<ChosenLocation> chosen = ChosenLocationOf(options.ini, options.location, err);
+  if (!chosen) return kExitBadArgument;
 
-  const PanchangRequest request = DayRequest(date, *line, options.daylightSaving);
+  const PanchangRequest request = DayRequest(date, chosen->line, options.daylightSaving);
   LocationEntry location;
   const PanchangOutcome outcome = CalculatePanchang(request, location, options.ini);
 
@@ -168,6 +192,7 @@ int RunDay(const DayOptions& options, const CivilDate& today, std::ostream& out,
   if (options.json) {
     out << RangeRowJson(RangeRow(request, outcome.result)) << '\n';
   } else {
+    if (!chosen->gazetteerTitle.empty()) out << "From the gazetteer: " << chosen->gazetteerTitle << "\n";
     out << ReadableAnswer(request, outcome.result, location);
   }
   return kExitAnswered;

@@ -63,8 +63,23 @@ Checked<SpanDates> DatesOfSpan(std::string_view from, std::string_view to, std::
 std::optional<std::string> SelectedLocationLine(const std::filesystem::path& ini,
                                                 const std::optional<std::string>& location);
 
-// SelectedLocationLine, or nothing with one line on err that names the file searched and the
-// places whose names come closest to the text.
+// The place that --location chooses, with its zone.
+struct ChosenLocation {
+  std::string line;  // the file's line, or one composed for the gazetteer's place; "" when there is
+                     // no --location and the file names no default
+  std::string zone;  // the place's IANA zone: the file's for its line, the gazetteer's; "" for none
+  std::string gazetteerTitle;  // "Edison, New Jersey, United States of America" when the gazetteer
+                               // gave the place, else ""
+};
+
+// SelectedLocationLine with its stored zone; when no line of the file holds the text, the most
+// populous place of the gazetteer whose name begins with it (LineOfPlace); else nothing, with one
+// line on err that names the file searched and the names of the file and of the gazetteer that
+// come closest to the text.
+std::optional<ChosenLocation> ChosenLocationOf(const std::filesystem::path& ini,
+                                               const std::optional<std::string>& location, std::ostream& err);
+
+// The line of ChosenLocationOf.
 std::optional<std::string> ChosenLocationLine(const std::filesystem::path& ini,
                                               const std::optional<std::string>& location, std::ostream& err);
 

@@ -38,8 +38,8 @@ std::string HexOf(std::uint64_t value) {
 // Writes the events of a span as they are found.
 class IcsWriter {
  public:
-  IcsWriter(const DaySpan& span, std::time_t stamp, std::ostream& out)
-      : out_(out), locationId_(HexOf(LocationHash(span.line))) {
+  IcsWriter(const DaySpan& span, std::time_t stamp, Language language, std::ostream& out)
+      : out_(out), language_(language), locationId_(HexOf(LocationHash(span.line))) {
     std::tm utc{};
     gmtime_r(&stamp, &utc);
     stamp_ = IcsUtc(utc.tm_year + 1900L, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour * 3600 + utc.tm_min * 60 + utc.tm_sec);
@@ -63,7 +63,10 @@ class IcsWriter {
   void Festivals(const AlmanacDay& almanac) {
     const std::string day = IcsDate(static_cast<long>(almanac.date.year), almanac.date.month, almanac.date.day);
     for (const FestivalOfDay& festival : almanac.festivals) {
-      AllDay(day, festival.key, festival.devanagari + " (" + festival.latin + ")", festival.reason);
+      // The English name beside a Devanagari one, for the calendars that search in it.
+      const std::string summary = WritesDevanagari(language_) ? festival.name(language_) + " (" + festival.latin + ")"
+                                                              : festival.latin;
+      AllDay(day, festival.key, summary, festival.reason);
     }
   }
 
@@ -76,7 +79,7 @@ class IcsWriter {
     const std::string description = "DESCRIPTION:" + IcsText(event.description);
     if (!event.endUt) {
       Event(day, event.kind == "sankranti" ? "ingress" : event.kind,
-            {dtstart, "SUMMARY:" + IcsText("Sun enters " + event.summary), description});
+            {dtstart, "SUMMARY:" + IcsText(event.summary), description});
       return;
     }
     const CivilDateTime end = LocalDateTime(*event.endUt, 0, false);
@@ -113,6 +116,7 @@ class IcsWriter {
   }
 
   std::ostream& out_;
+  Language language_;
   std::string locationId_;
   std::string stamp_;
 };
@@ -184,14 +188,15 @@ int RunIcs(const SpanOptions& options, std::time_t stamp, std::ostream& out, std
   for (const CivilDate& end : {span->from, span->to}) {
     if (const Checked<AlmanacDay> day = ReckonedDay(end, place, *zone, tradition, region, err); !day.value) return day.exitCode;
   }
-  IcsWriter writer(*span, stamp, out);
+  const Language language = LanguageOfCode(options.language).value_or(Language::Marathi);
+  IcsWriter writer(*span, stamp, language, out);
   writer.Begin();
   try {
     WalkSpan(*span, [&](const PanchangRequest& request, const PanchangResult& result) {
       writer.Note(request, result);
       StopUnlessWritten(out);
     }, options.progress ? &err : nullptr);
-    AlmanacEventsOfDays events;
+    AlmanacEventsOfDays events(language);
     ForEachFestivalDay(span->from, span->to, place, *zone, tradition, region, [&](const AlmanacDay& day) {
       writer.Festivals(day);
       events.Day(day, [&](const AlmanacEvent& event) { writer.Timed(event); });

@@ -25,6 +25,7 @@ struct SpanOptions {
   bool progress = false;                // a progress line on err (only a terminal asks for it)
   std::optional<std::string> zoneName;  // the IANA zone of the almanac's instants (ics only)
   std::string tradition = "smarta";     // or "vaishnava": whose rules give the festivals (ics only)
+  std::string language = "mr";          // "hi" or "en": the language of the names (ics only)
   std::optional<std::string> region = std::nullopt;  // the festivals' region, else the place's own (ics only)
 };
 

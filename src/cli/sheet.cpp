@@ -115,7 +115,8 @@ int RunSheet(const SheetOptions& options, std::ostream& err) {
       "--name",     place.name,                         "--latitude",  ExactText(place.point.latitude),
       "--longitude", ExactText(place.point.longitude),  "--height",    ExactText(place.point.height),
       "--zone",     ExactText(place.zoneHours),         "--dst",       options.daylightSaving ? "1" : "0",
-      "--script",   options.script,                     "--tradition", options.tradition,
+      "--lang",     options.language,                   "--digits",    options.latinDigits ? "latin" : "devanagari",
+      "--tradition", options.tradition,
       "--region",   std::string(RegionKey(region.region)), "--region-reason", region.reason,
       "--output",   options.output.string()};
   std::string said;

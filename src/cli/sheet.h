@@ -17,7 +17,8 @@ struct SheetOptions {
   std::optional<std::string> location;  // a piece of the location line, any case
   bool daylightSaving = false;
   std::filesystem::path ini;            // the location file
-  std::string script = "devanagari";    // or "latin"
+  std::string language = "mr";          // "mr" Marathi, "hi" Hindi or "en" English
+  bool latinDigits = false;             // Marathi and Hindi with the digits 0-9, else ०-९
   std::string tradition = "smarta";     // or "vaishnava": whose rules give the festivals
   std::optional<std::string> region = std::nullopt;  // the festivals' region ("tamil"), else the place's own
   std::filesystem::path output;         // the PDF file

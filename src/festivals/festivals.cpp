@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "almanac/format.h"
 #include "almanac/names.h"
@@ -48,11 +49,11 @@ std::string Clock(const Instant& instant, const AlmanacDay& on) { return DayTime
 
 std::string SpanClock(const Span& span, const AlmanacDay& on) { return Clock(span.start, on) + "-" + Clock(span.end, on); }
 
-std::string TithiWord(int tithi) { return AsciiName(TithiName(tithi, Script::Latin)); }
+std::string TithiWord(int tithi) { return AsciiName(TithiName(tithi, Language::English)); }
 
-std::string NakshatraWord(int nakshatra) { return AsciiName(NakshatraName(nakshatra, Script::Latin)); }
+std::string NakshatraWord(int nakshatra) { return AsciiName(NakshatraName(nakshatra, Language::English)); }
 
-std::string VaraWord(int vara) { return AsciiName(VaraName(vara, Script::Latin)); }
+std::string VaraWord(int vara) { return AsciiName(VaraName(vara, Language::English)); }
 
 std::string MinutesText(double minutes) { return std::to_string(std::lround(minutes)) + " min"; }
 
@@ -69,11 +70,11 @@ std::string CoverText(const std::string& what, DecidingTime time, const Cover& c
 }
 
 
-std::string MonthText(const LunarMonth& month, Script script) {
-  std::string name(MonthName(month.index, script));
-  if (script == Script::Latin) name = AsciiName(name);
+std::string MonthText(const LunarMonth& month, Language language) {
+  std::string name(MonthName(month.index, language));
+  if (language == Language::English) name = AsciiName(name);
   if (!month.adhik) return name;
-  return script == Script::Latin ? "Adhik " + name : std::string(WordText(Word::Adhik, script)) + " " + name;
+  return language == Language::English ? "Adhik " + name : std::string(WordText(Word::Adhik, language)) + " " + name;
 }
 
 void Replace(std::string& text, std::string_view placeholder, const std::string& value) {
@@ -378,7 +379,7 @@ class Reckoning {
     for (std::size_t day = 0; day + 1 < days_.size(); ++day) {
       const std::optional<Sankranti>& sankranti = days_[day].sankranti;
       if (!sankranti || sankranti->rashi != rule.rashi) continue;
-      const std::string rashi = AsciiName(RashiName(rule.rashi, Script::Latin));
+      const std::string rashi = AsciiName(RashiName(rule.rashi, Language::English));
       const std::optional<Instant>& sunset = days_[day].sunset;
       if (sunset && sankranti->instant.jdUt >= sunset->jdUt) {
         Place(row, {day + 1, "The sun enters " + rashi + " at " + Clock(sankranti->instant, days_[day + 1]) +
@@ -397,7 +398,7 @@ class Reckoning {
       const LunarMonth& month = days_[day].amanta;
       const LunarMonth& neighbour = days_[start ? day - 1 : day + 1].amanta;
       if (!month.adhik || neighbour.adhik) continue;
-      Place(row, {day, std::string(start ? "The first" : "The last") + " sunrise of " + MonthText(month, Script::Latin)},
+      Place(row, {day, std::string(start ? "The first" : "The last") + " sunrise of " + MonthText(month, Language::English)},
             month);
     }
   }
@@ -438,7 +439,7 @@ class Reckoning {
     for (const AngaSpell& spell : spells_) {
       if (spell.index != rule.tithi || !MonthMatches(rule, spell.month) || spell.lastDay + 2 >= days_.size()) continue;
       const Choice anchor = Generic(spell, DecidingTime::Sunrise, TieRule::First);
-      PlaceFrom(row, anchor.day, MonthText(spell.month, Script::Latin) + " " + TithiWord(spell.index), spell.month);
+      PlaceFrom(row, anchor.day, MonthText(spell.month, Language::English) + " " + TithiWord(spell.index), spell.month);
     }
   }
 
@@ -466,7 +467,7 @@ class Reckoning {
   void MarkSpanDays() {
     for (std::size_t row = 0; row < rules_.size(); ++row) {
       const FestivalRule& span = rules_[row];
-      if (span.kind != RuleKind::Span || !Includes(span.regions, region_)) continue;
+      if (span.kind != RuleKind::Span) continue;
       for (Placement& placement : placements_) {
         const std::string& key = rules_[placement.row].key;
         for (std::size_t day = 0; day < span.members.size(); ++day) {
@@ -490,23 +491,20 @@ class Reckoning {
 // The festival of a placement with its names filled in.
 FestivalOfDay FestivalOf(const Placement& placement, const std::vector<FestivalRule>& rules, const AlmanacDay& day) {
   const FestivalRule& rule = rules[placement.row];
-  FestivalOfDay festival;
-  festival.key = rule.key;
-  festival.devanagari = rule.devanagari;
-  festival.hindi = rule.hindi;
-  festival.latin = rule.latin;
-  festival.reason = placement.reason;
-  festival.category = rule.category;
-  festival.parana = placement.parana;
+  FestivalOfDay festival{rule.key, rule.devanagari, rule.latin, placement.reason, placement.parana, std::nullopt,
+                         rule.hindi, rule.aliases, rule.category};
   if (placement.spanRow) {
     const FestivalRule& span = rules[*placement.spanRow];
-    festival.span = FestivalSpanDay{span.key, span.devanagari, span.hindi, span.latin, placement.spanDay,
-                                    static_cast<int>(span.members.size())};
+    festival.span = FestivalSpanDay{span.key, span.devanagari, span.latin, placement.spanDay,
+                                    static_cast<int>(span.members.size()), span.hindi};
   }
   if (!rule.note.empty()) festival.reason += "; " + rule.note;
-  for (std::string* text : {&festival.devanagari, &festival.hindi, &festival.latin, &festival.reason}) {
-    const bool devanagari = text == &festival.devanagari || text == &festival.hindi;
-    if (placement.month) Replace(*text, "{month}", MonthText(*placement.month, devanagari ? Script::Devanagari : Script::Latin));
+  const std::pair<std::string*, Language> texts[] = {{&festival.devanagari, Language::Marathi},
+                                                     {&festival.hindi, Language::Hindi},
+                                                     {&festival.latin, Language::English},
+                                                     {&festival.reason, Language::English}};
+  for (const auto& [text, language] : texts) {
+    if (placement.month) Replace(*text, "{month}", MonthText(*placement.month, language));
     Replace(*text, "{shaka}", std::to_string(day.shaka));
     Replace(*text, "{vikram}", std::to_string(day.vikram));
   }
@@ -549,7 +547,8 @@ void MarkFestivals(std::vector<AlmanacDay>& days, Tradition tradition, const Reg
     days[day].festivals.clear();
     days[day].tradition = TraditionKey(tradition);
     days[day].region = {std::string(RegionKey(region.region)), std::string(RegionMarathi(region.region)),
-                        std::string(RegionEnglish(region.region)), region.reason};
+                        std::string(RegionEnglish(region.region)), region.reason,
+                        SolarCalendarOf(region.region)};
   }
   for (const Placement& placement : placements) {
     if (placement.day < margin || placement.day + margin >= days.size()) continue;

@@ -89,6 +89,16 @@ std::string_view RegionMarathi(Region region) { return NameOf(region).marathi; }
 std::string_view RegionHindi(Region region) { return NameOf(region).hindi; }
 std::string_view RegionEnglish(Region region) { return NameOf(region).english; }
 
+std::optional<SolarCalendar> SolarCalendarOf(Region region) {
+  switch (region) {
+    case Region::Tamil: return SolarCalendar::Tamil;
+    case Region::Kerala: return SolarCalendar::Malayalam;
+    case Region::Bengal: return SolarCalendar::Bengali;
+    case Region::Odisha: return SolarCalendar::Odia;
+    default: return std::nullopt;
+  }
+}
+
 std::optional<Region> RegionOfState(std::string_view state) {
   const std::string_view text = Trimmed(state, " \t");
   if (const State* found = StateOfCode(text)) return found->region;

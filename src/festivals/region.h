@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "almanac/solar.h"
+
 namespace vedoria {
 
 enum class Region { Maharashtra, Gujarat, North, Bengal, Odisha, Tamil, Kerala, Karnataka, Andhra };
@@ -21,6 +23,10 @@ std::optional<Region> RegionOfKey(std::string_view key);
 std::string_view RegionMarathi(Region region);
 std::string_view RegionHindi(Region region);
 std::string_view RegionEnglish(Region region);
+
+// The solar calendar the region keeps beside the lunar months: Tamil Nadu's, Kerala's
+// (Malayalam), Bengal's and Odisha's; nothing for the others.
+std::optional<SolarCalendar> SolarCalendarOf(Region region);
 
 // A set of regions, one bit a region.
 using RegionSet = std::uint16_t;

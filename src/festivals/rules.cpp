@@ -143,38 +143,35 @@ class RowReader {
   RowReader(int line, const std::vector<FestivalRule>& earlier) : line_(line), earlier_(earlier) {}
 
   FestivalRule Read(const std::vector<std::string_view>& fields) {
-    // key | devanagari | hindi | latin | when | time | tie | rule | regions | category [| note]
-    if (fields.size() != 10 && fields.size() != 11) {
-      Fail("a row has 10 or 11 fields separated by \"|\", this one " + std::to_string(fields.size()));
+    // key | devanagari | latin | when | time | tie | rule | regions | category [| note]
+    if (fields.size() != 9 && fields.size() != 10) {
+      Fail("a row has 9 or 10 fields separated by \"|\", this one " + std::to_string(fields.size()));
     }
     FestivalRule rule;
     rule.line = line_;
     rule.key = fields[0];
     if (!IsKey(rule.key)) Fail("the key \"" + rule.key + "\" is not lower-case ASCII letters, digits and hyphens");
     rule.devanagari = fields[1];
-    rule.hindi = fields[2];
-    rule.latin = fields[3];
-    if (rule.devanagari.empty() || rule.hindi.empty() || rule.latin.empty()) {
-      Fail("the row \"" + rule.key + "\" lacks a name");
-    }
-    if (fields.size() == 11) rule.note = fields[10];
-    for (const std::string* text : {&rule.devanagari, &rule.hindi, &rule.latin, &rule.note}) {
+    rule.latin = fields[2];
+    if (rule.devanagari.empty() || rule.latin.empty()) Fail("the row \"" + rule.key + "\" lacks a name");
+    if (fields.size() == 10) rule.note = fields[9];
+    for (const std::string* text : {&rule.devanagari, &rule.latin, &rule.note}) {
       if (const auto bad = BadPlaceholder(*text)) {
         Fail("unknown placeholder \"" + *bad + "\" (" + Listed(kPlaceholders) + ")");
       }
     }
-    const std::optional<int> kind = PositionOf(kRuleNames, fields[7]);
-    if (!kind) Fail("unknown rule \"" + std::string(fields[7]) + "\" (" + Listed(kRuleNames) + ")");
+    const std::optional<int> kind = PositionOf(kRuleNames, fields[6]);
+    if (!kind) Fail("unknown rule \"" + std::string(fields[6]) + "\" (" + Listed(kRuleNames) + ")");
     rule.kind = kRuleKinds[static_cast<std::size_t>(*kind - 1)];
-    ReadWhen(rule, Words(fields[4]));
-    ReadTime(rule, fields[5], fields[6]);
-    rule.regions = Regions(fields[8]);
-    const std::optional<FestivalCategory> category = FestivalCategoryOfKey(fields[9]);
-    if (!category) Fail("unknown category \"" + std::string(fields[9]) + "\" (festival, vrata, jayanti, sankranti, monthly)");
+    ReadWhen(rule, Words(fields[3]));
+    ReadTime(rule, fields[4], fields[5]);
+    rule.regions = Regions(fields[7]);
+    const std::optional<FestivalCategory> category = FestivalCategoryOfKey(fields[8]);
+    if (!category) Fail("unknown category \"" + std::string(fields[8]) + "\" (festival, vrata, jayanti, sankranti, monthly)");
     rule.category = *category;
     const bool hasMonth = rule.tithi > 0 || rule.kind == RuleKind::Nakshatra || rule.kind == RuleKind::AdhikStart ||
                           rule.kind == RuleKind::AdhikEnd;
-    if (!hasMonth && (rule.devanagari + rule.hindi + rule.latin).find("{month}") != std::string::npos) {
+    if (!hasMonth && (rule.devanagari + rule.latin).find("{month}") != std::string::npos) {
       Fail("{month} stands only in the names of a tithi, a nakshatra or an adhik month");
     }
     for (const FestivalRule& other : earlier_) {
@@ -430,14 +427,55 @@ std::vector<FestivalRule> ParseFestivalRules(std::string_view text) {
     ++line;
     if (row.empty() || row.front() == '#') continue;
     FestivalRule rule = RowReader(line, rules).Read(Split(row, '|'));
+    rule.hindi = rule.devanagari;
     rules.push_back(std::move(rule));
   }
   if (rules.empty()) throw FestivalRulesError(line, "the text holds no rule");
   return rules;
 }
 
+std::vector<std::string> AddFestivalNames(std::vector<FestivalRule>& rules, std::string_view text) {
+  std::vector<bool> named(rules.size(), false);
+  int line = 0;
+  for (const std::string_view row : Split(text, '\n')) {
+    ++line;
+    if (row.empty() || row.front() == '#') continue;
+    const std::vector<std::string_view> fields = Split(row, '|');
+    if (fields.size() != 2 && fields.size() != 3) {
+      throw FestivalRulesError(line, "a name has 2 or 3 fields separated by \"|\", this one " + std::to_string(fields.size()));
+    }
+    if (fields[1].empty()) throw FestivalRulesError(line, "\"" + std::string(fields[0]) + "\" lacks its Hindi name");
+    if (const auto bad = BadPlaceholder(fields[1])) {
+      throw FestivalRulesError(line, "unknown placeholder \"" + *bad + "\" (" + Listed(kPlaceholders) + ")");
+    }
+    std::vector<std::string> aliases;
+    if (fields.size() == 3) {
+      for (const std::string_view alias : Split(fields[2], ';')) {
+        if (!alias.empty()) aliases.emplace_back(alias);
+      }
+    }
+    bool found = false;
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+      if (rules[i].latin != fields[0]) continue;
+      rules[i].hindi = fields[1];
+      rules[i].aliases = aliases;
+      named[i] = found = true;
+    }
+    if (!found) throw FestivalRulesError(line, "no festival row is named \"" + std::string(fields[0]) + "\"");
+  }
+  std::vector<std::string> unnamed;
+  for (std::size_t i = 0; i < rules.size(); ++i) {
+    if (!named[i]) unnamed.push_back(rules[i].latin);
+  }
+  return unnamed;
+}
+
 const std::vector<FestivalRule>& ShippedFestivalRules() {
-  static const std::vector<FestivalRule> rules = ParseFestivalRules(kShippedFestivalRules);
+  static const std::vector<FestivalRule> rules = [] {
+    std::vector<FestivalRule> shipped = ParseFestivalRules(kShippedFestivalRules);
+    AddFestivalNames(shipped, kShippedFestivalNames);
+    return shipped;
+  }();
   return rules;
 }
 

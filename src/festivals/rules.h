@@ -62,9 +62,10 @@ inline constexpr int kAnyWeekday = -1;
 
 struct FestivalRule {
   std::string key;         // plain ASCII: "ganesh-chaturthi"
-  std::string devanagari;  // Marathi; may hold {month}
-  std::string hindi;       // may hold {month}
-  std::string latin;       // English; may hold {month}
+  std::string devanagari;  // the Marathi name; may hold {month}
+  std::string latin;       // the English name; may hold {month}
+  std::string hindi;       // the Hindi name (data/festival-names.txt); may hold {month}
+  std::vector<std::string> aliases;  // other names people know it by, in any language
   std::string note;        // added to the reason; may hold {shaka} and {vikram}; often empty
   RuleKind kind = RuleKind::Generic;
   MonthMatch months = MonthMatch::Named;  // a tithi's months; a nakshatra's lunar month (Every: any)
@@ -103,7 +104,13 @@ std::vector<FestivalRule> ParseFestivalRules(std::string_view text);
 // The furthest a relative row looks from its anchor's day, in days.
 inline constexpr int kRelativeReachDays = 7;
 
-// The rules shipped in data/festivals.txt, read once.
+// Gives the rows of `rules` their Hindi names and aliases from the text of data/festival-names.txt
+// (its format is written at the top of that file), matched by the Latin name. A row the text does
+// not name keeps its Marathi name in Hindi too (both Devanagari); their Latin names are returned.
+// Throws FestivalRulesError at the first bad line, and for a line that names no row.
+std::vector<std::string> AddFestivalNames(std::vector<FestivalRule>& rules, std::string_view text);
+
+// The rules shipped in data/festivals.txt with the names of data/festival-names.txt, read once.
 const std::vector<FestivalRule>& ShippedFestivalRules();
 
 }  // namespace vedoria

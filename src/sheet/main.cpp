@@ -3,7 +3,7 @@
 // terminal program runs it for `vedoria-cli sheet` once it has chosen the place, so that only this
 // small program loads Qt. Its arguments come from that program, every one given:
 //   --year Y --month M (0: the whole year) --name TEXT --latitude DEG --longitude DEG --height M
-//   --zone HOURS --dst 0|1 --script devanagari|latin --tradition smarta|vaishnava
+//   --zone HOURS --dst 0|1 --lang mr|hi|en --digits devanagari|latin --tradition smarta|vaishnava
 //   --region KEY --region-reason TEXT (the festivals' region and why it is the one) --output FILE
 // It prints nothing when the file is written (exit 0); otherwise one line on standard error
 // saying why, without the program's name (exit 1), or for arguments not of that form (exit 2).
@@ -31,7 +31,7 @@
 namespace {
 
 constexpr std::string_view kKeys[] = {"--year",   "--month", "--name",   "--latitude",  "--longitude", "--height",
-                                      "--zone",   "--dst",   "--script", "--tradition", "--region",
+                                      "--zone",   "--dst",   "--lang",   "--digits",    "--tradition", "--region",
                                       "--region-reason", "--output"};
 
 // The number of the whole text, read the same in every locale; nothing for any other text.
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
   const auto arguments = ArgumentsOf(argc, argv);
   if (!arguments) {
     std::cerr << "the sheet program takes every one of --year --month --name --latitude --longitude --height "
-                 "--zone --dst --script --tradition --region --region-reason --output, each once with its value\n";
+                 "--zone --dst --lang --digits --tradition --region --region-reason --output, each once with its value\n";
     return 2;
   }
   const auto& value = *arguments;
@@ -74,10 +74,11 @@ int main(int argc, char** argv) {
   const auto zoneHours = NumberOf<double>(value.at("--zone"));
   const auto dst = NumberOf<int>(value.at("--dst"));
   const std::optional<Tradition> tradition = TraditionOfKey(value.at("--tradition"));
-  const std::string& script = value.at("--script");
+  const std::optional<Language> language = LanguageOfCode(value.at("--lang"));
+  const std::string& digits = value.at("--digits");
   const std::optional<Region> region = RegionOfKey(value.at("--region"));
   if (!year || !month || *month < 0 || *month > 12 || !latitude || !longitude || !height || !zoneHours || !dst ||
-      *dst < 0 || *dst > 1 || !tradition || !region || (script != "devanagari" && script != "latin")) {
+      *dst < 0 || *dst > 1 || !tradition || !region || !language || (digits != "devanagari" && digits != "latin")) {
     std::cerr << "the sheet program's arguments are not of their form\n";
     return 2;
   }
@@ -86,8 +87,8 @@ int main(int argc, char** argv) {
   std::vector<MonthSheet> sheets;
   try {
     sheets = YearSheets(*year, *month == 0 ? std::nullopt : std::optional<int>(*month), place, zone,
-                        script == "latin" ? Script::Latin : Script::Devanagari, *tradition,
-                        RegionChoice{*region, value.at("--region-reason")});
+                        *language, *tradition, RegionChoice{*region, value.at("--region-reason")},
+                        digits == "latin" ? Digits::Latin : Digits::Native);
   } catch (const std::out_of_range& beyond) {
     // The ephemeris reaches a few centuries beyond its files, not every four-digit year.
     std::cerr << "the almanac cannot reckon " << *year << " (" << beyond.what() << ")\n";

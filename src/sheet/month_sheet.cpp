@@ -15,15 +15,17 @@ namespace {
 constexpr std::array<std::string_view, 7> kEnglishWeekdays{
     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
-// The sheet's own words, Devanagari (Marathi spelling) then Latin script.
-struct Word {
-  std::string_view devanagari, latin;
-  std::string_view in(Script script) const { return script == Script::Devanagari ? devanagari : latin; }
+// The sheet's own words: Marathi, Hindi, then Latin script.
+struct SheetWord {
+  std::string_view marathi, hindi, latin;
+  std::string_view in(Language language) const {
+    return language == Language::Marathi ? marathi : language == Language::Hindi ? hindi : latin;
+  }
 };
-constexpr Word kWholeDay{"अहोरात्र", "ahorātra"};  // an anga that lasts to the next sunrise
-constexpr Word kSankranti{"संक्रांति", "saṅkrānti"};
-constexpr Word kShaka{"शके", "Śaka"};
-constexpr Word kVikram{"विक्रम संवत", "Vikrama Saṃvat"};
+constexpr SheetWord kWholeDay{"अहोरात्र", "अहोरात्र", "ahorātra"};  // an anga that lasts to the next sunrise
+constexpr SheetWord kSankranti{"संक्रांति", "संक्रांति", "saṅkrānti"};
+constexpr SheetWord kShaka{"शके", "शक संवत", "Śaka"};
+constexpr SheetWord kVikram{"विक्रम संवत", "विक्रम संवत", "Vikrama Saṃvat"};
 
 constexpr std::string_view kDash = " – ";
 constexpr std::string_view kDot = " · ";
@@ -54,10 +56,10 @@ double PhaseUt(const AngaEntry& entry, PhaseMoment moment) {
 }
 
 // "पंचमी 14:32", or "पंचमी अहोरात्र" for an anga that is still in force at the next sunrise.
-std::string AngaText(std::string_view name, const AngaEntry& entry, const AlmanacDay& day, Script script) {
+std::string AngaText(std::string_view name, const AngaEntry& entry, const AlmanacDay& day, Language language) {
   std::string text(name);
   text += ' ';
-  text += EndsWithin(entry, day) ? LocalTimeText(entry.end) : std::string(kWholeDay.in(script));
+  text += EndsWithin(entry, day) ? LocalTimeText(entry.end) : std::string(kWholeDay.in(language));
   return text;
 }
 
@@ -79,13 +81,13 @@ std::string DistinctJoined(const std::vector<AlmanacDay>& days, Value value, Tex
 }
 
 // 18.52 -> "18°31′ N": whole degrees and two digits of minutes, rounded to the minute.
-std::string CoordinateText(double degrees, char positive, char negative) {
+std::string CoordinateText(double degrees, Word positive, Word negative, Language language) {
   const long minutes = std::lround(std::abs(degrees) * 60);
   std::string text = std::to_string(minutes / 60);
   text += "°";
   AppendZeroPadded(text, minutes % 60, 2);
   text += "′ ";
-  text += degrees < 0 ? negative : positive;
+  text += WordText(degrees < 0 ? negative : positive, language);
   return text;
 }
 
@@ -102,17 +104,20 @@ MoonPhase MoonPhaseOf(const AlmanacDay& day) {
   return MoonPhase::None;
 }
 
-SquareTexts SquareTextsOf(const AlmanacDay& day, Script script) {
+SquareTexts SquareTextsOf(const AlmanacDay& day, Language language, Digits digits) {
   SquareTexts square;
   square.day = day.date.day;
+  square.number = LocalDigits(std::to_string(day.date.day), language, digits);
   square.weekday = WeekdayNumber(JulianDay(day.date));
   // The tithi at sunrise, then those that also end before the next sunrise.
   for (const AngaEntry& entry : day.tithi) {
     if (!square.tithis.empty() && !EndsWithin(entry, day)) break;
-    square.tithis.push_back(AngaText(TithiName(entry.index, script), entry, day, script));
+    square.tithis.push_back(LocalDigits(AngaText(TithiName(entry.index, language), entry, day, language), language, digits));
   }
   if (!day.nakshatra.empty()) {
-    square.nakshatra = AngaText(NakshatraName(day.nakshatra.front().index, script), day.nakshatra.front(), day, script);
+    square.nakshatra = LocalDigits(
+        AngaText(NakshatraName(day.nakshatra.front().index, language), day.nakshatra.front(), day, language), language,
+        digits);
   }
   // The monthly vratas stand in the square only where no festival of the year needs its room.
   const bool yearly = std::ranges::any_of(day.festivals, [](const FestivalOfDay& festival) {
@@ -121,37 +126,35 @@ SquareTexts SquareTextsOf(const AlmanacDay& day, Script script) {
   for (const FestivalOfDay& festival : day.festivals) {
     if (yearly && festival.category == FestivalCategory::Monthly) continue;
     if (!square.festival.empty()) square.festival += ", ";
-    square.festival += script == Script::Devanagari ? festival.devanagari : festival.latin;
+    square.festival += festival.name(language);
   }
   if (day.sankranti) {
-    square.sankranti = RashiName(day.sankranti->rashi, script);
+    square.sankranti = RashiName(day.sankranti->rashi, language);
     square.sankranti += ' ';
-    square.sankranti += kSankranti.in(script);
+    square.sankranti += kSankranti.in(language);
     square.sankranti += ' ';
-    square.sankranti += LocalTimeText(day.sankranti->instant);
+    square.sankranti += LocalDigits(LocalTimeText(day.sankranti->instant), language, digits);
   }
   square.phase = MoonPhaseOf(day);
   return square;
 }
 
-MonthSheet MonthSheetOf(const std::vector<AlmanacDay>& days, const Zone& zone, Script script, MonthSystem months) {
+MonthSheet MonthSheetOf(const std::vector<AlmanacDay>& days, const Zone& zone, Language language, MonthSystem months,
+                        Digits digits) {
   MonthSheet sheet;
-  sheet.script = script;
+  sheet.language = language;
+  // The weekday in the language: "रविवार"; in English the English name, as a wall calendar has it.
   for (int weekday = 0; weekday < 7; ++weekday) {
-    std::string head(kEnglishWeekdays[static_cast<std::size_t>(weekday)]);
-    if (script == Script::Devanagari) {
-      head += ' ';
-      head += VaraName(weekday, script);
-    }
-    sheet.weekdays.push_back(head);
+    sheet.weekdays.emplace_back(WritesDevanagari(language) ? VaraName(weekday, language)
+                                                           : kEnglishWeekdays[static_cast<std::size_t>(weekday)]);
   }
-  for (const AlmanacDay& day : days) sheet.squares.push_back(SquareTextsOf(day, script));
+  for (const AlmanacDay& day : days) sheet.squares.push_back(SquareTextsOf(day, language, digits));
   if (days.empty()) return sheet;
 
   const AlmanacDay& first = days.front();
-  sheet.header.month = MonthName(first.date.month);
+  sheet.header.month = GregorianMonthName(first.date.month, language);
   sheet.header.month += ' ';
-  sheet.header.month += DecimalText(first.date.year);
+  sheet.header.month += LocalDigits(DecimalText(first.date.year), language, digits);
   sheet.header.lunarMonths = DistinctJoined(
       days,
       [&](const AlmanacDay& day) {
@@ -159,27 +162,27 @@ MonthSheet MonthSheetOf(const std::vector<AlmanacDay>& days, const Zone& zone, S
         return std::array<int, 4>{month.index, month.adhik, month.nija, month.kshaya};
       },
       [&](const std::array<int, 4>& month) {
-        return QualifiedMonthName({month[0], month[1] == 1, month[2] == 1, month[3] == 1}, script);
+        return QualifiedMonthName({month[0], month[1] == 1, month[2] == 1, month[3] == 1}, language);
       });
   const auto yearSpan = [&](auto year) {
-    return DistinctJoined(days, year, [](int value) { return std::to_string(value); });
+    return DistinctJoined(days, year, [&](int value) { return LocalDigits(std::to_string(value), language, digits); });
   };
   std::string& years = sheet.header.years;
-  years = kShaka.in(script);
+  years = kShaka.in(language);
   years += ' ';
   years += yearSpan([](const AlmanacDay& day) { return day.shaka; });
   years += kDot;
-  years += kVikram.in(script);
+  years += kVikram.in(language);
   years += ' ';
   years += yearSpan([](const AlmanacDay& day) { return day.vikram; });
   std::string& place = sheet.header.place;
   place = first.place.name;
   place += kDot;
-  place += CoordinateText(first.place.point.latitude, 'N', 'S');
+  place += LocalDigits(CoordinateText(first.place.point.latitude, Word::North, Word::South, language), language, digits);
   place += ' ';
-  place += CoordinateText(first.place.point.longitude, 'E', 'W');
+  place += LocalDigits(CoordinateText(first.place.point.longitude, Word::East, Word::West, language), language, digits);
   place += kDot;
-  place += zone.Name();
+  place += LocalDigits(zone.Name(), language, digits);
   return sheet;
 }
 

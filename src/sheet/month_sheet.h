@@ -20,6 +20,7 @@ enum class MoonPhase { None, New, FirstQuarter, Full, LastQuarter };
 // What one day's square shows.
 struct SquareTexts {
   int day = 0;                 // the Gregorian day, 1..31
+  std::string number;          // the day as the sheet prints it: "14", "१४"
   int weekday = 0;             // 0 = Sunday .. 6 = Saturday
   // "पंचमी 14:32": the tithi at sunrise with its end, then any tithi that begins and ends within
   // the day (a kshaya tithi); a tithi still in force at the next sunrise reads "पंचमी अहोरात्र".
@@ -32,7 +33,7 @@ struct SquareTexts {
 };
 
 struct SheetHeader {
-  std::string month;        // "January 2027": the Gregorian month in English
+  std::string month;        // "जानेवारी २०२७", "January 2027": the Gregorian month in the language
   std::string lunarMonths;  // the lunar months the days belong to, in order: "पौष – माघ"
   std::string years;        // "शके 1948 · विक्रम संवत 2083", a span where the year turns
   std::string place;        // "Pune, MH, India · 18.52° N 73.85° E · +05:30"
@@ -40,18 +41,19 @@ struct SheetHeader {
 
 struct MonthSheet {
   SheetHeader header;
-  std::vector<std::string> weekdays;  // the seven column heads, Sunday first
+  std::vector<std::string> weekdays;  // the seven column heads, Sunday first: "रविवार", "Sunday"
   std::vector<SquareTexts> squares;   // day 1 .. the month's last, in order
-  Script script = Script::Devanagari;
+  Language language = Language::Marathi;
 };
 
 // The sheet of the days of one Gregorian month (day 1 first, each day of the month once), with the
 // lunar months of the chosen system; `zone` names the zone in the header.
-MonthSheet MonthSheetOf(const std::vector<AlmanacDay>& days, const Zone& zone, Script script,
-                        MonthSystem months = MonthSystem::Amanta);
+// Marathi and Hindi print their numbers in Devanagari digits unless `digits` is Latin.
+MonthSheet MonthSheetOf(const std::vector<AlmanacDay>& days, const Zone& zone, Language language,
+                        MonthSystem months = MonthSystem::Amanta, Digits digits = Digits::Native);
 
 // The texts of one day's square.
-SquareTexts SquareTextsOf(const AlmanacDay& day, Script script);
+SquareTexts SquareTextsOf(const AlmanacDay& day, Language language, Digits digits = Digits::Native);
 
 // The phase whose moment lies within the day: the end of tithi 15 (full moon) or 30 (new moon),
 // or the middle of tithi 8 (first quarter) or 23 (last quarter).

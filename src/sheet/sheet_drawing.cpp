@@ -145,7 +145,7 @@ DaySquare LayOutSquare(const SquareTexts& square, const QRectF& rect, const QPai
   const double moon = kMoonShare * h;
   laid.moon = QRectF(rect.right() - pad - moon, rect.top() + pad, moon, moon);
   const QRectF number(rect.left() + pad, rect.top() + pad * 0.5, rect.width() * 0.5, kNumberShare * h);
-  laid.texts.push_back(Fitted(QString::number(square.day), number, true, square.weekday == 0 ? kSunday : kInk,
+  laid.texts.push_back(Fitted(QString::fromStdString(square.number), number, true, square.weekday == 0 ? kSunday : kInk,
                               Qt::AlignLeft | Qt::AlignVCenter, device));
 
   const double top = rect.top() + kLinesTop * h;

@@ -36,10 +36,14 @@ std::vector<AlmanacDay> MonthAlmanac(double year, int month, const AlmanacPlace&
 // The sheets of the twelve months of the year, or of `month` (1..12) alone. Throws
 // std::out_of_range, as the sky does, for a month beyond what the ephemeris can compute.
 std::vector<MonthSheet> YearSheets(double year, std::optional<int> month, const AlmanacPlace& place, const Zone& zone,
-                                   Script script, Tradition tradition = Tradition::Smarta,
-                                   const std::optional<RegionChoice>& region = std::nullopt);
+                                   Language language, Tradition tradition = Tradition::Smarta,
+                                   const std::optional<RegionChoice>& region = std::nullopt,
+                                   Digits digits = Digits::Native);
 
-// Writes the sheets one a page. Nothing when written; otherwise why not.
+// Writes the sheets one a page, into a temporary file beside `file` that replaces it only when the
+// PDF is complete, so that a failed or killed write leaves an old file as it was. Refuses a path
+// that names something other than a regular file (a device, a pipe, a folder). Nothing when
+// written; otherwise why not.
 std::optional<std::string> WriteSheetsPdf(const std::vector<MonthSheet>& sheets, const std::filesystem::path& file,
                                           const PageChoice& page = {});
 

@@ -44,14 +44,14 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString WordOf(Word word, Script script) { return FromUtf8(WordText(word, script)); }
+QString WordOf(Word word, Language language) { return FromUtf8(WordText(word, language)); }
 
 QString TimeText(const Instant& instant, const AlmanacDay& day) {
   return QString::fromStdString(DayTimeText(instant, day));
 }
 
-QString OptionalTimeText(const std::optional<Instant>& instant, const AlmanacDay& day, Script script) {
-  return instant ? TimeText(*instant, day) : WordOf(Word::None, script);
+QString OptionalTimeText(const std::optional<Instant>& instant, const AlmanacDay& day, Language language) {
+  return instant ? TimeText(*instant, day) : WordOf(Word::None, language);
 }
 
 // "14 September 2026"
@@ -62,16 +62,16 @@ QString LongDateText(const CivilDate& date) {
 // The paksha of a tithi 1..30: 1..15 shukla, 16..30 krishna.
 int PakshaOfTithi(int tithi) { return tithi > 15 ? 1 : 0; }
 
-QString TithiText(int tithi, Script script) {
-  return FromUtf8(PakshaName(PakshaOfTithi(tithi), script)) + QLatin1Char(' ') + FromUtf8(TithiName(tithi, script));
+QString TithiText(int tithi, Language language) {
+  return FromUtf8(PakshaName(PakshaOfTithi(tithi), language)) + QLatin1Char(' ') + FromUtf8(TithiName(tithi, language));
 }
 
-QString EclipseText(const std::optional<DayEclipse>& eclipse, const AlmanacDay& day, Script script) {
-  return eclipse ? QString::fromStdString(DayEclipseText(*eclipse, day, script)) : WordOf(Word::None, script);
+QString EclipseText(const std::optional<DayEclipse>& eclipse, const AlmanacDay& day, Language language) {
+  return eclipse ? QString::fromStdString(DayEclipseText(*eclipse, day, language)) : WordOf(Word::None, language);
 }
 
-QString PolarNote(const AlmanacDay& day, Script script) {
-  QString note = WordOf(day.polarReason == NoEvent::AlwaysDown ? Word::PolarNight : Word::MidnightSun, script);
+QString PolarNote(const AlmanacDay& day, Language language) {
+  QString note = WordOf(day.polarReason == NoEvent::AlwaysDown ? Word::PolarNight : Word::MidnightSun, language);
   if (!note.isEmpty()) note[0] = note[0].toUpper();
   return note;
 }
@@ -149,24 +149,24 @@ constexpr std::array<AngaRows, 6> kAngaRows{{
     {Word::MoonRashi, &AlmanacDay::moonRashi},
 }};
 
-QString AngaName(std::vector<AngaEntry> AlmanacDay::*entries, const AngaEntry& entry, Script script) {
-  if (entries == &AlmanacDay::tithi) return TithiText(entry.index, script);
-  if (entries == &AlmanacDay::karana) return FromUtf8(KaranaName(entry.index, script));
+QString AngaName(std::vector<AngaEntry> AlmanacDay::*entries, const AngaEntry& entry, Language language) {
+  if (entries == &AlmanacDay::tithi) return TithiText(entry.index, language);
+  if (entries == &AlmanacDay::karana) return FromUtf8(KaranaName(entry.index, language));
   if (entries == &AlmanacDay::nakshatra) {
-    return FromUtf8(NakshatraName(entry.index, script)) +
-           QStringLiteral(" (%1 %2)").arg(WordOf(Word::Pada, script)).arg(entry.pada);
+    return FromUtf8(NakshatraName(entry.index, language)) +
+           QStringLiteral(" (%1 %2)").arg(WordOf(Word::Pada, language)).arg(entry.pada);
   }
-  if (entries == &AlmanacDay::yoga) return FromUtf8(YogaName(entry.index, script));
-  return FromUtf8(RashiName(entry.index, script));
+  if (entries == &AlmanacDay::yoga) return FromUtf8(YogaName(entry.index, language));
+  return FromUtf8(RashiName(entry.index, language));
 }
 
 // One row per entry: the anga's caption on its first row, the name, its start and its end.
-std::vector<QStringList> AngaTableRows(const AlmanacDay& day, Script script) {
+std::vector<QStringList> AngaTableRows(const AlmanacDay& day, Language language) {
   std::vector<QStringList> rows;
   for (const AngaRows& anga : kAngaRows) {
     bool first = true;
     for (const AngaEntry& entry : day.*anga.entries) {
-      rows.push_back({first ? WordOf(anga.caption, script) : QString(), AngaName(anga.entries, entry, script),
+      rows.push_back({first ? WordOf(anga.caption, language) : QString(), AngaName(anga.entries, entry, language),
                       TimeText(entry.start, day), TimeText(entry.end, day)});
       first = false;
     }
@@ -174,12 +174,12 @@ std::vector<QStringList> AngaTableRows(const AlmanacDay& day, Script script) {
   return rows;
 }
 
-std::vector<QStringList> PeriodTableRows(const AlmanacDay& day, Script script) {
+std::vector<QStringList> PeriodTableRows(const AlmanacDay& day, Language language) {
   std::vector<QStringList> rows;
   if (!day.periods) return rows;
   const DayPeriods& periods = *day.periods;
   const auto add = [&](Period period, const Span& span) {
-    rows.push_back({FromUtf8(PeriodName(period, script)), TimeText(span.start, day), TimeText(span.end, day)});
+    rows.push_back({FromUtf8(PeriodName(period, language)), TimeText(span.start, day), TimeText(span.end, day)});
   };
   add(Period::RahuKalam, periods.rahuKalam);
   add(Period::Yamaganda, periods.yamaganda);
@@ -197,10 +197,10 @@ std::vector<QStringList> PeriodTableRows(const AlmanacDay& day, Script script) {
   return rows;
 }
 
-QString FestivalsText(const AlmanacDay& day, Script script) {
-  if (day.festivals.empty()) return WordOf(Word::None, script);
+QString FestivalsText(const AlmanacDay& day, Language language) {
+  if (day.festivals.empty()) return WordOf(Word::None, language);
   QStringList lines;
-  for (const FestivalOfDay& festival : day.festivals) lines << QString::fromStdString(FestivalLineText(festival, day, script));
+  for (const FestivalOfDay& festival : day.festivals) lines << QString::fromStdString(FestivalLineText(festival, day, language));
   return lines.join(QLatin1Char('\n'));
 }
 
@@ -234,7 +234,7 @@ DayAlmanacWindow::DayAlmanacWindow(AlmanacDay day, QWidget* parent) : QWidget(pa
   setFont(windowFont);
 
   const QSettings settings;
-  script_ = settings.value(kScriptKey).toString() == QLatin1String("latin") ? Script::Latin : Script::Devanagari;
+  language_ = settings.value(kScriptKey).toString() == QLatin1String("latin") ? Language::English : Language::Marathi;
   months_ = settings.value(kMonthsKey).toString() == QLatin1String("purnimanta") ? MonthSystem::Purnimanta
                                                                                   : MonthSystem::Amanta;
 
@@ -271,7 +271,7 @@ void DayAlmanacWindow::createHeader() {
 }
 
 void DayAlmanacWindow::createSwitches() {
-  auto* scriptBox = new QGroupBox(QStringLiteral("Script"), this);
+  auto* scriptBox = new QGroupBox(QStringLiteral("Language"), this);
   scriptBox->setObjectName(QStringLiteral("grpScript"));
   devanagari_ = Option("optDevanagari", QStringLiteral("देवनागरी"), scriptBox);
   latin_ = Option("optLatin", QStringLiteral("Latin"), scriptBox);
@@ -287,10 +287,10 @@ void DayAlmanacWindow::createSwitches() {
   monthsLayout->addWidget(amanta_);
   monthsLayout->addWidget(purnimanta_);
 
-  (script_ == Script::Devanagari ? devanagari_ : latin_)->setChecked(true);
+  (language_ == Language::Marathi ? devanagari_ : latin_)->setChecked(true);
   (months_ == MonthSystem::Amanta ? amanta_ : purnimanta_)->setChecked(true);
-  connect(devanagari_, &QRadioButton::toggled, this, [this](bool on) { if (on) setScript(Script::Devanagari); });
-  connect(latin_, &QRadioButton::toggled, this, [this](bool on) { if (on) setScript(Script::Latin); });
+  connect(devanagari_, &QRadioButton::toggled, this, [this](bool on) { if (on) setLanguage(Language::Marathi); });
+  connect(latin_, &QRadioButton::toggled, this, [this](bool on) { if (on) setLanguage(Language::English); });
   connect(amanta_, &QRadioButton::toggled, this, [this](bool on) { if (on) setMonths(MonthSystem::Amanta); });
   connect(purnimanta_, &QRadioButton::toggled, this, [this](bool on) { if (on) setMonths(MonthSystem::Purnimanta); });
 
@@ -379,37 +379,37 @@ QGridLayout* DayAlmanacWindow::createNotes() {
 }
 
 void DayAlmanacWindow::showTexts() {
-  date_->setText(FromUtf8(VaraName(day_.vara, script_)) + QStringLiteral(", ") +
+  date_->setText(FromUtf8(VaraName(day_.vara, language_)) + QStringLiteral(", ") +
                  LongDateText(day_.date));
   const bool amanta = months_ == MonthSystem::Amanta;
-  monthLine_->setText(QString::fromStdString(QualifiedMonthName(amanta ? day_.amanta : day_.purnimanta, script_)) +
+  monthLine_->setText(QString::fromStdString(QualifiedMonthName(amanta ? day_.amanta : day_.purnimanta, language_)) +
                       QStringLiteral(" %1 (%2)  \u00B7  %3 %4  \u00B7  %5 %6  \u00B7  %7 %8")
-                          .arg(FromUtf8(PakshaName(day_.paksha, script_)),
-                               WordOf(amanta ? Word::Amanta : Word::Purnimanta, script_), WordOf(Word::Shaka, script_))
+                          .arg(FromUtf8(PakshaName(day_.paksha, language_)),
+                               WordOf(amanta ? Word::Amanta : Word::Purnimanta, language_), WordOf(Word::Shaka, language_))
                           .arg(day_.shaka)
-                          .arg(FromUtf8(SamvatsaraName(day_.samvatsara, script_)), WordOf(Word::Samvatsara, script_),
-                               WordOf(Word::Vikram, script_))
+                          .arg(FromUtf8(SamvatsaraName(day_.samvatsara, language_)), WordOf(Word::Samvatsara, language_),
+                               WordOf(Word::Vikram, language_))
                           .arg(day_.vikram));
-  for (const auto& [label, word] : captions_) label->setText(WordOf(word, script_) + QLatin1Char(':'));
-  sunrise_->setText(OptionalTimeText(day_.sunrise, day_, script_));
-  sunset_->setText(OptionalTimeText(day_.sunset, day_, script_));
-  moonrise_->setText(OptionalTimeText(day_.moonrise, day_, script_));
-  moonset_->setText(OptionalTimeText(day_.moonset, day_, script_));
-  polarNote_->setText(day_.polar ? PolarNote(day_, script_) : QString());
-  bar_->setDay(day_, script_);
-  FillTable(angas_, AngaTableRows(day_, script_));
-  FillTable(periods_, PeriodTableRows(day_, script_));
-  sankranti_->setText(day_.sankranti ? FromUtf8(RashiName(day_.sankranti->rashi, script_)) + QLatin1Char(' ') +
+  for (const auto& [label, word] : captions_) label->setText(WordOf(word, language_) + QLatin1Char(':'));
+  sunrise_->setText(OptionalTimeText(day_.sunrise, day_, language_));
+  sunset_->setText(OptionalTimeText(day_.sunset, day_, language_));
+  moonrise_->setText(OptionalTimeText(day_.moonrise, day_, language_));
+  moonset_->setText(OptionalTimeText(day_.moonset, day_, language_));
+  polarNote_->setText(day_.polar ? PolarNote(day_, language_) : QString());
+  bar_->setDay(day_, language_);
+  FillTable(angas_, AngaTableRows(day_, language_));
+  FillTable(periods_, PeriodTableRows(day_, language_));
+  sankranti_->setText(day_.sankranti ? FromUtf8(RashiName(day_.sankranti->rashi, language_)) + QLatin1Char(' ') +
                                            TimeText(day_.sankranti->instant, day_)
-                                     : WordOf(Word::None, script_));
-  festivals_->setText(FestivalsText(day_, script_));
-  eclipse_->setText(EclipseText(day_.eclipse, day_, script_));
+                                     : WordOf(Word::None, language_));
+  festivals_->setText(FestivalsText(day_, language_));
+  eclipse_->setText(EclipseText(day_.eclipse, day_, language_));
 }
 
-void DayAlmanacWindow::setScript(Script script) {
-  script_ = script;
-  QSettings().setValue(kScriptKey, script == Script::Latin ? QStringLiteral("latin") : QStringLiteral("devanagari"));
-  QRadioButton* option = script == Script::Devanagari ? devanagari_ : latin_;
+void DayAlmanacWindow::setLanguage(Language language) {
+  language_ = language;
+  QSettings().setValue(kScriptKey, language == Language::English ? QStringLiteral("latin") : QStringLiteral("devanagari"));
+  QRadioButton* option = language == Language::Marathi ? devanagari_ : latin_;
   const QSignalBlocker quiet(option);
   option->setChecked(true);
   showTexts();
@@ -426,7 +426,7 @@ void DayAlmanacWindow::setMonths(MonthSystem months) {
 }
 
 void DayAlmanacWindow::copyAsText() const {
-  QApplication::clipboard()->setText(QString::fromStdString(ReadableDay(day_, script_, months_)));
+  QApplication::clipboard()->setText(QString::fromStdString(ReadableDay(day_, language_, months_)));
 }
 
 AlmanacDay SelectedDayAlmanac(const AlmanacSelection& selection) {

@@ -42,11 +42,11 @@ class DayAlmanacWindow : public QWidget {
   explicit DayAlmanacWindow(AlmanacDay day, QWidget* parent = nullptr);
 
   const AlmanacDay& day() const { return day_; }
-  Script script() const { return script_; }
+  Language language() const { return language_; }
   MonthSystem months() const { return months_; }
 
   // Switching rewrites every name and remembers the choice.
-  void setScript(Script script);
+  void setLanguage(Language language);
   void setMonths(MonthSystem months);
 
   // Puts the readable day, as the terminal prints it, on the clipboard.
@@ -63,7 +63,7 @@ class DayAlmanacWindow : public QWidget {
   QLabel* caption(const char* name, Word word);
 
   AlmanacDay day_;
-  Script script_ = Script::Devanagari;
+  Language language_ = Language::Marathi;
   MonthSystem months_ = MonthSystem::Amanta;
 
   QLabel* date_ = nullptr;

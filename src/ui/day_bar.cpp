@@ -26,13 +26,13 @@ BarMark SpanMark(const AlmanacDay& day, BarLane lane, QString label, const Span&
   return {lane, std::move(label), FractionOfDay(day, span.start), FractionOfDay(day, span.end), std::nullopt};
 }
 
-BarMark PeriodMark(const AlmanacDay& day, Period period, const Span& span, Script script) {
-  BarMark mark = SpanMark(day, BarLane::Periods, FromUtf8(PeriodName(period, script)), span);
+BarMark PeriodMark(const AlmanacDay& day, Period period, const Span& span, Language language) {
+  BarMark mark = SpanMark(day, BarLane::Periods, FromUtf8(PeriodName(period, language)), span);
   mark.period = period;
   return mark;
 }
 
-using NameOf = std::string_view (*)(int, Script);
+using NameOf = std::string_view (*)(int, Language);
 
 struct AngaLane {
   BarLane lane;
@@ -93,41 +93,41 @@ QRect TextPlace(const QRect& span, int width, int x) {
 
 }  // namespace
 
-std::vector<BarMark> DayBarMarks(const AlmanacDay& day, Script script) {
+std::vector<BarMark> DayBarMarks(const AlmanacDay& day, Language language) {
   std::vector<BarMark> marks;
   if (day.polar) return marks;
   if (day.sunset) {
     const double at = FractionOfDay(day, *day.sunset);
-    marks.push_back({BarLane::Sky, FromUtf8(WordText(Word::Sunset, script)), at, at, std::nullopt});
+    marks.push_back({BarLane::Sky, FromUtf8(WordText(Word::Sunset, language)), at, at, std::nullopt});
   }
   if (day.periods) {
     const DayPeriods& periods = *day.periods;
-    marks.push_back(PeriodMark(day, Period::RahuKalam, periods.rahuKalam, script));
-    marks.push_back(PeriodMark(day, Period::Yamaganda, periods.yamaganda, script));
-    marks.push_back(PeriodMark(day, Period::GulikaKalam, periods.gulikaKalam, script));
-    marks.push_back(PeriodMark(day, Period::Abhijit, periods.abhijit, script));
-    marks.push_back(PeriodMark(day, Period::Brahma, periods.brahma, script));
+    marks.push_back(PeriodMark(day, Period::RahuKalam, periods.rahuKalam, language));
+    marks.push_back(PeriodMark(day, Period::Yamaganda, periods.yamaganda, language));
+    marks.push_back(PeriodMark(day, Period::GulikaKalam, periods.gulikaKalam, language));
+    marks.push_back(PeriodMark(day, Period::Abhijit, periods.abhijit, language));
+    marks.push_back(PeriodMark(day, Period::Brahma, periods.brahma, language));
   }
   for (const AngaLane& lane : kAngaLanes) {
     for (const AngaEntry& entry : day.*lane.entries) {
-      marks.push_back(SpanMark(day, lane.lane, FromUtf8(lane.name(entry.index, script)),
+      marks.push_back(SpanMark(day, lane.lane, FromUtf8(lane.name(entry.index, language)),
                                {entry.start, entry.end}));
     }
   }
   return marks;
 }
 
-QString BarLaneCaption(BarLane lane, Script script) {
+QString BarLaneCaption(BarLane lane, Language language) {
   switch (lane) {
     case BarLane::Sky:
       return {};  // daylight and night speak for themselves; the times stand under the bar
     case BarLane::Periods:
-      return FromUtf8(WordText(Word::Muhurtas, script));
+      return FromUtf8(WordText(Word::Muhurtas, language));
     default:
       break;
   }
   for (const AngaLane& entry : kAngaLanes) {
-    if (entry.lane == lane) return FromUtf8(WordText(entry.caption, script));
+    if (entry.lane == lane) return FromUtf8(WordText(entry.caption, language));
   }
   return {};
 }
@@ -137,9 +137,9 @@ DayBar::DayBar(QWidget* parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void DayBar::setDay(const AlmanacDay& day, Script script) {
-  marks_ = DayBarMarks(day, script);
-  script_ = script;
+void DayBar::setDay(const AlmanacDay& day, Language language) {
+  marks_ = DayBarMarks(day, language);
+  language_ = language;
   auto timeText = [](const std::optional<Instant>& instant) {
     return instant ? QString::fromStdString(LocalTimeText(*instant)) : QString();
   };
@@ -231,7 +231,7 @@ void DayBar::paintEvent(QPaintEvent* /*event*/) {
     const QRect band = laneRect(lane);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(QRect(0, band.top(), kCaptionWidth - 6, band.height()),
-                     Qt::AlignRight | Qt::AlignVCenter, BarLaneCaption(lane, script_));
+                     Qt::AlignRight | Qt::AlignVCenter, BarLaneCaption(lane, language_));
     if (lane == BarLane::Sky) painter.fillRect(band, QColor(kNight));
   }
 

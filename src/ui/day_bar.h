@@ -31,10 +31,10 @@ struct BarMark {
 // The marks of a day in lane order: the sunset on the sky lane; Rahu kalam, Yamaganda, Gulika
 // kalam, Abhijit and Brahma muhurta on the periods lane; on each anga lane one span per entry, so
 // that the changes of the day are the starts of every span but the first. A polar day has none.
-std::vector<BarMark> DayBarMarks(const AlmanacDay& day, Script script);
+std::vector<BarMark> DayBarMarks(const AlmanacDay& day, Language language);
 
 // The caption at the left of a lane ("Tithi", "तिथी").
-QString BarLaneCaption(BarLane lane, Script script);
+QString BarLaneCaption(BarLane lane, Language language);
 
 // Where a period's name is written: inside its span where the whole name fits and no other period
 // meets the span, otherwise in one
@@ -53,7 +53,7 @@ class DayBar : public QWidget {
  public:
   explicit DayBar(QWidget* parent = nullptr);
 
-  void setDay(const AlmanacDay& day, Script script);
+  void setDay(const AlmanacDay& day, Language language);
   const std::vector<BarMark>& marks() const { return marks_; }
 
   // The horizontal pixel of a fraction of the day, and the vertical band of a lane.
@@ -77,7 +77,7 @@ class DayBar : public QWidget {
   std::vector<BarMark> marks_;
   std::vector<BarLabel> labels_;
   int labelRows_ = 0;  // the rows of period names under their lane, 0..3
-  Script script_ = Script::Devanagari;
+  Language language_ = Language::Marathi;
   QString sunriseText_, sunsetText_, nextSunriseText_;
 };
 

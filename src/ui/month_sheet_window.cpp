@@ -147,7 +147,7 @@ MonthSheetWindow::MonthSheetWindow(const AlmanacSelection& month, std::vector<Al
   setAttribute(Qt::WA_DeleteOnClose);
   setMinimumSize(kSmallestSize);
   resize(kFirstSize);
-  script_ = QSettings().value(kScriptKey).toString() == QLatin1String("latin") ? Script::Latin : Script::Devanagari;
+  language_ = QSettings().value(kScriptKey).toString() == QLatin1String("latin") ? Language::English : Language::Marathi;
 
   auto* vertical = new QVBoxLayout(this);
   vertical->setContentsMargins(6, 6, 6, 6);
@@ -190,11 +190,11 @@ void MonthSheetWindow::createChoices() {
   devanagari_->setObjectName(QStringLiteral("optSheetDevanagari"));
   latin_ = new QRadioButton(QStringLiteral("Latin"), this);
   latin_->setObjectName(QStringLiteral("optSheetLatin"));
-  (script_ == Script::Latin ? latin_ : devanagari_)->setChecked(true);
+  (language_ == Language::English ? latin_ : devanagari_)->setChecked(true);
   bar->addWidget(devanagari_);
   bar->addWidget(latin_);
-  connect(devanagari_, &QRadioButton::toggled, this, [this](bool on) { if (on) setScript(Script::Devanagari); });
-  connect(latin_, &QRadioButton::toggled, this, [this](bool on) { if (on) setScript(Script::Latin); });
+  connect(devanagari_, &QRadioButton::toggled, this, [this](bool on) { if (on) setLanguage(Language::Marathi); });
+  connect(latin_, &QRadioButton::toggled, this, [this](bool on) { if (on) setLanguage(Language::English); });
   bar->addSpacing(16);
 
   auto* paperCaption = new QLabel(QStringLiteral("&Paper:"), this);
@@ -227,7 +227,7 @@ void MonthSheetWindow::createCommands() {
 }
 
 void MonthSheetWindow::showSheet() {
-  sheet_ = MonthSheetOf(days_, Zone::Fixed(month_.place.zoneHours, month_.daylightSaving), script_);
+  sheet_ = MonthSheetOf(days_, Zone::Fixed(month_.place.zoneHours, month_.daylightSaving), language_);
   view_->setSheet(sheet_);
   setWindowTitle(QStringLiteral("Month sheet \u2014 %1 \u2014 %2").arg(MonthTitle(month_), QString::fromStdString(month_.place.name)));
   previous_->setEnabled(WithinAlmanacYears(MonthAfter(month_, -1).date.year));
@@ -250,10 +250,10 @@ void MonthSheetWindow::stepMonth(int delta) {
   if (auto days = ReckonedMonth(month, this)) showMonth(month, std::move(*days));
 }
 
-void MonthSheetWindow::setScript(Script script) {
-  script_ = script;
-  QSettings().setValue(kScriptKey, script == Script::Latin ? QStringLiteral("latin") : QStringLiteral("devanagari"));
-  QRadioButton* option = script == Script::Latin ? latin_ : devanagari_;
+void MonthSheetWindow::setLanguage(Language language) {
+  language_ = language;
+  QSettings().setValue(kScriptKey, language == Language::English ? QStringLiteral("latin") : QStringLiteral("devanagari"));
+  QRadioButton* option = language == Language::English ? latin_ : devanagari_;
   const QSignalBlocker quiet(option);
   option->setChecked(true);
   showSheet();

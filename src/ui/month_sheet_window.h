@@ -60,7 +60,7 @@ class MonthSheetWindow : public QWidget {
   const AlmanacSelection& month() const { return month_; }
   const MonthSheet& sheet() const { return sheet_; }
   const SheetView* view() const { return view_; }
-  Script script() const { return script_; }
+  Language language() const { return language_; }
   PageChoice page() const;
 
   // Another month of the same place, its almanac already reckoned.
@@ -69,7 +69,7 @@ class MonthSheetWindow : public QWidget {
   // ephemeris, is refused with a message and the sheet stays.
   void stepMonth(int delta);
   // Switching redraws the sheet and remembers the choice.
-  void setScript(Script script);
+  void setLanguage(Language language);
   void setPage(const PageChoice& page);
 
   // The sheet on one page of the printer, filling its printable area; false when the printer
@@ -91,7 +91,7 @@ class MonthSheetWindow : public QWidget {
   AlmanacSelection month_;
   std::vector<AlmanacDay> days_;
   MonthSheet sheet_;
-  Script script_ = Script::Devanagari;
+  Language language_ = Language::Marathi;
   std::unique_ptr<QPrinter> printer_;  // kept, so that a second print starts from the first one's choices
 
   SheetView* view_ = nullptr;

@@ -60,7 +60,7 @@ TEST(AngaPeriodsTest, WholeSpansOverTwoMonths) {
       const int karanaName = std::ranges::find_if(day.karana, [&](const AngaEntry& k) {
                                return k.start.jdUt == b.span.start.jdUt;
                              })->index;
-      EXPECT_EQ(KaranaName(karanaName, Script::Latin), "Viṣṭi");
+      EXPECT_EQ(KaranaName(karanaName, Language::English), "Viṣṭi");
     }
   });
   // Two lunar months hold two panchakas (each seen on five or six days), six gand mools and eight

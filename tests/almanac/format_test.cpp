@@ -180,7 +180,7 @@ TEST(DayJsonTest, SankrantiAndNamesInBothScripts) {
 // next one, the month line and the muhurtas, in either script.
 TEST(ReadableDayTest, ABlockToReadAtAGlance) {
   const AlmanacDay day = DayAlmanac({2025, 9, 7}, kPune, 5.5, false);
-  const std::string latin = ReadableDay(day, Script::Latin, MonthSystem::Amanta);
+  const std::string latin = ReadableDay(day, Language::English, MonthSystem::Amanta);
   for (const char* line : {"2025-09-07 Ravivāra\n", "Pune (18.52 N, 73.86 E, +05:30)\n",
                            "Sunrise 06:21   Sunset 18:44   Moonrise 18:34   Moonset none\n",
                            "Tithi: Śukla Pūrṇimā until 23:39, then Kṛṣṇa Pratipadā until 21:12 (+1)\n",
@@ -189,15 +189,33 @@ TEST(ReadableDayTest, ABlockToReadAtAGlance) {
                            "Muhurtas: Rāhukāla 17:11–18:44", "Eclipse: Total lunar eclipse 21:57–01:27 (+1)"}) {
     EXPECT_NE(latin.find(line), std::string::npos) << line << "\n" << latin;
   }
-  const std::string devanagari = ReadableDay(day, Script::Devanagari, MonthSystem::Amanta);
-  for (const char* line : {"2025-09-07 रविवार\n", "तिथी: शुक्ल पौर्णिमा 23:39 पर्यंत, नंतर कृष्ण प्रतिपदा 21:12 (+1) पर्यंत\n",
-                           "महिना: भाद्रपद (अमांत)"}) {
-    EXPECT_NE(devanagari.find(line), std::string::npos) << line << "\n" << devanagari;
+  // Marathi and Hindi each in their almanacs' words and spelling, in Devanagari digits unless asked
+  // for Latin ones; the place keeps its stored name.
+  struct Case {
+    Language language;
+    Digits digits;
+    std::vector<const char*> lines;
+  };
+  const Case cases[] = {
+      {Language::Marathi, Digits::Native,
+       {"२०२५-०९-०७ रविवार\n", "Pune (१८.५२ उ, ७३.८६ पू, +०५:३०)\n",
+        "तिथी: शुक्ल पौर्णिमा २३:३९ पर्यंत, नंतर कृष्ण प्रतिपदा २१:१२ (+१) पर्यंत\n", "महिना: भाद्रपद (अमांत) · शके १९४७"}},
+      {Language::Hindi, Digits::Native,
+       {"२०२५-०९-०७ रविवार\n", "तिथि: शुक्ल पूर्णिमा २३:३९ तक, फिर कृष्ण प्रतिपदा २१:१२ (+१) तक\n",
+        "नक्षत्र: शतभिषा (चरण २) २१:४२ तक, फिर पूर्वा भाद्रपद २०:०३ (+१) तक\n", "मास: भाद्रपद (अमांत) · शक संवत १९४७",
+        "मुहूर्त: राहुकाल १७:११–१८:४४"}},
+      {Language::Marathi, Digits::Latin,
+       {"2025-09-07 रविवार\n", "Pune (18.52 उ, 73.86 पू, +05:30)\n",
+        "तिथी: शुक्ल पौर्णिमा 23:39 पर्यंत, नंतर कृष्ण प्रतिपदा 21:12 (+1) पर्यंत\n"}},
+  };
+  for (const Case& c : cases) {
+    const std::string text = ReadableDay(day, c.language, MonthSystem::Amanta, false, c.digits);
+    for (const char* line : c.lines) EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
   }
   // The day after the purnima, the two systems part.
   const AlmanacDay after = DayAlmanac({2025, 9, 8}, kPune, 5.5, false);
-  EXPECT_NE(ReadableDay(after, Script::Latin, MonthSystem::Amanta).find("Month: Bhādrapada (amanta)"), std::string::npos);
-  EXPECT_NE(ReadableDay(after, Script::Latin, MonthSystem::Purnimanta).find("Month: Āśvina (purnimanta)"), std::string::npos);
+  EXPECT_NE(ReadableDay(after, Language::English, MonthSystem::Amanta).find("Month: Bhādrapada (amanta)"), std::string::npos);
+  EXPECT_NE(ReadableDay(after, Language::English, MonthSystem::Purnimanta).find("Month: Āśvina (purnimanta)"), std::string::npos);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The almanac's names in Devanagari (Marathi spelling) and Latin script (IAST), and their plain
-// ASCII forms.
+// The almanac's names in Marathi and Hindi (Devanagari, each in its own spelling) and English (the
+// names in IAST), and their plain ASCII forms.
 #include "almanac/names.h"
 
 #include <gtest/gtest.h>
@@ -32,10 +32,32 @@ bool IsAscii(std::string_view text) {
   return true;
 }
 
-using NameOf = std::string_view (*)(int, Script);
+using NameOf = std::string_view (*)(int, Language);
 
-// Every index of each table has a name in both scripts, and the indexes beside the range none.
-TEST(NamesTest, EveryIndexInBothScripts) {
+// Whether the text holds an ASCII letter.
+bool HasLatinLetter(std::string_view text) {
+  for (const char c : text) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+  }
+  return false;
+}
+
+constexpr Language kLanguages[] = {Language::Marathi, Language::Hindi, Language::English};
+
+// The name is there, and in the language's script: Devanagari without a Latin letter for Marathi
+// and Hindi, no Devanagari for English.
+void ExpectInItsScript(std::string_view name, Language language, const std::string& what) {
+  EXPECT_FALSE(name.empty()) << what;
+  if (WritesDevanagari(language)) {
+    EXPECT_TRUE(HasDevanagari(name)) << what << ": " << name;
+    EXPECT_FALSE(HasLatinLetter(name)) << what << ": " << name;
+  } else {
+    EXPECT_FALSE(HasDevanagari(name)) << what << ": " << name;
+  }
+}
+
+// Every index of each table has a name in each language, and the indexes beside the range none.
+TEST(NamesTest, EveryIndexInEveryLanguage) {
   struct Table {
     const char* what;
     NameOf name;
@@ -45,18 +67,58 @@ TEST(NamesTest, EveryIndexInBothScripts) {
                          Table{"karana", KaranaName, 1, 60}, Table{"nakshatra", NakshatraName, 1, 27},
                          Table{"yoga", YogaName, 1, 27}, Table{"rashi", RashiName, 1, 12},
                          Table{"month", MonthName, 1, 12}, Table{"vara", VaraName, 0, 6},
-                         Table{"samvatsara", SamvatsaraName, 1, 60}}) {
-    for (int i = t.first; i <= t.last; ++i) {
-      EXPECT_TRUE(HasDevanagari(t.name(i, Script::Devanagari))) << t.what << " " << i;
-      const std::string_view latin = t.name(i, Script::Latin);
-      EXPECT_FALSE(latin.empty()) << t.what << " " << i;
-      EXPECT_FALSE(HasDevanagari(latin)) << t.what << " " << i;
-    }
-    for (const int outside : {t.first - 1, t.last + 1}) {
-      EXPECT_EQ(t.name(outside, Script::Devanagari), "") << t.what << " " << outside;
-      EXPECT_EQ(t.name(outside, Script::Latin), "") << t.what << " " << outside;
+                         Table{"samvatsara", SamvatsaraName, 1, 60},
+                         Table{"gregorian month", GregorianMonthName, 1, 12}}) {
+    for (const Language language : kLanguages) {
+      const std::string code(LanguageCode(language));
+      for (int i = t.first; i <= t.last; ++i) {
+        ExpectInItsScript(t.name(i, language), language, std::string(t.what) + " " + std::to_string(i) + " " + code);
+      }
+      for (const int outside : {t.first - 1, t.last + 1}) EXPECT_EQ(t.name(outside, language), "") << t.what << " " << code;
     }
   }
+  for (const Language language : kLanguages) {
+    const std::string code(LanguageCode(language));
+    for (int p = 0; p <= static_cast<int>(Period::Nishita); ++p) {
+      ExpectInItsScript(PeriodName(static_cast<Period>(p), language), language, "period " + std::to_string(p) + " " + code);
+    }
+    for (int w = 0; w <= static_cast<int>(Word::West); ++w) {
+      ExpectInItsScript(WordText(static_cast<Word>(w), language), language, "word " + std::to_string(w) + " " + code);
+    }
+    for (int k = 0; k <= static_cast<int>(EclipseKind::LunarPenumbral); ++k) {
+      ExpectInItsScript(EclipseKindName(static_cast<EclipseKind>(k), language), language,
+                        "eclipse " + std::to_string(k) + " " + code);
+    }
+  }
+}
+
+// Hindi almanacs spell the names their own way where Marathi ones differ.
+TEST(NamesTest, HindiInTheSpellingOfHindiAlmanacs) {
+  struct Case {
+    std::string_view hindi, marathi;
+  };
+  const Case cases[] = {
+      {TithiName(15, Language::Hindi), "पूर्णिमा"},      {TithiName(30, Language::Hindi), "अमावस्या"},
+      {NakshatraName(11, Language::Hindi), "पूर्वा फाल्गुनी"}, {NakshatraName(19, Language::Hindi), "मूल"},
+      {NakshatraName(24, Language::Hindi), "शतभिषा"},    {RashiName(7, Language::Hindi), "तुला"},
+      {RashiName(9, Language::Hindi), "धनु"},           {VaraName(2, Language::Hindi), "मंगलवार"},
+      {MonthName(4, Language::Hindi), "आषाढ़"},          {WordText(Word::Tithi, Language::Hindi), "तिथि"},
+      {WordText(Word::Until, Language::Hindi), "तक"},    {WordText(Word::Month, Language::Hindi), "मास"},
+      {PeriodName(Period::RahuKalam, Language::Hindi), "राहुकाल"}, {GregorianMonthName(1, Language::Hindi), "जनवरी"},
+      {GregorianMonthName(1, Language::Marathi), "जानेवारी"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.hindi, c.marathi);
+}
+
+TEST(NamesTest, LanguageCodesAndDigits) {
+  for (const Language language : kLanguages) EXPECT_EQ(LanguageOfCode(LanguageCode(language)), language);
+  EXPECT_EQ(LanguageOfCode("de"), std::nullopt);
+  EXPECT_EQ(LanguageOfCode(""), std::nullopt);
+  EXPECT_EQ(LocalDigits("06:21 (+1), 2025-09-07", Language::Marathi, Digits::Native), "०६:२१ (+१), २०२५-०९-०७");
+  EXPECT_EQ(LocalDigits("0123456789", Language::Hindi, Digits::Native), "०१२३४५६७८९");
+  EXPECT_EQ(LocalDigits("06:21", Language::Hindi, Digits::Latin), "06:21");
+  EXPECT_EQ(LocalDigits("06:21", Language::English, Digits::Native), "06:21");
+  EXPECT_EQ(LocalDigits("रविवार ७", Language::Marathi, Digits::Native), "रविवार ७");  // no ASCII digit inside a letter
 }
 
 TEST(NamesTest, FirstAndLastOfEachTable) {
@@ -78,8 +140,8 @@ TEST(NamesTest, FirstAndLastOfEachTable) {
       {SamvatsaraName, 60, "क्षय", "Kṣaya"},
   };
   for (const Case& c : kCases) {
-    EXPECT_EQ(c.name(c.index, Script::Devanagari), c.devanagari) << c.latin;
-    EXPECT_EQ(c.name(c.index, Script::Latin), c.latin) << c.latin;
+    EXPECT_EQ(c.name(c.index, Language::Marathi), c.devanagari) << c.latin;
+    EXPECT_EQ(c.name(c.index, Language::English), c.latin) << c.latin;
   }
 }
 
@@ -87,13 +149,13 @@ TEST(NamesTest, FirstAndLastOfEachTable) {
 // times from Bava to Vishti, and Shakuni, Chatushpada and Naga close it.
 TEST(NamesTest, KaranasOfALunarMonth) {
   constexpr const char* kMovable[] = {"Bava", "Bālava", "Kaulava", "Taitila", "Garaja", "Vaṇija", "Viṣṭi"};
-  EXPECT_EQ(KaranaName(1, Script::Latin), "Kiṃstughna");
-  for (int karana = 2; karana <= 57; ++karana) EXPECT_EQ(KaranaName(karana, Script::Latin), kMovable[(karana - 2) % 7]) << karana;
-  EXPECT_EQ(KaranaName(58, Script::Latin), "Śakuni");
-  EXPECT_EQ(KaranaName(59, Script::Latin), "Catuṣpāda");
-  EXPECT_EQ(KaranaName(60, Script::Latin), "Nāga");
-  EXPECT_EQ(KaranaName(8, Script::Devanagari), "विष्टी");
-  EXPECT_EQ(KaranaName(1, Script::Devanagari), "किंस्तुघ्न");
+  EXPECT_EQ(KaranaName(1, Language::English), "Kiṃstughna");
+  for (int karana = 2; karana <= 57; ++karana) EXPECT_EQ(KaranaName(karana, Language::English), kMovable[(karana - 2) % 7]) << karana;
+  EXPECT_EQ(KaranaName(58, Language::English), "Śakuni");
+  EXPECT_EQ(KaranaName(59, Language::English), "Catuṣpāda");
+  EXPECT_EQ(KaranaName(60, Language::English), "Nāga");
+  EXPECT_EQ(KaranaName(8, Language::Marathi), "विष्टी");
+  EXPECT_EQ(KaranaName(1, Language::Marathi), "किंस्तुघ्न");
 }
 
 // The years of the almanac turn at Chaitra shukla pratipada: Gudi Padwa 2024 fell on 9 April,
@@ -111,7 +173,7 @@ TEST(NamesTest, SamvatsaraAndYearsTurnAtGudiPadwa) {
     const AlmanacDay day = DayAlmanac({static_cast<double>(c.year), c.month, c.day}, fixtures::kPune, 5.5, false);
     EXPECT_EQ(day.shaka, c.shaka) << c.month << "/" << c.day;
     EXPECT_EQ(day.vikram, c.vikram) << c.month << "/" << c.day;
-    EXPECT_EQ(SamvatsaraName(day.samvatsara, Script::Latin), c.samvatsara) << c.month << "/" << c.day;
+    EXPECT_EQ(SamvatsaraName(day.samvatsara, Language::English), c.samvatsara) << c.month << "/" << c.day;
   }
 }
 
@@ -127,13 +189,13 @@ TEST(NamesTest, PlainAsciiForKeysAndFileNames) {
   }
   // Every name of every table has an ASCII form.
   for (int i = 1; i <= 60; ++i) {
-    EXPECT_TRUE(IsAscii(AsciiName(KaranaName(i, Script::Latin)))) << i;
-    EXPECT_TRUE(IsAscii(AsciiName(SamvatsaraName(i, Script::Latin)))) << i;
+    EXPECT_TRUE(IsAscii(AsciiName(KaranaName(i, Language::English)))) << i;
+    EXPECT_TRUE(IsAscii(AsciiName(SamvatsaraName(i, Language::English)))) << i;
   }
-  for (int i = 1; i <= 30; ++i) EXPECT_TRUE(IsAscii(AsciiName(TithiName(i, Script::Latin)))) << i;
+  for (int i = 1; i <= 30; ++i) EXPECT_TRUE(IsAscii(AsciiName(TithiName(i, Language::English)))) << i;
   for (int i = 1; i <= 27; ++i) {
-    EXPECT_TRUE(IsAscii(AsciiName(NakshatraName(i, Script::Latin)))) << i;
-    EXPECT_TRUE(IsAscii(AsciiName(YogaName(i, Script::Latin)))) << i;
+    EXPECT_TRUE(IsAscii(AsciiName(NakshatraName(i, Language::English)))) << i;
+    EXPECT_TRUE(IsAscii(AsciiName(YogaName(i, Language::English)))) << i;
   }
 }
 

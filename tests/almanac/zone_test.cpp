@@ -84,6 +84,23 @@ TEST(ZoneTest, NamedMidnightFollowsTheClocksOfItsDate) {
   }
 }
 
+// The standard time whatever the season asked in: the offset without daylight saving, Ireland's
+// winter hour (its summer time is its standard in law, the database's negative saving) and Lord
+// Howe's half hour of saving alike.
+TEST(ZoneTest, StandardOffsetIsTheOffsetWithoutDaylightSaving) {
+  const struct {
+    const char* zone;
+    int minutes;
+  } zones[] = {{"America/New_York", -300}, {"America/St_Johns", -210}, {"Asia/Kathmandu", 345},
+               {"Australia/Lord_Howe", 630}, {"Europe/Dublin", 0},        {"Asia/Kolkata", 330}};
+  for (const auto& z : zones) {
+    for (const double jdUt : {Ut(2026, 1, 15, 0, 0), Ut(2026, 7, 15, 0, 0)}) {
+      EXPECT_EQ(NamedZone(z.zone).StandardOffsetMinutes(jdUt), z.minutes) << z.zone << " " << jdUt;
+    }
+  }
+  EXPECT_EQ(Zone::Fixed(5.5, true).StandardOffsetMinutes(Ut(2026, 1, 15, 0, 0)), 390);  // as it is
+}
+
 TEST(ZoneTest, FixedZoneIsUnchangedByTheDate) {
   const Zone pune = Zone::Fixed(5.5, false);
   const Zone newYorkSummer = Zone::Fixed(-5, true);

@@ -251,7 +251,7 @@ TEST_F(AlmanacRangeTest, CsvCellsHoldTheAlmanacOfTheDay) {
       for (const json& tithi : day["tithi"]) {
         if (paksha.is_null() && IsoUt(tithi["end"]) > reference) paksha = tithi["paksha"];
       }
-      cell(std::string(PakshaName(paksha == "krishna" ? 1 : 0, name == "latin" ? Script::Latin : Script::Devanagari)));
+      cell(std::string(PakshaName(paksha == "krishna" ? 1 : 0, name == "latin" ? Language::English : Language::Marathi)));
       cell(day["month"]["amanta"][name]);
       cell(day["month"]["purnimanta"][name]);
       const json& month = day["month"][amanta ? "amanta" : "purnimanta"];
@@ -314,7 +314,7 @@ TEST_F(AlmanacRangeTest, RefusedSpans) {
       {{"--from", "2026-01-01", "--to", "2026-01-01", "--tz", "America/Gotham"}, 2,
        "is no zone of the system's time-zone database"},
       {{"--from", "2026-01-01", "--to", "2026-01-01", "--tz", "Asia/Kolkata", "--dst"}, 2, "--dst does not go with --tz"},
-      {{"--from", "2026-01-01", "--to", "2026-01-01", "--location", "atlantis"}, 2, "no location in "},
+      {{"--from", "2026-01-01", "--to", "2026-01-01", "--location", "nowhereville"}, 2, "no location in "},
       {{"--from", "2026-01-01", "--to", "9999-12-31"}, 1, "vedoria-cli: the ephemeris cannot compute the sky of 9999-12-31 ("},
   };
   for (const Case& c : kCases) {

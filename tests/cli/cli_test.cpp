@@ -117,6 +117,22 @@ TEST_F(CliTest, BatchSkipsBlankLinesAndGoesOnAfterErrors) {
   EXPECT_TRUE(answers[1]["message"].is_null());
 }
 
+// A line is read up to 1 MiB: a request padded to that length is answered, a longer line is
+// answered with an error without being read whole, and the lines after it are answered.
+TEST_F(CliTest, BatchAnswersAnOverlongLineWithAnError) {
+  constexpr std::size_t kMiB = std::size_t{1} << 20;
+  const std::string request = Request("March", "1", "2006", kPune);
+  const std::string padded = request + std::string(kMiB - request.size(), ' ');
+  const std::vector<json> answers =
+      Batch({padded, padded + " ", std::string(20 * kMiB, '{'), request});
+  ASSERT_EQ(answers.size(), 4u);
+  EXPECT_EQ(answers[0]["labels"]["lblLat"]["text"], "18 N 31 ");
+  for (const int i : {1, 2}) {
+    EXPECT_EQ(answers[i], json({{"error", "the line is longer than 1 MiB, which no request is"}})) << i;
+  }
+  EXPECT_EQ(answers[3]["labels"]["lblLat"]["text"], "18 N 31 ");
+}
+
 TEST_F(CliTest, BatchRefusesMalformedRequests) {
   const json good = json::parse(Request("March", "1", "2006", ""));
   auto with = [&](const char* field, json value) {
@@ -392,10 +408,14 @@ TEST_F(CliTest, DayRefusalsAndUsageErrors) {
 TEST_F(CliTest, UnknownPlaceNamesTheFileAndTheClosestPlaces) {
   const CliRun typo = Cli({"--date", "2006-01-14", "--location", "Poone", "--ini", Ini()});
   EXPECT_EQ(typo.code, 2);
-  EXPECT_EQ(typo.err, "vedoria-cli: no location in " + Ini() + " contains \"Poone\"; the closest: Pune, Maharashtra, India\n");
-  const CliRun far = Cli({"range", "--from", "2006-01-14", "--to", "2006-01-15", "--location", "Atlantis", "--ini", Ini()});
+  // The file's closest first, then the gazetteer's, three in all.
+  EXPECT_EQ(typo.err, "vedoria-cli: no location in " + Ini() +
+                          " contains \"Poone\", nor does the gazetteer know a place of that name; the closest: Pune, "
+                          "Maharashtra, India; Poole, England, United Kingdom; Poonamalle, Tamil Nadu, India\n");
+  const CliRun far = Cli({"range", "--from", "2006-01-14", "--to", "2006-01-15", "--location", "Qxqxqxq", "--ini", Ini()});
   EXPECT_EQ(far.code, 2);
-  EXPECT_EQ(far.err, "vedoria-cli: no location in " + Ini() + " contains \"Atlantis\"\n");
+  EXPECT_EQ(far.err, "vedoria-cli: no location in " + Ini() +
+                         " contains \"Qxqxqxq\", nor does the gazetteer know a place of that name\n");
   const std::vector<std::string> lines = {kNewYork, kPune, "Newark, New Jersey, USA        40 N 44  074 W 10  -05:00"};
   EXPECT_EQ(ClosestPlaceNames(lines, "new yrok", 3),
             (std::vector<std::string>{"New York, New York, USA", "Newark, New Jersey, USA"}));

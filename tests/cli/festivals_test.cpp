@@ -71,8 +71,56 @@ TEST_F(FestivalsCliTest, ReadableDayListsEachFestivalWithItsReason) {
   EXPECT_THAT(latin.out, HasSubstr("\nFestivals: Hanuman Jayanti — Purnima prevails at sunrise 05:47 on this day\n"
                                    "    Chaitra Purnima — Purnima prevails at sunrise 05:47 on this day\n"));
   const CliRun devanagari = Cli({"almanac", "--date", "2024-04-23", "--location", "delhi"});
-  EXPECT_THAT(devanagari.out, HasSubstr("\nसण: हनुमान जयंती — Purnima prevails at sunrise 05:47 on this day\n"
-                                        "    चैत्र पौर्णिमा — "));
+  EXPECT_THAT(devanagari.out, HasSubstr("\nसण: हनुमान जयंती — "));
+  EXPECT_THAT(devanagari.out, HasSubstr("\n    चैत्र पौर्णिमा — "));
+}
+
+// --lang chooses the language of the readable day, --digits the digits of Marathi and Hindi; the
+// older --script stays as the word for Marathi and English; JSON keeps its Latin digits.
+TEST_F(FestivalsCliTest, LanguageAndDigitsOfTheReadableDay) {
+  struct Case {
+    std::vector<const char*> options;
+    std::vector<const char*> lines;
+  };
+  const Case cases[] = {
+      {{}, {"२०२४-०४-२३ मंगळवार\n", "सूर्योदय ०५:४७ ", "तिथी: शुक्ल पौर्णिमा ०५:१९ (+१) पर्यंत", "\nसण: हनुमान जयंती — "}},
+      {{"--lang", "mr", "--digits", "latin"}, {"2024-04-23 मंगळवार\n", "सूर्योदय 05:47 "}},
+      {{"--lang", "hi"}, {"२०२४-०४-२३ मंगलवार\n", "तिथि: शुक्ल पूर्णिमा ०५:१९ (+१) तक", "\nव्रत-त्योहार: हनुमान जयंती — "}},
+      {{"--lang", "en"}, {"2024-04-23 Maṅgalavāra\n", "Sunrise 05:47 ", "\nFestivals: Hanuman Jayanti — "}},
+      {{"--lang", "en", "--digits", "devanagari"}, {"Sunrise 05:47 "}},
+      {{"--script", "devanagari"}, {"सूर्योदय ०५:४७ "}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"almanac", "--date", "2024-04-23", "--location", "delhi"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const CliRun run = Cli(args);
+    ASSERT_EQ(run.code, 0) << run.err;
+    for (const char* line : c.lines) EXPECT_THAT(run.out, HasSubstr(line)) << c.options.size();
+  }
+  const CliRun json = Cli({"almanac", "--date", "2024-04-23", "--location", "delhi", "--json", "--lang", "hi"});
+  ASSERT_EQ(json.code, 0) << json.err;
+  EXPECT_THAT(json.out, HasSubstr("\"sunrise\":\"2024-04-23T05:47"));
+  EXPECT_THAT(json.out, HasSubstr("\"hindi\":\"मंगलवार\""));
+}
+
+TEST_F(FestivalsCliTest, LanguageOptionsRefusedWhereTheyDoNotApply) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{"almanac", "--date", "2024-04-23", "--lang", "de"}, "--lang"},
+      {{"almanac", "--date", "2024-04-23", "--lang", "hi", "--script", "latin"}, "--lang or --script"},
+      {{"almanac", "--date", "2024-04-23", "--digits", "roman"}, "--digits"},
+      {{"--date", "2024-04-23", "--lang", "hi"}, "--lang is for"},
+      {{"range", "--from", "2024-04-23", "--to", "2024-04-24", "--digits", "latin"}, "--digits is for"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = Cli(c.args);
+    EXPECT_EQ(run.code, 2) << c.says;
+    EXPECT_THAT(run.err, HasSubstr(c.says));
+    EXPECT_EQ(run.out, "");
+  }
 }
 
 // --tradition vaishnava moves the ekadashi that dashami touches at arunodaya to the next day.

@@ -58,7 +58,7 @@ def main():
     check(moments == sorted(moments), "ingresses out of order")
     gaps = [(b - a).days for a, b in zip(moments, moments[1:])]
     check(all(29 <= gap <= 32 for gap in gaps), "ingress gaps %r" % gaps)
-    check(str(ingresses[0]["SUMMARY"]) == "Sun enters मकर", "first ingress " + str(ingresses[0]["SUMMARY"]))
+    check(str(ingresses[0]["SUMMARY"]) == "मकर संक्रांत", "first ingress " + str(ingresses[0]["SUMMARY"]))
     check(moments[0].date() == datetime.date(2026, 1, 14), "Makar Sankranti on %s" % moments[0])
 
     for kind in ("purnima", "amavasya"):

@@ -220,8 +220,8 @@ TEST_F(IcsTest, AYearOfEvents) {
   EXPECT_LE(kinds["amavasya"], 14);
   EXPECT_EQ(kinds["note"], 2);
   ASSERT_EQ(sankrantis.size(), 12u);
-  EXPECT_EQ(sankrantis[0], "Sun enters मकर");  // Makar Sankranti, 14 January
-  EXPECT_EQ(sankrantis[11], "Sun enters धनू");
+  EXPECT_EQ(sankrantis[0], "मकर संक्रांत");  // Makar Sankranti, 14 January
+  EXPECT_EQ(sankrantis[11], "धनू संक्रांत");
   EXPECT_NE(std::find(lines.begin(), lines.end(), "SUMMARY:कोजागरी\\, पौर्णिमा\\; \\\\ रात्र"), lines.end());
 }
 
@@ -283,7 +283,7 @@ TEST_F(IcsTest, SankrantiBelongsToTheDayFromSunriseToSunrise) {
     for (const Event& event : Events(Unfolded(Ics(from, to)))) {
       if (event.properties.at("UID").find("-ingress-") == std::string::npos) continue;
       ++found;
-      EXPECT_EQ(event.properties.at("SUMMARY"), "Sun enters कुंभ");
+      EXPECT_EQ(event.properties.at("SUMMARY"), "कुंभ संक्रांत");
       EXPECT_NEAR(UtcJulianDay(event.properties.at("DTSTART")), published, 5.0 / 1440) << event.properties.at("DTSTART");
     }
     EXPECT_EQ(found, count) << from << " " << to;

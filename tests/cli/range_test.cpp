@@ -250,7 +250,7 @@ TEST_F(RangeTest, RefusedSpans) {
       {"2026-02-01", "2026-01-31", "pune", 2, "--to 2026-01-31 lies before --from 2026-02-01"},
       {"2026-1-01", "2026-01-31", "pune", 2, "--from must be YYYY-MM-DD, not \"2026-1-01\""},
       {"2026-01-01", "2026-01-32", "pune", 2, "--to must be YYYY-MM-DD, not \"2026-01-32\""},
-      {"2026-01-01", "2026-01-31", "atlantis", 2, "contains \"atlantis\""},
+      {"2026-01-01", "2026-01-31", "nowhereville", 2, "contains \"nowhereville\""},
   };
   for (const char* command : {"range", "ics"}) {
     for (const Case& c : kCases) {

@@ -5,17 +5,21 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "almanac/almanac.h"
@@ -91,19 +95,25 @@ Ran* SheetPdfTest::written_ = nullptr;
 
 TEST_F(SheetPdfTest, WritesNothingButTheFile) { EXPECT_EQ(written_->out, ""); }
 
-TEST_F(SheetPdfTest, TwelvePagesEachWithItsMonthInEnglish) {
-  EXPECT_THAT(Shell("pdfinfo " + Quoted(Pdf())).out, testing::ContainsRegex("Pages: +12\n"));
-  for (int page = 1; page <= 12; ++page) {
-    EXPECT_THAT(PageText(Pdf(), page), HasSubstr(std::string(kMonths[page - 1]) + " 2027")) << "page " << page;
-  }
-}
-
 const AlmanacPlace kPunePlace{"Pune, Maharashtra, India", {18 + 31 / 60.0, 73 + 52 / 60.0, 0}, 5.5};
 
 // Viewers extract a conjunct, or a vowel sign written before its consonant, imperfectly (the help
 // page says so): only names free of both are looked for in a page's text.
 bool ExtractsAsWritten(std::string_view name) {
   return name.find("\u094D") == std::string_view::npos && name.find("\u093F") == std::string_view::npos;
+}
+
+// Twelve pages, each headed by its month in Marathi with the year in Devanagari digits.
+TEST_F(SheetPdfTest, TwelvePagesEachWithItsMonthInMarathi) {
+  EXPECT_THAT(Shell("pdfinfo " + Quoted(Pdf())).out, testing::ContainsRegex("Pages: +12\n"));
+  int named = 0;
+  for (int page = 1; page <= 12; ++page) {
+    const std::string_view month = GregorianMonthName(page, Language::Marathi);
+    if (!ExtractsAsWritten(month)) continue;
+    EXPECT_THAT(PageText(Pdf(), page), HasSubstr(std::string(month) + " २०२७")) << "page " << page;
+    ++named;
+  }
+  EXPECT_GE(named, 4);  // मार्च, मे, जून, जुलै, ...: the names without a conjunct or an i-sign
 }
 
 // The tithi of each day's sunrise with the time it ends, searchable in its month's page: the texts
@@ -115,9 +125,9 @@ TEST_F(SheetPdfTest, TithiEndTimesCanBeFoundOnTheirMonthsPage) {
   int found = 0;
   ForEachAlmanacDay({2027, 1, 1}, {2027, 12, 31}, kPunePlace, Zone::Fixed(5.5, false), [&](const AlmanacDay& day) {
     const AngaEntry& tithi = day.tithi.front();
-    const std::string name(TithiName(tithi.index, Script::Devanagari));
+    const std::string name(TithiName(tithi.index, Language::Marathi));
     if (!ExtractsAsWritten(name) || tithi.end.jdUt >= day.dayEnd.jdUt) return;
-    const std::string text = name + " " + LocalTimeText(tithi.end);
+    const std::string text = name + " " + LocalDigits(LocalTimeText(tithi.end), Language::Marathi, Digits::Native);
     EXPECT_THAT(pages[static_cast<std::size_t>(day.date.month - 1)], HasSubstr(text)) << day.date.month << "-" << day.date.day;
     ++found;
   });
@@ -141,19 +151,34 @@ std::vector<Word> WordsOf(const fs::path& pdf, int page) {
   return words;
 }
 
+// The text with its Devanagari digits (U+0966..U+096F) read as 0-9.
+std::string AsciiDigits(const std::string& text) {
+  std::string ascii;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i + 2 < text.size() && text.compare(i, 2, "\xE0\xA5") == 0 && static_cast<unsigned char>(text[i + 2]) >= 0xA6 &&
+        static_cast<unsigned char>(text[i + 2]) <= 0xAF) {
+      ascii += static_cast<char>('0' + (static_cast<unsigned char>(text[i + 2]) - 0xA6));
+      i += 2;
+    } else {
+      ascii += text[i];
+    }
+  }
+  return ascii;
+}
+
 // The day whose square holds the word: the day number at its square's top left (a day number is
-// the only word of one or two digits on a sheet). 0 when none is.
+// the only word of one or two digits on a sheet, in either script's digits). 0 when none is.
 int DayOfSquareHolding(const Word& word, const std::vector<Word>& words, double columnWidth) {
   static const std::regex kDayNumber("[0-9]{1,2}");
   const Word* day = nullptr;
   for (const Word& candidate : words) {
-    if (!std::regex_match(candidate.text, kDayNumber)) continue;
+    if (!std::regex_match(AsciiDigits(candidate.text), kDayNumber)) continue;
     const bool sameColumn = word.x - candidate.x > -1 && word.x - candidate.x < columnWidth;
     // Of the numbers above and to the left, the lowest row's rightmost.
     const bool nearer = day == nullptr || candidate.y > day->y || (candidate.y == day->y && candidate.x > day->x);
     if (sameColumn && candidate.y <= word.y && nearer) day = &candidate;
   }
-  return day == nullptr ? 0 : std::stoi(day->text);
+  return day == nullptr ? 0 : std::stoi(AsciiDigits(day->text));
 }
 
 // A festival in Devanagari, searchable and in its day's square. Rama Navami 2027 falls on Thursday
@@ -241,6 +266,86 @@ TEST(SheetCommandTest, EmptyFileNameIsABadArgument) {
   EXPECT_EQ(run.err, "vedoria-cli: --output: the file name is empty (see vedoria-cli --help)\n");
 }
 
+// The old file at the target, before every write below.
+constexpr std::string_view kOldPdf = "%PDF-1.4 the user's old sheet\n%%EOF\n";
+
+std::string Contents(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The names in a folder other than the given ones: a temporary file left behind.
+std::vector<std::string> Others(const fs::path& folder, const std::vector<std::string>& known) {
+  std::vector<std::string> others;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (std::find(known.begin(), known.end(), name) == known.end()) others.push_back(name);
+  }
+  return others;
+}
+
+class SheetOverOldFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(folder_);
+    std::ofstream(folder_ / "Location.ini", std::ios::binary) << "[LOCATION]\n0=\"" << kPune << "\"\n";
+    std::ofstream(pdf_, std::ios::binary) << kOldPdf;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+  std::string Command() const {
+    return Quoted(kProgram) + " sheet --year 2027 --ini " + Quoted(folder_ / "Location.ini") + " -o " + Quoted(pdf_);
+  }
+  const fs::path folder_ = fs::temp_directory_path() / ("vedoria-sheet-old-" + std::to_string(::getpid()));
+  const fs::path pdf_ = folder_ / "sheet.pdf";
+};
+
+// Killed at any moment of its run, the program leaves either the old file or the whole new PDF,
+// never a part of either. The kills fall over the second half of a whole run's time, where the
+// drawing and the writing are.
+TEST_F(SheetOverOldFileTest, KilledWriteLeavesTheOldFileOrTheNewOne) {
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(Shell(Command()).status, 0);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  for (int tenth = 5; tenth <= 10; ++tenth) {
+    std::ofstream(pdf_, std::ios::binary | std::ios::trunc) << kOldPdf;
+    const std::string delay = std::to_string(seconds * tenth / 10);
+    // The program and the sheet program it runs, killed together as their own process group.
+    Shell("setsid " + Command() + " 2>/dev/null & sleep " + delay + "; kill -9 -$! 2>/dev/null; wait");
+    if (Contents(pdf_) == kOldPdf) continue;
+    EXPECT_THAT(Shell("pdfinfo " + Quoted(pdf_) + " 2>&1").out, testing::ContainsRegex("Pages: +12\n"))
+        << "killed after " << delay << " s";
+  }
+}
+
+// A write that fails half-way (here at the size limit of the process, as at a full disk) says why,
+// leaves the old file as it was and no temporary file beside it.
+TEST_F(SheetOverOldFileTest, FailedWriteSaysWhyAndKeepsTheOldFile) {
+  const Ran run = Shell("sh -c 'ulimit -f 40; trap \"\" XFSZ; exec " + Command() + "' 2>&1");
+  EXPECT_NE(run.status, 0);
+  EXPECT_THAT(run.out, HasSubstr(pdf_.string() + ": the PDF could not be written: File too large\n"));
+  EXPECT_EQ(Contents(pdf_), kOldPdf);
+  EXPECT_THAT(Others(folder_, {"Location.ini", "sheet.pdf"}), testing::IsEmpty());
+}
+
+// What is not a regular file is no place for a PDF: refused at once, none of them replaced (a pipe
+// without a reader would otherwise hold the program for ever).
+TEST_F(SheetOverOldFileTest, RefusesWhatIsNotARegularFile) {
+  const fs::path fifo = folder_ / "pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_directories(folder_ / "folder");
+  for (const fs::path& target : {fs::path("/dev/full"), fifo, folder_ / "folder"}) {
+    const CliRun run = RunProgramWith(
+        {"sheet", "--year", "2027", "--month", "1", "--ini", (folder_ / "Location.ini").string(), "-o", target.string()},
+        folder_);
+    EXPECT_EQ(run.code, 1) << target;
+    EXPECT_EQ(run.err, "vedoria-cli: " + target.string() +
+                           ": not a regular file (a PDF is written as a new file or over an old one)\n");
+  }
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+  EXPECT_THAT(Others(folder_, {"Location.ini", "sheet.pdf", "pipe", "folder", "stderr.txt"}), testing::IsEmpty());
+}
+
 struct Refusal {
   std::vector<std::string> args;  // after "sheet", with the location file and -o added
   int code;
@@ -283,7 +388,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{{"--year", "2027", "--month", "2"}, 1, "no-folder/out.pdf: ", "no-folder/out.pdf"},
                     Refusal{{"--year", "2027", "--month", "13"}, 2, "--month"},
                     Refusal{{"--year", "2027", "--script", "greek"}, 2, "--script"},
-                    Refusal{{"--year", "2027", "--location", "Tokyo"}, 2, "no location in"},
+                    Refusal{{"--year", "2027", "--location", "Qxqxqxq"}, 2, "no location in"},
                     Refusal{{"--year", "2027", "--ini", "EMPTY"}, 2, "names no default location"}));
 
 }  // namespace

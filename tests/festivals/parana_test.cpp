@@ -74,7 +74,7 @@ TEST(ParanaTest, EkadashisOf2025AtNewDelhiAsPublished) {
 // The window is written with the ekadashi in the readable day and the JSON.
 TEST(ParanaTest, TheDayShowsTheWindow) {
   const AlmanacDay day = FestivalDays({2025, 10, 17}, {2025, 10, 17}, kNewDelhi).front();
-  EXPECT_NE(ReadableDay(day, Script::Latin, MonthSystem::Amanta).find("Rama Ekadashi — Ekadashi prevails at sunrise 06:23; Parana 06:24 (+1)–08:41 (+1)"),
+  EXPECT_NE(ReadableDay(day, Language::English, MonthSystem::Amanta).find("Rama Ekadashi — Ekadashi prevails at sunrise 06:23; Parana 06:24 (+1)–08:41 (+1)"),
             std::string::npos);
   EXPECT_NE(DayJson(day).find(R"("parana":{"start":"2025-10-18T06:23:)"), std::string::npos);
   // No other festival has one.

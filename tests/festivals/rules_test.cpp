@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "festivals/rules.h"
+#include "festivals/shipped_rules.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -17,26 +19,25 @@ TEST(FestivalRulesTest, ReadsEachKindOfRow) {
   const std::vector<FestivalRule> rules = ParseFestivalRules(
       "# a comment\n"
       "\n"
-      "ganesh | गणेश | गणेश {month} | Ganesh {month} | bhadrapada shukla 4 | madhyahna | first | generic | all | festival | Shaka {shaka}\n"
-      "  ek   |  ए  |  ए  |   E   |   every   krishna 11 | - | - | ekadashi | maharashtra , tamil,kerala | vrata\r\n"
-      "amavasya-adhik | अ | अ | A | adhik amavasya | aparahna | more | generic | all | festival\n"
-      "sun | स | स | S | sun enters makara | - | - | sankranti | all | festival\n"
-      "after | आ | आ | A | day after ganesh | - | - | relative | all | festival\n"
-      "end | {month} | {month} | {month} ends | adhik end | - | - | adhik | all | festival\n"
-      "somvati | सो | सो | S | every amavasya on monday | sunrise | more | generic | all | festival\n"
-      "gauri | गौ | गौ | G | nakshatra anuradha in bhadrapada shukla 5-9 | sunrise | more | nakshatra | all | festival\n"
-      "onam | ओ | ओ | O | nakshatra shravana in sun simha | sunrise | first | nakshatra | all | festival\n"
-      "pushya | पु | पु | P | nakshatra pushya on thursday | sunrise | more | nakshatra | all | festival\n"
-      "rohini | रो | रो | R {month} | nakshatra rohini | moonrise | more | nakshatra | all | festival\n"
-      "vara | व | व | V | friday before shravana purnima | - | - | relative | all | festival\n"
-      "khay | न | न | N | 2 days before ganesh | - | - | relative | all | festival\n"
-      "usha | उ | उ | U | day after after | - | - | relative | all | festival\n"
-      "festival | उ | उ | F | days khay after/usha ganesh | - | - | span | all | festival\n");
+      "ganesh | गणेश | Ganesh {month} | bhadrapada shukla 4 | madhyahna | first | generic | all | festival | Shaka {shaka}\n"
+      "  ek   |  ए  |   E   |   every   krishna 11 | - | - | ekadashi | maharashtra , tamil,kerala | vrata\r\n"
+      "amavasya-adhik | अ | A | adhik amavasya | aparahna | more | generic | all | festival\n"
+      "sun | स | S | sun enters makara | - | - | sankranti | all | festival\n"
+      "after | आ | A | day after ganesh | - | - | relative | all | festival\n"
+      "end | {month} | {month} ends | adhik end | - | - | adhik | all | festival\n"
+      "somvati | सो | S | every amavasya on monday | sunrise | more | generic | all | festival\n"
+      "gauri | गौ | G | nakshatra anuradha in bhadrapada shukla 5-9 | sunrise | more | nakshatra | all | festival\n"
+      "onam | ओ | O | nakshatra shravana in sun simha | sunrise | first | nakshatra | all | festival\n"
+      "pushya | पु | P | nakshatra pushya on thursday | sunrise | more | nakshatra | all | festival\n"
+      "rohini | रो | R {month} | nakshatra rohini | moonrise | more | nakshatra | all | festival\n"
+      "vara | व | V | friday before shravana purnima | - | - | relative | all | festival\n"
+      "khay | न | N | 2 days before ganesh | - | - | relative | all | festival\n"
+      "usha | उ | U | day after after | - | - | relative | all | festival\n"
+      "festival | उ | F | days khay after/usha ganesh | - | - | span | all | festival\n");
   ASSERT_EQ(rules.size(), 15u);
   const FestivalRule& ganesh = rules[0];
   EXPECT_EQ(ganesh.regions, kAllRegions);
   EXPECT_EQ(ganesh.category, FestivalCategory::Festival);
-  EXPECT_EQ(ganesh.hindi, "गणेश {month}");
   EXPECT_EQ(rules[1].category, FestivalCategory::Vrata);
   EXPECT_EQ(ganesh.key, "ganesh");
   EXPECT_EQ(ganesh.devanagari, "गणेश");
@@ -98,70 +99,69 @@ TEST(FestivalRulesTest, ReadsEachKindOfRow) {
 
 // A bad line is refused with its number and what is wrong with it.
 TEST(FestivalRulesTest, RefusesABadLineWithItsNumberAndWhy) {
-  const std::string good = "good | ग | ग | G | chaitra shukla 1 | sunrise | more | generic | all | festival\n";
+  const std::string good = "good | ग | G | chaitra shukla 1 | sunrise | more | generic | all | festival\n";
   struct Case {
     std::string text;
     int line;
     const char* why;
   };
   const Case kCases[] = {
-      {"a | b | c\n", 1, "10 or 11 fields"},
-      {"a | b | c | d | e | f | g | h | i | j | k | l\n", 1, "separated by \"|\", this one 12"},
+      {"a | b | c\n", 1, "9 or 10 fields"},
+      {"a | b | c | d | e | f | g | h | i | j | k\n", 1, "separated by \"|\", this one 11"},
       {"k | ग | G | chaitra shukla 1 | sunrise | more | generic | all\n", 1, "this one 8"},
-      {"k | ग | ग | G | chaitra shukla 1 | sunrise | more | generic | all | feast\n", 1, "unknown category \"feast\""},
-      {"k | ग |  | G | chaitra shukla 1 | sunrise | more | generic | all | festival\n", 1, "lacks a name"},
-      {"k | ग | ग | G | chaitra shukla 1 | sunrise | more | generic | konkan | festival\n", 1, "unknown region \"konkan\""},
-      {"k | ग | ग | G | chaitra shukla 1 | sunrise | more | generic | tamil, | festival\n", 1, "unknown region \"\""},
-      {"k | ग | ग | G | chaitra shukla 1 | sunrise | more | generic | all, tamil | festival\n", 1, "unknown region \"all\""},
-      {"k | ग | ग | G | chaitra shukla 1 | sunrise | more | generic | tamil | festival\n"
-       "k | ग | ग | G | chaitra shukla 1 | sunrise | more | generic | kerala, tamil | festival\n",
+      {"k | ग | G | chaitra shukla 1 | sunrise | more | generic | all | feast\n", 1, "unknown category \"feast\""},
+      {"k | ग | G | chaitra shukla 1 | sunrise | more | generic | konkan | festival\n", 1, "unknown region \"konkan\""},
+      {"k | ग | G | chaitra shukla 1 | sunrise | more | generic | tamil, | festival\n", 1, "unknown region \"\""},
+      {"k | ग | G | chaitra shukla 1 | sunrise | more | generic | all, tamil | festival\n", 1, "unknown region \"all\""},
+      {"k | ग | G | chaitra shukla 1 | sunrise | more | generic | tamil | festival\n"
+       "k | ग | G | chaitra shukla 1 | sunrise | more | generic | kerala, tamil | festival\n",
        2, "repeats the one on line 1"},
-      {"Bad_Key | ग | ग | G | chaitra shukla 1 | sunrise | more | generic | all | festival\n", 1, "the key \"Bad_Key\""},
-      {"-key | ग | ग | G | chaitra shukla 1 | sunrise | more | generic | all | festival\n", 1, "the key \"-key\""},
-      {"k |  |  | G | chaitra shukla 1 | sunrise | more | generic | all | festival\n", 1, "lacks a name"},
-      {"k | ग | ग | G | chaitra shukla 15 | sunrise | more | generic | all | festival\n", 1, "a number 1..14"},
-      {"k | ग | ग | G | chaitra shukla four | sunrise | more | generic | all | festival\n", 1, "a number 1..14"},
-      {"k | ग | ग | G | chaitra dark 4 | sunrise | more | generic | all | festival\n", 1, "shukla or krishna"},
-      {"k | ग | ग | G | chaitra full | sunrise | more | generic | all | festival\n", 1, "purnima or amavasya"},
-      {"k | ग | ग | G | chitra shukla 4 | sunrise | more | generic | all | festival\n", 1, "unknown month \"chitra\""},
-      {"k | ग | ग | G | chaitra shukla 4 extra words | sunrise | more | generic | all | festival\n", 1, "is none of"},
-      {"k | ग | ग | G | chaitra shukla 4 | noon | more | generic | all | festival\n", 1, "unknown deciding time \"noon\""},
-      {"k | ग | ग | G | chaitra shukla 4 | - | more | generic | all | festival\n", 1, "unknown deciding time \"-\""},
-      {"k | ग | ग | G | chaitra shukla 4 | sunrise | most | generic | all | festival\n", 1, "unknown tie \"most\""},
-      {"k | ग | ग | G | chaitra shukla 4 | sunrise | more | special | all | festival\n", 1, "unknown rule \"special\""},
-      {"k | ग | ग | G | sun enters makara | sunrise | more | sankranti | all | festival\n", 1, "takes no time and no tie"},
-      {"k | ग | ग | G | sun enters makar | - | - | sankranti | all | festival\n", 1, "unknown rashi \"makar\""},
-      {"k | ग | ग | G | chaitra shukla 4 | - | - | sankranti | all | festival\n", 1, "does not go with \"chaitra shukla 4\""},
-      {"k | ग | ग | G | sun enters makara | sunrise | more | generic | all | festival\n", 1, "does not go with \"sun enters makara\""},
-      {"k | ग | ग | G | adhik start | - | - | relative | all | festival\n", 1, "does not go with \"adhik start\""},
-      {"k | ग | ग | G | chaitra shukla 4 | - | - | relative | all | festival\n", 1, "does not go with \"chaitra shukla 4\""},
-      {"k | ग | ग | G | nakshatra rohini | sunrise | more | generic | all | festival\n", 1, "does not go with \"nakshatra rohini\""},
-      {good + "k | ग | ग | G | day after holi | - | - | relative | all | festival\n", 2, "no row above has the key holi"},
-      {"k | ग | ग | G | day after k | - | - | relative | all | festival\n", 1, "no row above has the key k"},
-      {good + "k | ग | ग | G | 8 days after good | - | - | relative | all | festival\n", 2, "the number of days is 2..7"},
-      {good + "k | ग | ग | G | 1 days after good | - | - | relative | all | festival\n", 2, "the number of days is 2..7"},
-      {good + "k | ग | ग | G | friday after good | sunrise | more | relative | all | festival\n", 2, "takes no time and no tie"},
-      {"k | ग | ग | G | fryday before shravana purnima | - | - | relative | all | festival\n", 1, "unknown weekday \"fryday\""},
-      {"k | ग | ग | G | friday before shravana full | - | - | relative | all | festival\n", 1, "purnima or amavasya"},
-      {"k | ग | ग | G | every amavasya on moonday | sunrise | more | generic | all | festival\n", 1, "unknown weekday \"moonday\""},
-      {"k | ग | ग | G | nakshatra rohni | sunrise | more | nakshatra | all | festival\n", 1, "unknown nakshatra \"rohni\""},
-      {"k | ग | ग | G | nakshatra | sunrise | more | nakshatra | all | festival\n", 1, "a nakshatra row is"},
-      {"k | ग | ग | G | nakshatra rohini at bhadrapada | sunrise | more | nakshatra | all | festival\n", 1, "a nakshatra row is"},
-      {"k | ग | ग | G | nakshatra rohini in bhadrapada shukla 9-5 | sunrise | more | nakshatra | all | festival\n", 1, "smaller number"},
-      {"k | ग | ग | G | nakshatra rohini in bhadrapada shukla 5-16 | sunrise | more | nakshatra | all | festival\n", 1, "a number 1..15"},
-      {"k | ग | ग | G | nakshatra rohini in sun makar | sunrise | more | nakshatra | all | festival\n", 1, "unknown rashi \"makar\""},
-      {"k | ग | ग | G | nakshatra rohini | - | - | nakshatra | all | festival\n", 1, "unknown deciding time \"-\""},
-      {good + "s | स | स | S | days good | - | - | span | all | festival\n", 2, "names two days or more"},
-      {good + "s | स | स | S | days good holi | - | - | span | all | festival\n", 2, "no row above has the key holi"},
-      {good + "s | स | स | S | days good good/x | - | - | span | all | festival\n", 2, "no row above has the key x"},
-      {good + "s | स | स | S | days good good | - | - | span | all | festival\n" + "t | त | त | T | days good good | - | - | span | all | festival\n", 3,
+      {"Bad_Key | ग | G | chaitra shukla 1 | sunrise | more | generic | all | festival\n", 1, "the key \"Bad_Key\""},
+      {"-key | ग | G | chaitra shukla 1 | sunrise | more | generic | all | festival\n", 1, "the key \"-key\""},
+      {"k |  | G | chaitra shukla 1 | sunrise | more | generic | all | festival\n", 1, "lacks a name"},
+      {"k | ग | G | chaitra shukla 15 | sunrise | more | generic | all | festival\n", 1, "a number 1..14"},
+      {"k | ग | G | chaitra shukla four | sunrise | more | generic | all | festival\n", 1, "a number 1..14"},
+      {"k | ग | G | chaitra dark 4 | sunrise | more | generic | all | festival\n", 1, "shukla or krishna"},
+      {"k | ग | G | chaitra full | sunrise | more | generic | all | festival\n", 1, "purnima or amavasya"},
+      {"k | ग | G | chitra shukla 4 | sunrise | more | generic | all | festival\n", 1, "unknown month \"chitra\""},
+      {"k | ग | G | chaitra shukla 4 extra words | sunrise | more | generic | all | festival\n", 1, "is none of"},
+      {"k | ग | G | chaitra shukla 4 | noon | more | generic | all | festival\n", 1, "unknown deciding time \"noon\""},
+      {"k | ग | G | chaitra shukla 4 | - | more | generic | all | festival\n", 1, "unknown deciding time \"-\""},
+      {"k | ग | G | chaitra shukla 4 | sunrise | most | generic | all | festival\n", 1, "unknown tie \"most\""},
+      {"k | ग | G | chaitra shukla 4 | sunrise | more | special | all | festival\n", 1, "unknown rule \"special\""},
+      {"k | ग | G | sun enters makara | sunrise | more | sankranti | all | festival\n", 1, "takes no time and no tie"},
+      {"k | ग | G | sun enters makar | - | - | sankranti | all | festival\n", 1, "unknown rashi \"makar\""},
+      {"k | ग | G | chaitra shukla 4 | - | - | sankranti | all | festival\n", 1, "does not go with \"chaitra shukla 4\""},
+      {"k | ग | G | sun enters makara | sunrise | more | generic | all | festival\n", 1, "does not go with \"sun enters makara\""},
+      {"k | ग | G | adhik start | - | - | relative | all | festival\n", 1, "does not go with \"adhik start\""},
+      {"k | ग | G | chaitra shukla 4 | - | - | relative | all | festival\n", 1, "does not go with \"chaitra shukla 4\""},
+      {"k | ग | G | nakshatra rohini | sunrise | more | generic | all | festival\n", 1, "does not go with \"nakshatra rohini\""},
+      {good + "k | ग | G | day after holi | - | - | relative | all | festival\n", 2, "no row above has the key holi"},
+      {"k | ग | G | day after k | - | - | relative | all | festival\n", 1, "no row above has the key k"},
+      {good + "k | ग | G | 8 days after good | - | - | relative | all | festival\n", 2, "the number of days is 2..7"},
+      {good + "k | ग | G | 1 days after good | - | - | relative | all | festival\n", 2, "the number of days is 2..7"},
+      {good + "k | ग | G | friday after good | sunrise | more | relative | all | festival\n", 2, "takes no time and no tie"},
+      {"k | ग | G | fryday before shravana purnima | - | - | relative | all | festival\n", 1, "unknown weekday \"fryday\""},
+      {"k | ग | G | friday before shravana full | - | - | relative | all | festival\n", 1, "purnima or amavasya"},
+      {"k | ग | G | every amavasya on moonday | sunrise | more | generic | all | festival\n", 1, "unknown weekday \"moonday\""},
+      {"k | ग | G | nakshatra rohni | sunrise | more | nakshatra | all | festival\n", 1, "unknown nakshatra \"rohni\""},
+      {"k | ग | G | nakshatra | sunrise | more | nakshatra | all | festival\n", 1, "a nakshatra row is"},
+      {"k | ग | G | nakshatra rohini at bhadrapada | sunrise | more | nakshatra | all | festival\n", 1, "a nakshatra row is"},
+      {"k | ग | G | nakshatra rohini in bhadrapada shukla 9-5 | sunrise | more | nakshatra | all | festival\n", 1, "smaller number"},
+      {"k | ग | G | nakshatra rohini in bhadrapada shukla 5-16 | sunrise | more | nakshatra | all | festival\n", 1, "a number 1..15"},
+      {"k | ग | G | nakshatra rohini in sun makar | sunrise | more | nakshatra | all | festival\n", 1, "unknown rashi \"makar\""},
+      {"k | ग | G | nakshatra rohini | - | - | nakshatra | all | festival\n", 1, "unknown deciding time \"-\""},
+      {good + "s | स | S | days good | - | - | span | all | festival\n", 2, "names two days or more"},
+      {good + "s | स | S | days good holi | - | - | span | all | festival\n", 2, "no row above has the key holi"},
+      {good + "s | स | S | days good good/x | - | - | span | all | festival\n", 2, "no row above has the key x"},
+      {good + "s | स | S | days good good | - | - | span | all | festival\n" + "t | त | T | days good good | - | - | span | all | festival\n", 3,
        "good is a day of the span on line 2"},
-      {good + "s | स | स | S | days good good | - | - | span | all | festival\n" + "x | त | त | T | day after s | - | - | relative | all | festival\n", 3,
+      {good + "s | स | S | days good good | - | - | span | all | festival\n" + "x | त | T | day after s | - | - | relative | all | festival\n", 3,
        "no row above has the key s"},
-      {"k | {month} संक्रांत | {month} संक्रांत | G | sun enters makara | - | - | sankranti | all | festival\n", 1, "{month} stands only"},
-      {good + "k | {month} | {month} | G | day after good | - | - | relative | all | festival\n", 2, "{month} stands only"},
-      {"k | ग | ग | G {year} | chaitra shukla 4 | sunrise | more | generic | all | festival\n", 1, "unknown placeholder \"{year}\""},
-      {"k | ग | ग | G | chaitra shukla 4 | sunrise | more | generic | all | festival | from {shaka\n", 1, "unknown placeholder \"{shaka\""},
+      {"k | {month} संक्रांत | G | sun enters makara | - | - | sankranti | all | festival\n", 1, "{month} stands only"},
+      {good + "k | {month} | G | day after good | - | - | relative | all | festival\n", 2, "{month} stands only"},
+      {"k | ग | G {year} | chaitra shukla 4 | sunrise | more | generic | all | festival\n", 1, "unknown placeholder \"{year}\""},
+      {"k | ग | G | chaitra shukla 4 | sunrise | more | generic | all | festival | from {shaka\n", 1, "unknown placeholder \"{shaka\""},
       {"# rules\n\n" + good + good, 4, "repeats the one on line 3"},
       {"", 1, "holds no rule"},
       {"# only a comment\n\n", 3, "holds no rule"},
@@ -208,6 +208,65 @@ TEST(FestivalRulesTest, ShippedRulesHoldEveryFestival) {
   }
   EXPECT_EQ(ekadashis.size(), 26u);
   for (int rashi = 1; rashi <= 12; ++rashi) EXPECT_EQ(rashis.count(rashi), 1u) << rashi;
+}
+
+// Whether the text holds a Latin letter outside its {month} placeholder.
+bool HasLatinLetter(std::string text) {
+  for (std::size_t at = text.find("{month}"); at != std::string::npos; at = text.find("{month}")) text.erase(at, 7);
+  return std::any_of(text.begin(), text.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+}
+
+// Every shipped row has its name in Marathi, Hindi and English; the Devanagari ones hold no Latin
+// letter, the English one no Devanagari; Diwali is found by the names people search for.
+TEST(FestivalRulesTest, ShippedRowsHaveTheirNamesInEveryLanguage) {
+  for (const FestivalRule& rule : ShippedFestivalRules()) {
+    const std::string row = rule.key + " line " + std::to_string(rule.line);
+    for (const std::string* name : {&rule.devanagari, &rule.hindi}) {
+      EXPECT_FALSE(name->empty()) << row;
+      EXPECT_FALSE(HasLatinLetter(*name)) << row << ": " << *name;
+    }
+    EXPECT_EQ(rule.latin.find("\xE0"), std::string::npos) << row << ": " << rule.latin;
+  }
+  // Every row is in the names table, not left with its Marathi name in Hindi.
+  std::vector<FestivalRule> rows = ParseFestivalRules(kShippedFestivalRules);
+  EXPECT_THAT(AddFestivalNames(rows, kShippedFestivalNames), testing::IsEmpty());
+  const auto diwali = std::ranges::find(ShippedFestivalRules(), std::string("lakshmi-puja"), &FestivalRule::key);
+  ASSERT_NE(diwali, ShippedFestivalRules().end());
+  EXPECT_EQ(diwali->latin, "Diwali (Lakshmi Puja)");
+  EXPECT_EQ(diwali->hindi, "दीपावली (लक्ष्मी पूजन)");
+  for (const char* alias : {"Deepavali", "दिवाळी", "दीपावली"}) {
+    EXPECT_NE(std::ranges::find(diwali->aliases, std::string(alias)), diwali->aliases.end()) << alias;
+  }
+}
+
+TEST(FestivalRulesTest, NamesTableFillsHindiAndAliasesByLatinName) {
+  std::vector<FestivalRule> rules = ParseFestivalRules(
+      "ekadashi | कामदा एकादशी | Kamada Ekadashi | chaitra shukla 11 | - | - | ekadashi | all | festival\n"
+      "ekadashi | अपरा एकादशी | Apara Ekadashi | vaishakha krishna 11 | - | - | ekadashi | all | festival\n"
+      "purnima | {month} पौर्णिमा | {month} Purnima | every purnima | sunrise | more | generic | all | festival\n");
+  EXPECT_THAT(AddFestivalNames(rules, "# latin | hindi | aliases\n"
+                                      "Kamada Ekadashi | कामदा एकादशी (हिंदी) | Kamada; कामदा \n"
+                                      "{month} Purnima | {month} पूर्णिमा\n"),
+              testing::ElementsAre("Apara Ekadashi"));
+  EXPECT_EQ(rules[0].hindi, "कामदा एकादशी (हिंदी)");
+  EXPECT_THAT(rules[0].aliases, testing::ElementsAre("Kamada", "कामदा"));
+  EXPECT_EQ(rules[1].hindi, "अपरा एकादशी");  // not in the table: the Marathi name stands
+  EXPECT_EQ(rules[2].hindi, "{month} पूर्णिमा");
+  struct Bad {
+    const char* text;
+    const char* says;
+  };
+  for (const Bad& bad : {Bad{"Kamada Ekadashi\n", "line 1: a name has 2 or 3 fields"},
+                         Bad{"\nKamada Ekadashi | \n", "line 2: \"Kamada Ekadashi\" lacks its Hindi name"},
+                         Bad{"Mohini Ekadashi | मोहिनी एकादशी\n", "line 1: no festival row is named \"Mohini Ekadashi\""},
+                         Bad{"Kamada Ekadashi | {year} कामदा\n", "line 1: unknown placeholder \"{year}\""}}) {
+    try {
+      AddFestivalNames(rules, bad.text);
+      ADD_FAILURE() << bad.text;
+    } catch (const FestivalRulesError& error) {
+      EXPECT_THAT(error.what(), HasSubstr(bad.says));
+    }
+  }
 }
 
 }  // namespace

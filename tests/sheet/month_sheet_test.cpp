@@ -20,32 +20,42 @@ using test::FixtureZone;
 std::string Named(std::string_view name, std::string_view rest) { return std::string(name) + " " + std::string(rest); }
 
 TEST(MonthSheetTest, TithiLinesShowEachEndWithinTheDayAndAWholeDayForOneThatOutlastsIt) {
-  for (const Script script : {Script::Devanagari, Script::Latin}) {
-    const std::string wholeDay = script == Script::Devanagari ? "अहोरात्र" : "ahorātra";
+  struct Case {
+    Language language;
+    Digits digits;
+    const char *wholeDay, *end3, *start12, *end12;
+  };
+  for (const Case& c : {Case{Language::Marathi, Digits::Native, "अहोरात्र", "१४:३२", "०७:१५", "०५:४०"},
+                        Case{Language::Hindi, Digits::Native, "अहोरात्र", "१४:३२", "०७:१५", "०५:४०"},
+                        Case{Language::Marathi, Digits::Latin, "अहोरात्र", "14:32", "07:15", "05:40"},
+                        Case{Language::English, Digits::Native, "ahorātra", "14:32", "07:15", "05:40"}}) {
+    const Language language = c.language;
     // Ends at 14:32: the tithi at sunrise alone, the next one is still in force at the next sunrise.
-    EXPECT_THAT(SquareTextsOf(FixtureDay(3), script).tithis, ElementsAre(Named(TithiName(14, script), "14:32")));
+    EXPECT_THAT(SquareTextsOf(FixtureDay(3), language, c.digits).tithis, ElementsAre(Named(TithiName(14, language), c.end3)));
     // Outlasts the day.
-    EXPECT_THAT(SquareTextsOf(FixtureDay(7), script).tithis, ElementsAre(Named(TithiName(18, script), wholeDay)));
+    EXPECT_THAT(SquareTextsOf(FixtureDay(7), language, c.digits).tithis,
+                ElementsAre(Named(TithiName(18, language), c.wholeDay)));
     // A kshaya tithi begins at 07:15 and ends at 05:40 before the next sunrise.
-    EXPECT_THAT(SquareTextsOf(FixtureDay(12), script).tithis,
-                ElementsAre(Named(TithiName(23, script), "07:15"), Named(TithiName(24, script), "05:40")));
+    EXPECT_THAT(SquareTextsOf(FixtureDay(12), language, c.digits).tithis,
+                ElementsAre(Named(TithiName(23, language), c.start12), Named(TithiName(24, language), c.end12)));
   }
 }
 
 TEST(MonthSheetTest, SquareHoldsTheNakshatraFestivalsAndSankrantiInTheScriptAsked) {
-  const SquareTexts festival = SquareTextsOf(FixtureDay(15), Script::Devanagari);
+  const SquareTexts festival = SquareTextsOf(FixtureDay(15), Language::Marathi);
   EXPECT_EQ(festival.day, 15);
   EXPECT_EQ(festival.weekday, 6);  // 15 August 2026 is a Saturday
-  EXPECT_EQ(festival.nakshatra, Named(NakshatraName(16, Script::Devanagari), "21:07"));
+  EXPECT_EQ(festival.number, "१५");
+  EXPECT_EQ(festival.nakshatra, Named(NakshatraName(16, Language::Marathi), "२१:०७"));
   EXPECT_EQ(festival.festival, "नारळी पौर्णिमा, रक्षाबंधन");
-  EXPECT_EQ(SquareTextsOf(FixtureDay(15), Script::Latin).festival, "Nāraḷī Pūrṇimā, Rakṣābandhana");
+  EXPECT_EQ(SquareTextsOf(FixtureDay(15), Language::English).festival, "Nāraḷī Pūrṇimā, Rakṣābandhana");
   EXPECT_TRUE(festival.sankranti.empty());
 
-  const std::string sankranti = std::string(RashiName(5, Script::Devanagari)) + " संक्रांति 13:03";
-  EXPECT_EQ(SquareTextsOf(FixtureDay(17), Script::Devanagari).sankranti, sankranti);
-  EXPECT_EQ(SquareTextsOf(FixtureDay(17), Script::Latin).sankranti,
-            std::string(RashiName(5, Script::Latin)) + " saṅkrānti 13:03");
-  EXPECT_TRUE(SquareTextsOf(FixtureDay(17), Script::Latin).festival.empty());
+  const std::string sankranti = std::string(RashiName(5, Language::Marathi)) + " संक्रांति १३:०३";
+  EXPECT_EQ(SquareTextsOf(FixtureDay(17), Language::Marathi).sankranti, sankranti);
+  EXPECT_EQ(SquareTextsOf(FixtureDay(17), Language::English).sankranti,
+            std::string(RashiName(5, Language::English)) + " saṅkrānti 13:03");
+  EXPECT_TRUE(SquareTextsOf(FixtureDay(17), Language::English).festival.empty());
 }
 
 TEST(MonthSheetTest, MoonPhaseIsTheOneWhoseMomentFallsWithinTheDay) {
@@ -92,20 +102,28 @@ TEST(MonthSheetTest, QuartersFallOnThePublishedDaysAtPune) {
 }
 
 TEST(MonthSheetTest, HeaderNamesTheMonthTheLunarMonthsItSpansTheErasAndThePlace) {
-  const MonthSheet sheet = MonthSheetOf(FixtureMonth(), FixtureZone(), Script::Devanagari);
-  EXPECT_EQ(sheet.header.month, "August 2026");
-  EXPECT_EQ(sheet.header.lunarMonths, std::string(MonthName(5, Script::Devanagari)) + " – " +
-                                          std::string(MonthName(6, Script::Devanagari)));
-  EXPECT_EQ(sheet.header.years, "शके 1948 · विक्रम संवत 2083");
-  EXPECT_EQ(sheet.header.place, "Pune, MH, India · 18°31′ N 73°51′ E · +05:30");
+  const MonthSheet sheet = MonthSheetOf(FixtureMonth(), FixtureZone(), Language::Marathi);
+  EXPECT_EQ(sheet.header.month, "ऑगस्ट २०२६");
+  EXPECT_EQ(sheet.header.lunarMonths, std::string(MonthName(5, Language::Marathi)) + " – " +
+                                          std::string(MonthName(6, Language::Marathi)));
+  EXPECT_EQ(sheet.header.years, "शके १९४८ · विक्रम संवत २०८३");
+  EXPECT_EQ(sheet.header.place, "Pune, MH, India · १८°३१′ उ ७३°५१′ पू · +०५:३०");
   ASSERT_EQ(sheet.squares.size(), 31U);
   EXPECT_EQ(sheet.squares.front().weekday, 6);
   EXPECT_EQ(sheet.squares.back().day, 31);
-  EXPECT_EQ(sheet.weekdays.front(), "Sunday " + std::string(VaraName(0, Script::Devanagari)));
+  EXPECT_EQ(sheet.weekdays.front(), "रविवार");
 
-  const MonthSheet purnimanta = MonthSheetOf(FixtureMonth(), FixtureZone(), Script::Latin, MonthSystem::Purnimanta);
-  EXPECT_EQ(purnimanta.header.lunarMonths, MonthName(6, Script::Latin));
+  const MonthSheet hindi = MonthSheetOf(FixtureMonth(), FixtureZone(), Language::Hindi, MonthSystem::Amanta, Digits::Latin);
+  EXPECT_EQ(hindi.header.month, "अगस्त 2026");
+  EXPECT_EQ(hindi.header.years, "शक संवत 1948 · विक्रम संवत 2083");
+  EXPECT_EQ(hindi.weekdays[2], "मंगलवार");
+  EXPECT_EQ(hindi.squares.front().number, "1");
+
+  const MonthSheet purnimanta = MonthSheetOf(FixtureMonth(), FixtureZone(), Language::English, MonthSystem::Purnimanta);
+  EXPECT_EQ(purnimanta.header.lunarMonths, MonthName(6, Language::English));
   EXPECT_EQ(purnimanta.weekdays.front(), "Sunday");
+  EXPECT_EQ(purnimanta.header.month, "August 2026");
+  EXPECT_EQ(purnimanta.header.place, "Pune, MH, India · 18°31′ N 73°51′ E · +05:30");
 }
 
 TEST(MonthSheetTest, HeaderShowsAYearThatTurnsAnAdhikMonthAndAPlaceSouthAndWest) {
@@ -118,15 +136,15 @@ TEST(MonthSheetTest, HeaderShowsAYearThatTurnsAnAdhikMonthAndAPlaceSouthAndWest)
       day.amanta = {1, true, false, false};  // adhik Chaitra
     }
   }
-  const MonthSheet sheet = MonthSheetOf(days, Zone::Fixed(-5, false), Script::Latin);
+  const MonthSheet sheet = MonthSheetOf(days, Zone::Fixed(-5, false), Language::English);
   EXPECT_EQ(sheet.header.years, "Śaka 1948 – 1949 · Vikrama Saṃvat 2083 – 2084");
-  EXPECT_EQ(sheet.header.lunarMonths, std::string(MonthName(5, Script::Latin)) + " – adhik " +
-                                          std::string(MonthName(1, Script::Latin)));
+  EXPECT_EQ(sheet.header.lunarMonths, std::string(MonthName(5, Language::English)) + " – adhik " +
+                                          std::string(MonthName(1, Language::English)));
   EXPECT_EQ(sheet.header.place, "Lima, Peru · 12°03′ S 77°03′ W · -05:00");
 }
 
 TEST(MonthSheetTest, NoDaysGiveAnEmptySheet) {
-  const MonthSheet sheet = MonthSheetOf({}, FixtureZone(), Script::Devanagari);
+  const MonthSheet sheet = MonthSheetOf({}, FixtureZone(), Language::Marathi);
   EXPECT_TRUE(sheet.squares.empty());
   EXPECT_TRUE(sheet.header.month.empty());
 }

@@ -77,7 +77,7 @@ class TextRecorder : public QPaintDevice {
 const QRectF kArea(0, 0, 1200, 860);
 
 TEST(SheetLayoutTest, SquaresStandInTheirWeekdayColumnsWeekAfterWeek) {
-  const MonthSheet sheet = MonthSheetOf(FixtureMonth(), FixtureZone(), Script::Devanagari);
+  const MonthSheet sheet = MonthSheetOf(FixtureMonth(), FixtureZone(), Language::Marathi);
   const QImage image(kArea.size().toSize(), QImage::Format_RGB32);
   const SheetLayout layout = LayOutSheet(sheet, kArea, image);
   ASSERT_EQ(layout.squares.size(), 31U);
@@ -101,22 +101,22 @@ TEST(SheetLayoutTest, SquaresStandInTheirWeekdayColumnsWeekAfterWeek) {
   std::vector<AlmanacDay> february = FixtureMonth();
   february.resize(28);
   for (int d = 1; d <= 28; ++d) february[static_cast<std::size_t>(d - 1)].date = {2026, 2, d};
-  const SheetLayout four = LayOutSheet(MonthSheetOf(february, FixtureZone(), Script::Devanagari), kArea, image);
+  const SheetLayout four = LayOutSheet(MonthSheetOf(february, FixtureZone(), Language::Marathi), kArea, image);
   EXPECT_NEAR(four.squares[0].rect.left(), inset, 1e-6);
   EXPECT_NEAR(four.squares[27].rect.left(), inset + width * 6, 1e-6);
   EXPECT_NEAR(four.squares[0].rect.height(), height * 6 / 4, 1e-6);
 }
 
 TEST(SheetLayoutTest, EachSquareHoldsItsDaysTextsInsideItWithoutCutting) {
-  for (const Script script : {Script::Devanagari, Script::Latin}) {
-    const MonthSheet sheet = MonthSheetOf(FixtureMonth(), FixtureZone(), script);
+  for (const Language language : {Language::Marathi, Language::English}) {
+    const MonthSheet sheet = MonthSheetOf(FixtureMonth(), FixtureZone(), language);
     for (const QRectF& area : {kArea, QRectF(0, 0, 13200, 9300)}) {  // the window; A4 landscape at 1200 dpi
       const QImage image(100, 100, QImage::Format_RGB32);
       const SheetLayout layout = LayOutSheet(sheet, area, image);
       for (std::size_t i = 0; i < layout.squares.size(); ++i) {
         const DaySquare& square = layout.squares[i];
         const SquareTexts& texts = sheet.squares[i];
-        std::vector<std::string> expected{std::to_string(texts.day)};
+        std::vector<std::string> expected{texts.number};
         expected.insert(expected.end(), texts.tithis.begin(), texts.tithis.end());
         expected.push_back(texts.nakshatra);
         if (!texts.sankranti.empty()) expected.push_back(texts.sankranti);
@@ -157,15 +157,15 @@ std::set<QString> FacesOf(const PlacedText& text) {
   return faces;
 }
 
-// A text without Devanagari (the month, the place, a Latin name) is drawn in one face, its digits
+// A text without Devanagari (the month and the place in English, a Latin name) is drawn in one face, its digits
 // with its letters: two faces would stand on two baselines in a scaled print preview. The Devanagari
 // of a text is drawn in the sheet's Devanagari family.
 TEST(SheetLayoutTest, LatinTextsKeepToOneFaceDevanagariToTheSheetsFamily) {
   ASSERT_FALSE(SheetFontFamily().isEmpty());
   const QImage image(100, 100, QImage::Format_RGB32);
-  const SheetLayout devanagari = LayOutSheet(MonthSheetOf(FixtureMonth(), FixtureZone(), Script::Devanagari), kArea, image);
-  const SheetLayout latin = LayOutSheet(MonthSheetOf(FixtureMonth(), FixtureZone(), Script::Latin), kArea, image);
-  for (const PlacedText& text : {devanagari.header[0], devanagari.header[3], latin.squares[4].texts[1], latin.header[2]}) {
+  const SheetLayout devanagari = LayOutSheet(MonthSheetOf(FixtureMonth(), FixtureZone(), Language::Marathi), kArea, image);
+  const SheetLayout latin = LayOutSheet(MonthSheetOf(FixtureMonth(), FixtureZone(), Language::English), kArea, image);
+  for (const PlacedText& text : {devanagari.header[0], latin.header[3], latin.squares[4].texts[1], latin.header[2]}) {
     EXPECT_EQ(FacesOf(text).size(), 1u) << text.text.toStdString();
   }
   const PlacedText& tithi = devanagari.squares[4].texts[1];
@@ -173,7 +173,7 @@ TEST(SheetLayoutTest, LatinTextsKeepToOneFaceDevanagariToTheSheetsFamily) {
 }
 
 TEST(SheetDrawingTest, DrawnTextsFallInTheirDaysSquares) {
-  const MonthSheet sheet = MonthSheetOf(FixtureMonth(), FixtureZone(), Script::Devanagari);
+  const MonthSheet sheet = MonthSheetOf(FixtureMonth(), FixtureZone(), Language::Marathi);
   TextRecorder recorder(static_cast<int>(kArea.width()), static_cast<int>(kArea.height()));
   const SheetLayout layout = LayOutSheet(sheet, kArea, recorder);
   QPainter painter(&recorder);
@@ -194,7 +194,7 @@ TEST(SheetDrawingTest, DrawnTextsFallInTheirDaysSquares) {
   }
   for (std::size_t i = 0; i < layout.squares.size(); ++i) {
     const SquareTexts& texts = sheet.squares[i];
-    std::vector<std::string> expected{std::to_string(texts.day), texts.nakshatra};
+    std::vector<std::string> expected{texts.number, texts.nakshatra};
     expected.insert(expected.end(), texts.tithis.begin(), texts.tithis.end());
     if (!texts.sankranti.empty()) expected.push_back(texts.sankranti);
     for (const std::string& text : expected) {
@@ -204,7 +204,7 @@ TEST(SheetDrawingTest, DrawnTextsFallInTheirDaysSquares) {
     }
   }
   EXPECT_TRUE(drawnIn[14].contains(QStringLiteral("रक्षाबंधन")));
-  for (const char* text : {"August 2026", "Saturday", "1948"}) {
+  for (const char* text : {"ऑगस्ट २०२६", "शनिवार", "१९४८"}) {
     EXPECT_TRUE(header.contains(QString::fromUtf8(text))) << text;
   }
 }

@@ -162,7 +162,7 @@ class DayAlmanacWindowTest : public ::testing::Test {
     for (const BarMark& mark : Child<DayBar>("barDay")->marks()) texts << mark.label;
     for (const BarLane lane : {BarLane::Periods, BarLane::Tithi, BarLane::Nakshatra, BarLane::Yoga, BarLane::Karana,
                                BarLane::MoonRashi}) {
-      texts << BarLaneCaption(lane, window_->script());
+      texts << BarLaneCaption(lane, window_->language());
     }
     return texts;
   }
@@ -173,8 +173,8 @@ class DayAlmanacWindowTest : public ::testing::Test {
 
 TEST_F(DayAlmanacWindowTest, ShowsEveryValueOfTheDay) {
   Open(MadeUpDay());
-  const Script latin = Script::Latin;
-  window_->setScript(latin);
+  const Language latin = Language::English;
+  window_->setLanguage(latin);
   EXPECT_EQ(window_->objectName(), "frmDayAlmanac");
   EXPECT_EQ(Text("lblDate"), Q(VaraName(1, latin)) + ", 14 September 2026");
   EXPECT_EQ(Text("lblPlace"), "Pune, Maharashtra, India (18.52 N, 73.86 E, +05:30)");
@@ -223,12 +223,12 @@ TEST_F(DayAlmanacWindowTest, ShowsTheAlmanacOfADay) {
   const AlmanacPlace pune{"Pune, Maharashtra, India", {18 + 31 / 60.0, 73 + 52 / 60.0, 0}, 5.5};
   const AlmanacDay day = DayAlmanac({2026, 9, 14}, pune, 5.5, false);
   Open(day);
-  const Script script = window_->script();
+  const Language language = window_->language();
   const auto time = [&](const Instant& instant) { return QString::fromStdString(DayTimeText(instant, day)); };
   EXPECT_EQ(Text("lblPlace"), QString::fromStdString(PlaceLineText(day)));
   EXPECT_EQ(Text("lblSunrise"), time(*day.sunrise));
   EXPECT_EQ(Text("lblSunset"), time(*day.sunset));
-  EXPECT_TRUE(Text("lblMonthLine").startsWith(QString::fromStdString(QualifiedMonthName(day.amanta, script)) + " "));
+  EXPECT_TRUE(Text("lblMonthLine").startsWith(QString::fromStdString(QualifiedMonthName(day.amanta, language)) + " "));
 
   const std::vector<const std::vector<AngaEntry>*> angas{&day.tithi, &day.karana, &day.nakshatra,
                                                          &day.yoga, &day.sunRashi, &day.moonRashi};
@@ -242,11 +242,11 @@ TEST_F(DayAlmanacWindowTest, ShowsTheAlmanacOfADay) {
     }
   }
   EXPECT_EQ(Child<QTableWidget>("tblAngas")->rowCount(), row);
-  EXPECT_TRUE(Cell("tblAngas", 0, 1).endsWith(Q(TithiName(day.tithi[0].index, script))));
-  EXPECT_EQ(Cell("tblAngas", static_cast<int>(day.tithi.size()), 1), Q(KaranaName(day.karana[0].index, script)));
+  EXPECT_TRUE(Cell("tblAngas", 0, 1).endsWith(Q(TithiName(day.tithi[0].index, language))));
+  EXPECT_EQ(Cell("tblAngas", static_cast<int>(day.tithi.size()), 1), Q(KaranaName(day.karana[0].index, language)));
 
   ASSERT_TRUE(day.periods);
-  EXPECT_EQ(Cell("tblPeriods", 0, 0), Q(PeriodName(Period::RahuKalam, script)));
+  EXPECT_EQ(Cell("tblPeriods", 0, 0), Q(PeriodName(Period::RahuKalam, language)));
   EXPECT_EQ(Cell("tblPeriods", 0, 1), time(day.periods->rahuKalam.start));
   EXPECT_EQ(Cell("tblPeriods", 4, 2), time(day.periods->brahma.end));
   EXPECT_EQ(Child<DayBar>("barDay")->marks().size(), 6 + day.tithi.size() + day.nakshatra.size() + day.yoga.size() +
@@ -255,22 +255,22 @@ TEST_F(DayAlmanacWindowTest, ShowsTheAlmanacOfADay) {
 
 TEST_F(DayAlmanacWindowTest, SwitchingScriptChangesEveryName) {
   Open(MadeUpDay());
-  ASSERT_EQ(window_->script(), Script::Devanagari);
+  ASSERT_EQ(window_->language(), Language::Marathi);
   EXPECT_TRUE(Child<QRadioButton>("optDevanagari")->isChecked());
   const QStringList devanagari = NameTexts();
-  EXPECT_EQ(Cell("tblAngas", 1, 1), Q(PakshaName(1, Script::Devanagari)) + " " + Q(TithiName(19, Script::Devanagari)));
+  EXPECT_EQ(Cell("tblAngas", 1, 1), Q(PakshaName(1, Language::Marathi)) + " " + Q(TithiName(19, Language::Marathi)));
   EXPECT_EQ(Text("lblFestivals"), QString::fromUtf8("संकष्टी चतुर्थी — the krishna chaturthi at moonrise"));
 
   Choose("optLatin");
-  EXPECT_EQ(window_->script(), Script::Latin);
+  EXPECT_EQ(window_->language(), Language::English);
   const QStringList latin = NameTexts();
   ASSERT_EQ(latin.size(), devanagari.size());
   for (qsizetype index = 0; index < latin.size(); ++index) {
     EXPECT_TRUE(HasDevanagari(devanagari[index])) << devanagari[index].toStdString();
     EXPECT_FALSE(HasDevanagari(latin[index])) << latin[index].toStdString();
   }
-  EXPECT_EQ(Cell("tblAngas", 1, 1), Q(PakshaName(1, Script::Latin)) + " " + Q(TithiName(19, Script::Latin)));
-  EXPECT_EQ(Child<DayBar>("barDay")->marks().back().label, Q(RashiName(2, Script::Latin)));
+  EXPECT_EQ(Cell("tblAngas", 1, 1), Q(PakshaName(1, Language::English)) + " " + Q(TithiName(19, Language::English)));
+  EXPECT_EQ(Child<DayBar>("barDay")->marks().back().label, Q(RashiName(2, Language::English)));
 
   Choose("optDevanagari");
   EXPECT_EQ(NameTexts(), devanagari);
@@ -282,11 +282,11 @@ TEST_F(DayAlmanacWindowTest, RemembersTheSwitchesForTheNextWindow) {
   Choose("optPurnimanta");
   window_.reset();
   Open(MadeUpDay());
-  EXPECT_EQ(window_->script(), Script::Latin);
+  EXPECT_EQ(window_->language(), Language::English);
   EXPECT_EQ(window_->months(), MonthSystem::Purnimanta);
   EXPECT_TRUE(Child<QRadioButton>("optLatin")->isChecked());
   EXPECT_TRUE(Child<QRadioButton>("optPurnimanta")->isChecked());
-  EXPECT_TRUE(Text("lblMonthLine").startsWith(Q(MonthName(6, Script::Latin)) + " "));
+  EXPECT_TRUE(Text("lblMonthLine").startsWith(Q(MonthName(6, Language::English)) + " "));
 }
 
 // In the dark half the purnimanta month is already the next one.
@@ -294,11 +294,11 @@ TEST_F(DayAlmanacWindowTest, MonthSystemSwitchesTheMonthLine) {
   AlmanacDay day = MadeUpDay();
   day.amanta = {5, true, false, false};
   Open(day);
-  window_->setScript(Script::Latin);
-  EXPECT_TRUE(Text("lblMonthLine").startsWith("adhik " + Q(MonthName(5, Script::Latin)) + " ")) << Text("lblMonthLine").toStdString();
+  window_->setLanguage(Language::English);
+  EXPECT_TRUE(Text("lblMonthLine").startsWith("adhik " + Q(MonthName(5, Language::English)) + " ")) << Text("lblMonthLine").toStdString();
   Choose("optPurnimanta");
   EXPECT_EQ(window_->months(), MonthSystem::Purnimanta);
-  EXPECT_TRUE(Text("lblMonthLine").startsWith(Q(MonthName(6, Script::Latin)) + " ")) << Text("lblMonthLine").toStdString();
+  EXPECT_TRUE(Text("lblMonthLine").startsWith(Q(MonthName(6, Language::English)) + " ")) << Text("lblMonthLine").toStdString();
 }
 
 TEST_F(DayAlmanacWindowTest, CopyPutsTheReadableDayOnTheClipboard) {
@@ -306,12 +306,12 @@ TEST_F(DayAlmanacWindowTest, CopyPutsTheReadableDayOnTheClipboard) {
   QApplication::clipboard()->clear();
   QTest::mouseClick(Child<QPushButton>("cmdCopy"), Qt::LeftButton);
   EXPECT_EQ(QApplication::clipboard()->text(),
-            QString::fromStdString(ReadableDay(window_->day(), Script::Devanagari, MonthSystem::Amanta)));
+            QString::fromStdString(ReadableDay(window_->day(), Language::Marathi, MonthSystem::Amanta)));
   Choose("optLatin");
   Choose("optPurnimanta");
   QTest::mouseClick(Child<QPushButton>("cmdCopy"), Qt::LeftButton);
   EXPECT_EQ(QApplication::clipboard()->text(),
-            QString::fromStdString(ReadableDay(window_->day(), Script::Latin, MonthSystem::Purnimanta)));
+            QString::fromStdString(ReadableDay(window_->day(), Language::English, MonthSystem::Purnimanta)));
 }
 
 TEST_F(DayAlmanacWindowTest, CloseButtonClosesTheWindow) {
@@ -330,7 +330,7 @@ struct ExpectedMark {
 };
 
 TEST_F(DayAlmanacWindowTest, BarMarksSitAtTheirFractionsOfTheDay) {
-  const std::vector<BarMark> marks = DayBarMarks(MadeUpDay(), Script::Latin);
+  const std::vector<BarMark> marks = DayBarMarks(MadeUpDay(), Language::English);
   const std::vector<ExpectedMark> expected{
       {BarLane::Sky, "Sunset", 735, 735},                    // 18:35
       {BarLane::Periods, "Rāhukāla", 92, 184},               // 07:52..09:24
@@ -360,8 +360,8 @@ TEST_F(DayAlmanacWindowTest, BarMarksSitAtTheirFractionsOfTheDay) {
     EXPECT_NEAR(marks[index].from, Fraction(expected[index].fromMinutes), 1e-9);
     EXPECT_NEAR(marks[index].to, Fraction(expected[index].toMinutes), 1e-9);
   }
-  EXPECT_EQ(marks[6].label, Q(TithiName(18, Script::Latin)));
-  EXPECT_EQ(marks[16].label, Q(RashiName(2, Script::Latin)));
+  EXPECT_EQ(marks[6].label, Q(TithiName(18, Language::English)));
+  EXPECT_EQ(marks[16].label, Q(RashiName(2, Language::English)));
 }
 
 // The drawing puts the marks where their fractions say: daylight before the sunset, night after,
@@ -390,8 +390,8 @@ TEST_F(DayAlmanacWindowTest, BarDrawsTheMarksAtTheirPlaces) {
 TEST_F(DayAlmanacWindowTest, BarWritesEveryPeriodNameWhole) {
   Open(MadeUpDay());
   auto* bar = Child<DayBar>("barDay");
-  for (const Script script : {Script::Devanagari, Script::Latin}) {
-    window_->setScript(script);
+  for (const Language language : {Language::Marathi, Language::English}) {
+    window_->setLanguage(language);
     for (const int width : {bar->minimumSizeHint().width(), bar->sizeHint().width()}) {
       bar->resize(width, bar->height());
       SCOPED_TRACE(width);
@@ -425,11 +425,11 @@ TEST_F(DayAlmanacWindowTest, PolarDayShowsItsNoteInsteadOfTheBar) {
   Open(MidnightSunDay());
   EXPECT_FALSE(Child<DayBar>("barDay")->isVisible());
   EXPECT_TRUE(Child<QLabel>("lblPolarNote")->isVisible());
-  window_->setScript(Script::Latin);
+  window_->setLanguage(Language::English);
   EXPECT_EQ(Text("lblPolarNote"), "The sun is up at midnight (midnight sun)");
   EXPECT_EQ(Text("lblSunrise"), "none");
   EXPECT_FALSE(Child<QTableWidget>("tblPeriods")->isVisible());
-  EXPECT_TRUE(DayBarMarks(MidnightSunDay(), Script::Latin).empty());
+  EXPECT_TRUE(DayBarMarks(MidnightSunDay(), Language::English).empty());
   // The angas are still the day's, from midnight to midnight.
   EXPECT_EQ(Child<QTableWidget>("tblAngas")->rowCount(), 13);
 
@@ -438,8 +438,8 @@ TEST_F(DayAlmanacWindowTest, PolarDayShowsItsNoteInsteadOfTheBar) {
   window_.reset();
   Open(night);
   EXPECT_EQ(Text("lblPolarNote"), "The sun does not rise (polar night)");
-  window_->setScript(Script::Devanagari);
-  EXPECT_EQ(Text("lblPolarNote"), Q(WordText(Word::PolarNight, Script::Devanagari)));
+  window_->setLanguage(Language::Marathi);
+  EXPECT_EQ(Text("lblPolarNote"), Q(WordText(Word::PolarNight, Language::Marathi)));
 }
 
 TEST_F(DayAlmanacWindowTest, DayWithoutFestivalOrEclipseSaysSo) {
@@ -449,7 +449,7 @@ TEST_F(DayAlmanacWindowTest, DayWithoutFestivalOrEclipseSaysSo) {
   day.sankranti.reset();
   day.moonrise.reset();
   Open(day);
-  window_->setScript(Script::Latin);
+  window_->setLanguage(Language::English);
   EXPECT_EQ(Text("lblFestivals"), "none");
   EXPECT_EQ(Text("lblEclipse"), "none");
   EXPECT_EQ(Text("lblSankranti"), "none");

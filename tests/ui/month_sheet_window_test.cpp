@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The month sheet window: opened from the main window's grid menu and Ctrl+M for the month of the
-// last successful Calculate; its arrows, script, paper, print preview and PDF; readable at 96 dpi.
+// last successful Calculate; its arrows, language, paper, print preview and PDF; readable at 96 dpi.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -135,8 +135,8 @@ TEST_F(MonthSheetMenuTest, CtrlMOpensTheMonthOfTheCalculationAtItsPlace) {
   EXPECT_EQ(open[0]->month().place.name, "Pune, Maharashtra, India");
   EXPECT_TRUE(open[0]->month().daylightSaving);
   const MonthSheet& sheet = open[0]->sheet();
-  EXPECT_EQ(sheet.header.month, "December 2006");
-  EXPECT_THAT(sheet.header.place, HasSubstr("+06:30"));  // the zone with its daylight-saving hour
+  EXPECT_EQ(sheet.header.month, "डिसेंबर २००६");
+  EXPECT_THAT(sheet.header.place, HasSubstr("+०६:३०"));  // the zone with its daylight-saving hour
   ASSERT_EQ(sheet.squares.size(), 31u);
   EXPECT_EQ(sheet.squares.front().weekday, 5);  // 1 December 2006 was a Friday
 }
@@ -168,13 +168,13 @@ TEST_F(MonthSheetMenuTest, AskedAgainTheOpenSheetTurnsToTheNewMonth) {
   PressCtrlM();
   ASSERT_EQ(Sheets().size(), 1u);
   EXPECT_EQ(Sheets()[0], first);
-  EXPECT_EQ(first->sheet().header.month, "March 2007");
+  EXPECT_EQ(first->sheet().header.month, "मार्च २००७");
   // Closed, and asked for at once, before the closed window is gone: a new window.
   first->close();
   PressCtrlM();
   ASSERT_EQ(Sheets().size(), 1u);
   EXPECT_NE(Sheets()[0], first);
-  EXPECT_EQ(Sheets()[0]->sheet().header.month, "March 2007");
+  EXPECT_EQ(Sheets()[0]->sheet().header.month, "मार्च २००७");
 }
 
 // Before any Calculate there is no month; after a refused one, the last successful month stands.
@@ -188,7 +188,7 @@ TEST_F(MonthSheetMenuTest, UsesTheLastSuccessfulCalculationOnly) {
   window_->findChild<QListWidget*>(QStringLiteral("lstLocation"))->setCurrentRow(2);  // Tokyo
   PressCtrlM();
   ASSERT_EQ(Sheets().size(), 1u);
-  EXPECT_EQ(Sheets()[0]->sheet().header.month, "December 2006");
+  EXPECT_EQ(Sheets()[0]->sheet().header.month, "डिसेंबर २००६");
   EXPECT_EQ(Sheets()[0]->month().place.name, "Pune, Maharashtra, India");
 }
 
@@ -245,9 +245,9 @@ TEST_F(MonthSheetWindowTest, SquaresShowTheAlmanacOfTheirDays) {
   EXPECT_TRUE(std::any_of(days.begin(), days.end(), [](const AlmanacDay& day) { return !day.festivals.empty(); }));
   for (std::size_t i = 0; i < days.size(); ++i) {
     const DaySquare& square = layout.squares[i];
-    const SquareTexts texts = SquareTextsOf(days[i], Script::Devanagari);
+    const SquareTexts texts = SquareTextsOf(days[i], Language::Marathi);
     ASSERT_GE(square.texts.size(), 2u);
-    EXPECT_EQ(square.texts[0].text, QString::number(days[i].date.day));
+    EXPECT_EQ(square.texts[0].text, QString::fromStdString(LocalDigits(std::to_string(days[i].date.day), Language::Marathi, Digits::Native)));
     EXPECT_EQ(square.texts[1].text, QString::fromStdString(texts.tithis.front())) << "day " << days[i].date.day;
     EXPECT_TRUE(window->view()->rect().contains(square.rect.toAlignedRect())) << "day " << days[i].date.day;
     EXPECT_EQ(square.festival, !days[i].festivals.empty()) << "day " << days[i].date.day;
@@ -276,14 +276,14 @@ TEST_F(MonthSheetWindowTest, ReadableAt96DpiDownToTheSmallestSize) {
 TEST_F(MonthSheetWindowTest, ArrowsAndPageKeysStepThroughTheYearsTurn) {
   const auto window = Open(2027, 12);
   QTest::mouseClick(Child<QPushButton>(*window, "cmdSheetNext"), Qt::LeftButton);
-  EXPECT_EQ(window->sheet().header.month, "January 2028");
+  EXPECT_EQ(window->sheet().header.month, "जानेवारी २०२८");
   EXPECT_EQ(window->month().place.name, kPune.name);
   EXPECT_THAT(window->windowTitle().toStdString(), HasSubstr("January 2028"));
   QTest::keyClick(window.get(), Qt::Key_PageUp);
   QTest::keyClick(window.get(), Qt::Key_PageUp);
-  EXPECT_EQ(window->sheet().header.month, "November 2027");
+  EXPECT_EQ(window->sheet().header.month, "नोव्हेंबर २०२७");
   QTest::keyClick(window.get(), Qt::Key_PageDown);
-  EXPECT_EQ(window->sheet().header.month, "December 2027");
+  EXPECT_EQ(window->sheet().header.month, "डिसेंबर २०२७");
   EXPECT_TRUE(messages_.empty());
 }
 
@@ -305,7 +305,7 @@ TEST_F(MonthSheetWindowTest, StepBeyondTheEphemerisIsRefused) {
   EXPECT_TRUE(messages_[0].startsWith(QStringLiteral("The almanac cannot reckon"))) << messages_[0].toStdString();
   const AlmanacSelection shown = window->month();
   EXPECT_EQ(window->sheet().squares.size(), static_cast<std::size_t>(DaysOfMonth(shown.date.month - 1, shown.date.year)));
-  EXPECT_EQ(window->sheet().header.month, std::string(MonthName(shown.date.month)) + " 3003");
+  EXPECT_EQ(window->sheet().header.month, std::string(GregorianMonthName(shown.date.month, Language::Marathi)) + " ३००३");
 }
 
 TEST_F(MonthSheetWindowTest, FirstAndLastMonthsOfTheSheetsYearsHaveNoArrowBeyond) {
@@ -313,7 +313,7 @@ TEST_F(MonthSheetWindowTest, FirstAndLastMonthsOfTheSheetsYearsHaveNoArrowBeyond
   EXPECT_FALSE(Child<QPushButton>(*first, "cmdSheetPrevious")->isEnabled());
   EXPECT_TRUE(Child<QPushButton>(*first, "cmdSheetNext")->isEnabled());
   first->stepMonth(-1);
-  EXPECT_EQ(first->sheet().header.month, "January 1583");
+  EXPECT_EQ(first->sheet().header.month, "जानेवारी १५८३");
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_EQ(messages_[0], QStringLiteral("The month sheet shows the years 1583 to 9999."));
 }
@@ -321,12 +321,12 @@ TEST_F(MonthSheetWindowTest, FirstAndLastMonthsOfTheSheetsYearsHaveNoArrowBeyond
 TEST_F(MonthSheetWindowTest, ScriptSwitchRewritesTheSheetAndIsRemembered) {
   const auto window = Open(2027, 1);
   Child<QRadioButton>(*window, "optSheetLatin")->click();
-  EXPECT_EQ(window->script(), Script::Latin);
+  EXPECT_EQ(window->language(), Language::English);
   EXPECT_EQ(window->sheet().header.years.rfind("Śaka", 0), 0u) << window->sheet().header.years;
   EXPECT_EQ(window->view()->sheetLayout().squares[0].texts[1].text,
             QString::fromStdString(window->sheet().squares[0].tithis.front()));
   const auto second = Open(2027, 2);
-  EXPECT_EQ(second->script(), Script::Latin);
+  EXPECT_EQ(second->language(), Language::English);
   EXPECT_TRUE(Child<QRadioButton>(*second, "optSheetLatin")->isChecked());
 }
 
@@ -349,7 +349,7 @@ TEST_F(MonthSheetWindowTest, ExportPdfWritesOnePageOnTheChosenPaper) {
   const std::string info = Shell("pdfinfo '" + pdf.string() + "'");
   EXPECT_THAT(info, testing::ContainsRegex("Pages: +1\n"));
   EXPECT_THAT(info, HasSubstr("612 x 792 pts (letter)"));
-  EXPECT_THAT(Shell("pdftotext '" + pdf.string() + "' -"), HasSubstr("January 2027"));
+  EXPECT_THAT(Shell("pdftotext '" + pdf.string() + "' -"), HasSubstr("जानेवारी २०२७"));
   EXPECT_TRUE(messages_.empty());
   // Remembered for the next window.
   const auto second = Open(2027, 2);
