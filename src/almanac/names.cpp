@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "calendar/text.h"
+
 namespace vedoria {
 namespace {
 
@@ -331,6 +333,25 @@ std::string_view BhadraResidenceName(BhadraResidence residence, Language languag
   return NameAt(kResidence, static_cast<int>(residence), language);
 }
 std::string_view TaraName(int tara, Language language) { return NameAt(kTara, tara - 1, language); }
+
+std::optional<int> NumberNamed(std::string_view (*name)(int, Language), int first, int last, std::string_view text) {
+  const std::string_view trimmed = Trimmed(text);
+  const std::string wanted = AsciiLowerCased(trimmed);
+  if (wanted.empty()) return std::nullopt;
+  if (wanted.find_first_not_of("0123456789") == std::string::npos) {
+    if (wanted.size() > 3) return std::nullopt;
+    const int number = std::stoi(wanted);
+    return number >= first && number <= last ? std::optional(number) : std::nullopt;
+  }
+  for (int number = first; number <= last; ++number) {
+    const std::string_view english = name(number, Language::English);
+    if (AsciiLowerCased(english) == wanted || AsciiLowerCased(AsciiName(english)) == wanted ||
+        name(number, Language::Marathi) == trimmed || name(number, Language::Hindi) == trimmed) {
+      return number;
+    }
+  }
+  return std::nullopt;
+}
 
 std::string AsciiName(std::string_view latin) {
   std::string plain;

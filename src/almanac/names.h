@@ -58,6 +58,11 @@ std::string_view TaraName(int tara, Language language);               // 1 Janma
 std::string_view FestivalCategoryKey(FestivalCategory category);
 std::optional<FestivalCategory> FestivalCategoryOfKey(std::string_view key);
 
+// The number (first..last) that a text names in one of the tables above: the number itself, the
+// English (IAST) name or its plain-ASCII form in any case ("rohini", "Rohiṇī", "4"), or the
+// Marathi or Hindi name; nothing where it names none.
+std::optional<int> NumberNamed(std::string_view (*name)(int, Language), int first, int last, std::string_view text);
+
 // "खग्रास सूर्यग्रहण", "Total solar eclipse".
 std::string_view EclipseKindName(EclipseKind kind, Language language);
 
