@@ -266,10 +266,25 @@ class Reckoning {
     }
     const AlmanacDay& chosen = days_[day];
     if (LocalDaysAfter(bhadra->end, chosen.date) > 0) {  // bhadra lasts past midnight
-      return {day, "Bhadra covers " + time + " and lasts past midnight, until " + Clock(bhadra->end, chosen) +
-                       ": the fire is lit in its last part"};
+      // Then the fire is lit in bhadra's puchha, its tail, as the almanacs print it after Nirnaya
+      // Sindhu's rule for Holika (New Delhi, 2 March 2026: puchha 01:25-02:35 on the 3rd).
+      const std::string reason = "Bhadra covers " + time + " and lasts past midnight, until " + Clock(bhadra->end, chosen);
+      if (const std::optional<Span> puchha = PuchhaOf(chosen, *bhadra)) {
+        return {day, reason + ": the fire is lit in its puchha, " + SpanClock(*puchha, chosen)};
+      }
+      return {day, reason + ": the fire is lit in its last part"};
     }
     return {day, "Bhadra covers " + time + " until " + Clock(bhadra->end, chosen) + ": the fire is lit after it"};
+  }
+
+  // The puchha of the day's bhadra that ends with `bhadra`.
+  static std::optional<Span> PuchhaOf(const AlmanacDay& day, const Span& bhadra) {
+    if (!day.periods) return std::nullopt;
+    constexpr double kSameInstant = 1.0 / 1440;  // days: the one karana's end, found twice
+    for (const Bhadra& b : day.periods->bhadra) {
+      if (std::abs(b.span.end.jdUt - bhadra.end.jdUt) < kSameInstant) return b.puchha;
+    }
+    return std::nullopt;
   }
 
   // Raksha Bandhan: the deciding time free of bhadra; where bhadra covers it on the first day,
