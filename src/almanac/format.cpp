@@ -462,6 +462,8 @@ std::string ReadableDay(const AlmanacDay& day, Language language, MonthSystem mo
     }
     Line(text, Word::Festivals, language, festivals);
   }
+  // Where the analytical theory answered for a body, the day says so, as the window and the JSON do.
+  if (day.ephemeris != Ephemeris::Files) Line(text, Word::Engine, language, std::string(EphemerisName(day.ephemeris)));
   return head + LocalDigits(text, language, digits);
 }
 
