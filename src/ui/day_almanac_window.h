@@ -15,6 +15,7 @@
 #include "almanac/almanac.h"
 #include "almanac/names.h"
 
+class QCheckBox;
 class QGridLayout;
 class QLabel;
 class QRadioButton;
@@ -73,6 +74,7 @@ class DayAlmanacWindow : public QWidget {
   QRadioButton* latin_ = nullptr;
   QRadioButton* amanta_ = nullptr;
   QRadioButton* purnimanta_ = nullptr;
+  QCheckBox* hora_ = nullptr;  // the horas in the periods table and the copied text
   QLabel* sunrise_ = nullptr;
   QLabel* sunset_ = nullptr;
   QLabel* moonrise_ = nullptr;
