@@ -560,6 +560,7 @@ void AppendDayJson(std::string& out, const AlmanacDay& day) {
     for (const std::string& alias : festival.aliases) json.String(alias);
     json.Close(']');
     json.Key("reason").String(festival.reason);
+    json.Key("category").String(FestivalCategoryKey(festival.category));
     if (festival.parana) json.Key("parana"), SpanJson(json, *festival.parana);
     if (festival.span) {
       json.Key("span").Open('{');
