@@ -103,6 +103,7 @@ TEST(DayJsonTest, ShapeAsDocumented) {
   }
   EXPECT_EQ(day.at("shaka"), 1947);
   EXPECT_EQ(day.at("vikram"), 2082);
+  EXPECT_EQ(day.at("vikram_kartikadi"), 2081);
   ExpectName(day.at("samvatsara"), 1, 60, "samvatsara");
   const json& muhurtas = day.at("muhurtas");
   for (const char* key : {"rahu_kalam", "yamaganda", "gulika_kalam", "abhijit", "brahma", "madhyahna", "aparahna",

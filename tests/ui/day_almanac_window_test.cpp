@@ -68,6 +68,7 @@ AlmanacDay MadeUpDay() {
   day.purnimanta = {6, false, false, false};
   day.shaka = 1948;
   day.vikram = 2083;
+  day.vikramKartikadi = 2082;
   day.samvatsara = 40;
   DayPeriods periods;
   periods.rahuKalam = {At(0, 7, 52), At(0, 9, 24)};
