@@ -266,10 +266,25 @@ class Reckoning {
     }
     const AlmanacDay& chosen = days_[day];
     if (LocalDaysAfter(bhadra->end, chosen.date) > 0) {  // bhadra lasts past midnight
-      return {day, "Bhadra covers " + time + " and lasts past midnight, until " + Clock(bhadra->end, chosen) +
-                       ": the fire is lit in its last part"};
+      // Then the fire is lit in bhadra's puchha, its tail, as the almanacs print it after Nirnaya
+      // Sindhu's rule for Holika (New Delhi, 2 March 2026: puchha 01:25-02:35 on the 3rd).
+      const std::string reason = "Bhadra covers " + time + " and lasts past midnight, until " + Clock(bhadra->end, chosen);
+      if (const std::optional<Span> puchha = PuchhaOf(chosen, *bhadra)) {
+        return {day, reason + ": the fire is lit in its puchha, " + SpanClock(*puchha, chosen)};
+      }
+      return {day, reason + ": the fire is lit in its last part"};
     }
     return {day, "Bhadra covers " + time + " until " + Clock(bhadra->end, chosen) + ": the fire is lit after it"};
+  }
+
+  // The puchha of the day's bhadra that ends with `bhadra`.
+  static std::optional<Span> PuchhaOf(const AlmanacDay& day, const Span& bhadra) {
+    if (!day.periods) return std::nullopt;
+    constexpr double kSameInstant = 1.0 / 1440;  // days: the one karana's end, found twice
+    for (const Bhadra& b : day.periods->bhadra) {
+      if (std::abs(b.span.end.jdUt - bhadra.end.jdUt) < kSameInstant) return b.puchha;
+    }
+    return std::nullopt;
   }
 
   // Raksha Bandhan: the deciding time free of bhadra; where bhadra covers it on the first day,
@@ -492,7 +507,7 @@ class Reckoning {
 FestivalOfDay FestivalOf(const Placement& placement, const std::vector<FestivalRule>& rules, const AlmanacDay& day) {
   const FestivalRule& rule = rules[placement.row];
   FestivalOfDay festival{rule.key, rule.devanagari, rule.latin, placement.reason, placement.parana, std::nullopt,
-                         rule.hindi, rule.aliases};
+                         rule.hindi, rule.aliases, rule.category};
   if (placement.spanRow) {
     const FestivalRule& span = rules[*placement.spanRow];
     festival.span = FestivalSpanDay{span.key, span.devanagari, span.latin, placement.spanDay,
@@ -515,13 +530,6 @@ FestivalOfDay FestivalOf(const Placement& placement, const std::vector<FestivalR
     festival.latin += " (" + std::string(name.latin) + ")";
   }
   return festival;
-}
-
-double DayNumber(const CivilDate& date) { return JulianDay(date, 12); }
-
-CivilDate DateOfDayNumber(double dayNumber) {
-  const CivilDateTime civil = CivilDateOfDayNumber(dayNumber);
-  return {civil.year, civil.month, civil.day};
 }
 
 }  // namespace

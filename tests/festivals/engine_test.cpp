@@ -70,8 +70,8 @@ TEST(FestivalSpanTest, TheMarginsAreReadNotWritten) {
 // A festival is a row of data: a row of its own text gives its days, names and reasons.
 TEST(FestivalSpanTest, ARowOfDataIsAFestival) {
   const std::vector<FestivalRule> rules = ParseFestivalRules(
-      "vinayaka | {month} विनायकी | Vinayaki of {month} | every shukla 4 | madhyahna | more | generic | all | in Shaka {shaka}\n"
-      "next | दुसरा दिवस | The day after | day after vinayaka | - | - | relative | all\n");
+      "vinayaka | {month} विनायकी | Vinayaki of {month} | every shukla 4 | madhyahna | more | generic | all | festival | in Shaka {shaka}\n"
+      "next | दुसरा दिवस | The day after | day after vinayaka | - | - | relative | all | festival\n");
   std::vector<AlmanacDay> days;
   // 4 to 11 September between the margins.
   ForEachAlmanacDay({2024, 9, 4 - kFestivalMarginDays}, {2024, 9, 11 + kFestivalMarginDays}, kNewDelhi, kIndia,
@@ -91,9 +91,9 @@ TEST(FestivalSpanTest, ARowOfDataIsAFestival) {
 // A row is kept in the regions it lists, and only there.
 TEST(FestivalSpanTest, ARowIsKeptInItsRegions) {
   const std::vector<FestivalRule> rules = ParseFestivalRules(
-      "west | प | West | bhadrapada shukla 4 | madhyahna | more | generic | maharashtra, gujarat\n"
-      "south | द | South | bhadrapada shukla 4 | madhyahna | more | generic | tamil\n"
-      "every | स | Everywhere | bhadrapada shukla 4 | madhyahna | more | generic | all\n");
+      "west | प | West | bhadrapada shukla 4 | madhyahna | more | generic | maharashtra, gujarat | festival\n"
+      "south | द | South | bhadrapada shukla 4 | madhyahna | more | generic | tamil | festival\n"
+      "every | स | Everywhere | bhadrapada shukla 4 | madhyahna | more | generic | all | festival\n");
   std::vector<AlmanacDay> days;
   ForEachAlmanacDay({2024, 9, 7 - kFestivalMarginDays}, {2024, 9, 7 + kFestivalMarginDays}, kPune, kIndia,
                     [&](const AlmanacDay& day) { days.push_back(day); });
@@ -133,7 +133,7 @@ TEST(FestivalReasonTest, EachRuleSaysWhy) {
       {&kNewDelhi, {2024, 10, 20}, "karva-chauth", "Chaturthi prevails at moonrise 19:55"},
       {&kNewDelhi, {2024, 10, 31}, "narak-chaturdashi", "Chaturdashi covers arunodaya 04:57-06:33 on this day"},
       {&kNewDelhi, {2024, 3, 24}, "holika-dahan", "Bhadra covers pradosha until 23:14: the fire is lit after it"},
-      {&kNewDelhi, {2026, 3, 2}, "holika-dahan", "Bhadra covers pradosha and lasts past midnight, until 05:29 (+1): the fire is lit in its last part"},
+      {&kNewDelhi, {2026, 3, 2}, "holika-dahan", "Bhadra covers pradosha and lasts past midnight, until 05:29 (+1): the fire is lit in its puchha, 01:26 (+1)-02:35 (+1)"},
       {&kNewDelhi, {2023, 3, 7}, "holika-dahan", "Bhadra covers the pradosha of the day before; Purnima lasts three and a half praharas after sunrise"},
       {&kNewDelhi, {2024, 8, 19}, "raksha-bandhan", "Purnima free of bhadra covers aparahna 13:43-16:20 on this day"},
       {&kNewDelhi, {2023, 8, 30}, "raksha-bandhan", "Bhadra covers aparahna until 21:02 and Purnima lasts less than three muhurtas after the next sunrise: in pradosha after bhadra, from 21:02"},
