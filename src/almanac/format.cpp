@@ -419,7 +419,7 @@ std::string FestivalLineText(const FestivalOfDay& festival, const AlmanacDay& da
     line += " (" + festival.span->name(language) + " " + std::to_string(festival.span->day) + "/" +
             std::to_string(festival.span->days) + ")";
   }
-  line += " — " + festival.reason;
+  line += " — " + festival.reasonIn(language);
   if (festival.parana) line += "; " + std::string(WordText(Word::Parana, language)) + " " + SpanText(*festival.parana, day);
   return line;
 }
@@ -447,7 +447,7 @@ void SolarJson(JsonWriter& json, const AlmanacDay& day) {
   json.Close('}');
 }
 
-void AppendDayJson(std::string& out, const AlmanacDay& day) {
+void AppendDayJson(std::string& out, const AlmanacDay& day, Language language) {
   JsonWriter json(out);
   json.Open('{');
   json.Key("date").String(DateOfDayNumber(JulianDay(day.date, 12)));
@@ -505,7 +505,8 @@ void AppendDayJson(std::string& out, const AlmanacDay& day) {
     json.Key("aliases").Open('[');
     for (const std::string& alias : festival.aliases) json.String(alias);
     json.Close(']');
-    json.Key("reason").String(festival.reason);
+    json.Key("reason").String(festival.reasonIn(language));
+    json.Key("reason_en").String(festival.reason);
     if (festival.parana) json.Key("parana"), SpanJson(json, *festival.parana);
     if (festival.span) {
       json.Key("span").Open('{');
@@ -533,9 +534,9 @@ void AppendDayJson(std::string& out, const AlmanacDay& day) {
   json.Close('}');
 }
 
-std::string DayJson(const AlmanacDay& day) {
+std::string DayJson(const AlmanacDay& day, Language language) {
   std::string text;
-  AppendDayJson(text, day);
+  AppendDayJson(text, day, language);
   return text;
 }
 

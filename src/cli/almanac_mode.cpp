@@ -25,7 +25,7 @@ int RunAlmanac(const AlmanacOptions& options, const CivilDate& today, std::ostre
   if (!day.value) return day.exitCode;
   if (options.json) {
     std::string text;
-    AppendDayJson(text, *day.value);
+    AppendDayJson(text, *day.value, LanguageOfCode(options.language).value_or(Language::Marathi));
     text += '\n';
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
   } else {

@@ -64,7 +64,7 @@ int RunAlmanacRange(const AlmanacSpanOptions& options, AlmanacRangeFormat format
       if (format == AlmanacRangeFormat::Csv) {
         AppendCsvRecord(text, AlmanacRow(day, script, months));
       } else {
-        AppendDayJson(text, day);
+        AppendDayJson(text, day, script);
         text += '\n';
       }
       progress.DayStarts(day.date);
