@@ -169,6 +169,16 @@ struct DayRegion {
   std::optional<SolarCalendar> solar;  // the region's solar calendar, where it keeps one
 };
 
+// The strength of the day for a person: the tara of one of the day's nakshatras counted from the
+// birth nakshatra (tarabala), or the place of one of the moon's rashis counted from the birth
+// rashi (chandrabala), over that nakshatra's or rashi's span.
+struct Strength {
+  int index = 0;  // the day's nakshatra 1..27 or the moon's rashi 1..12
+  int count = 0;  // the tara 1..9, or the place 1..12
+  bool good = false;
+  Instant start, end;
+};
+
 struct AlmanacDay {
   CivilDate date;
   AlmanacPlace place;
@@ -200,6 +210,8 @@ struct AlmanacDay {
   std::vector<FestivalOfDay> festivals;  // in the order of the festival rules
   std::string tradition;                 // "smarta" or "vaishnava": the festivals' rules
   DayRegion region;                      // the region whose festivals and clauses these are
+  // For a person whose birth nakshatra or rashi was given (AddStrength); empty otherwise.
+  std::vector<Strength> tarabala, chandrabala;
 };
 
 // The almanac of a civil date at a place: the day from that date's sunrise to the next sunrise.

@@ -159,4 +159,21 @@ bool GoodChandraPlace(int place) {
   return place == 1 || place == 3 || place == 6 || place == 7 || place == 10 || place == 11;
 }
 
+void AddStrength(AlmanacDay& day, int birthNakshatra, int birthRashi) {
+  day.tarabala.clear();
+  day.chandrabala.clear();
+  if (birthNakshatra >= 1 && birthNakshatra <= 27) {
+    for (const AngaEntry& n : day.nakshatra) {
+      const int tara = TaraOf(birthNakshatra, n.index);
+      day.tarabala.push_back({n.index, tara, GoodTara(tara), n.start, n.end});
+    }
+  }
+  if (birthRashi >= 1 && birthRashi <= 12) {
+    for (const AngaEntry& r : day.moonRashi) {
+      const int place = ChandraPlaceOf(birthRashi, r.index);
+      day.chandrabala.push_back({r.index, place, GoodChandraPlace(place), r.start, r.end});
+    }
+  }
+}
+
 }  // namespace vedoria

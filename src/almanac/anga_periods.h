@@ -37,4 +37,8 @@ bool GoodTara(int tara);
 int ChandraPlaceOf(int birthRashi, int rashi);
 bool GoodChandraPlace(int place);
 
+// The day's tarabala for one born in birthNakshatra (1..27) and its chandrabala for one born in
+// birthRashi (1..12), each over the day's nakshatras and moon rashis; 0 gives none.
+void AddStrength(AlmanacDay& day, int birthNakshatra, int birthRashi);
+
 }  // namespace vedoria

@@ -3,7 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
-#include <initializer_list>
+#include <vector>
 
 #include "calendar/json_text.h"
 #include "calendar/text.h"
@@ -64,6 +64,29 @@ std::string EntriesText(const std::vector<AngaEntry>& entries, NameOf name, cons
     text += ' ';
     text += WritesDevanagari(language) ? DayTimeText(entry.end, day) + " " + until
                                          : until + " " + DayTimeText(entry.end, day);
+  }
+  return text;
+}
+
+// The parts joined by " · " into lines of at most kLineWidth characters, each line after the
+// first indented by four spaces, as the readable day sets its long lists.
+constexpr std::size_t kLineWidth = 88;
+
+std::string Wrapped(std::size_t labelWidth, const std::vector<std::string>& parts) {
+  std::string text;
+  std::size_t width = labelWidth;
+  for (const std::string& part : parts) {
+    if (part.empty()) continue;
+    const std::size_t length = Utf8CharacterCount(part);
+    if (width > labelWidth && width + 3 + length > kLineWidth) {
+      text += "\n    ";
+      width = 4;
+    } else if (width > labelWidth) {
+      text += " · ";
+      width += 3;
+    }
+    text += part;
+    width += length;
   }
   return text;
 }
@@ -255,6 +278,20 @@ void EclipseJson(JsonWriter& json, const std::optional<DayEclipse>& eclipse) {
   json.Close('}');
 }
 
+void StrengthJson(JsonWriter& json, const std::vector<Strength>& strengths, bool taras) {
+  json.Open('[');
+  for (const Strength& s : strengths) {
+    json.Open('{');
+    json.Key(taras ? "nakshatra" : "rashi"), NameJson(json, s.index, taras ? NakshatraName : RashiName);
+    json.Key(taras ? "tara" : "place").Integer(s.count);
+    if (taras) json.Key("name"), NamesJson(json, TaraName, s.count);
+    json.Key("good").Bool(s.good);
+    SpanMembers(json, {s.start, s.end});
+    json.Close('}');
+  }
+  json.Close(']');
+}
+
 std::string_view PolarKey(const AlmanacDay& day) {
   if (!day.polar) return {};
   return day.polarReason == NoEvent::AlwaysUp ? "midnight_sun" : "polar_night";
@@ -282,8 +319,10 @@ std::string IsoInstantText(const Instant& instant) {
          OffsetText(instant.offsetMinutes);
 }
 
-std::string DayTimeText(const Instant& instant, const AlmanacDay& day) {
-  const int days = LocalDaysAfter(instant, day.date);
+std::string DayTimeText(const Instant& instant, const AlmanacDay& day) { return DateTimeText(instant, day.date); }
+
+std::string DateTimeText(const Instant& instant, const CivilDate& date) {
+  const int days = LocalDaysAfter(instant, date);
   std::string text = LocalTimeText(instant);
   if (days != 0) text += days > 0 ? " (+" + std::to_string(days) + ")" : " (" + std::to_string(days) + ")";
   return text;
@@ -363,43 +402,56 @@ std::string ReadableDay(const AlmanacDay& day, Language language, MonthSystem mo
       for (std::size_t i = 0; i < list.size(); ++i) listed += (i ? ", " : " ") + SpanText(list[i], day);
       return list.empty() ? std::string() : std::string(name) + listed;
     };
-    auto joined = [](std::initializer_list<std::string> parts) {
-      std::string line;
-      for (const std::string& part : parts) {
-        if (!part.empty()) line += (line.empty() ? "" : " · ") + part;
-      }
-      return line;
-    };
     Line(text, Word::Muhurtas, language,
          period(Period::RahuKalam, p.rahuKalam) + " · " + period(Period::Yamaganda, p.yamaganda) + " · " +
              period(Period::GulikaKalam, p.gulikaKalam) + "\n    " + period(Period::Abhijit, p.abhijit) + " · " +
              period(Period::Brahma, p.brahma) + " · " + spans(PeriodName(Period::Durmuhurta, language), p.durmuhurta) +
-             "\n    " + muhurta(Muhurta::Vijay, p.vijay) + " · " + muhurta(Muhurta::Godhuli, p.godhuli) + " · " +
-             muhurta(Muhurta::PratahSandhya, p.pratahSandhya) + " · " + muhurta(Muhurta::SayamSandhya, p.sayamSandhya));
-    const std::string moon = joined({spans(MuhurtaName(Muhurta::AmritKalam, language), p.amritKalam),
-                                     spans(MuhurtaName(Muhurta::Varjyam, language), p.varjyam),
-                                     p.panchaka ? muhurta(Muhurta::Panchaka, *p.panchaka) : std::string(),
-                                     spans(MuhurtaName(Muhurta::GandMool, language), p.gandMool)});
-    if (!moon.empty()) text += "    " + moon + "\n";
+             "\n    " +
+             Wrapped(4, {muhurta(Muhurta::Vijay, p.vijay), muhurta(Muhurta::Godhuli, p.godhuli),
+                         muhurta(Muhurta::PratahSandhya, p.pratahSandhya), muhurta(Muhurta::SayamSandhya, p.sayamSandhya),
+                         spans(MuhurtaName(Muhurta::AmritKalam, language), p.amritKalam),
+                         spans(MuhurtaName(Muhurta::Varjyam, language), p.varjyam),
+                         p.panchaka ? muhurta(Muhurta::Panchaka, *p.panchaka) : std::string(),
+                         spans(MuhurtaName(Muhurta::GandMool, language), p.gandMool)}));
     for (const Bhadra& b : p.bhadra) {
       text += std::string(MuhurtaName(Muhurta::Bhadra, language)) + ": " + SpanText(b.span, day) + " (" +
               muhurta(Muhurta::BhadraMukha, b.mukha) + ", " + muhurta(Muhurta::BhadraPuchha, b.puchha) + "; " +
               std::string(BhadraResidenceName(b.residence, language)) + ")\n";
     }
-    std::string choghadiya[2];
+    std::vector<std::string> choghadiya[2];
     for (const ChoghadiyaSpan& c : p.choghadiya) {
-      std::string& part = choghadiya[c.night ? 1 : 0];
-      part += (part.empty() ? "" : " · ") + std::string(ChoghadiyaName(c.kind, language)) + " " + SpanText(c.span, day);
+      choghadiya[c.night ? 1 : 0].push_back(std::string(ChoghadiyaName(c.kind, language)) + " " + SpanText(c.span, day));
     }
-    text += std::string(MuhurtaName(Muhurta::Choghadiya, language)) + ": " + choghadiya[0] + "\n    " + choghadiya[1] + "\n";
+    const std::string choghadiyaLabel = std::string(MuhurtaName(Muhurta::Choghadiya, language)) + ": ";
+    text += choghadiyaLabel + Wrapped(Utf8CharacterCount(choghadiyaLabel), choghadiya[0]) + "\n    " +
+            Wrapped(4, choghadiya[1]) + "\n";
     if (withHora) {
-      std::string hora;
+      std::vector<std::string> hora[2];
       for (std::size_t i = 0; i < p.hora.size(); ++i) {
-        hora += (i == 0 ? "" : i == 12 ? "\n    " : " · ") + std::string(PlanetName(p.hora[i].lord, language)) + " " +
-                SpanText(p.hora[i].span, day);
+        hora[i < 12 ? 0 : 1].push_back(std::string(PlanetName(p.hora[i].lord, language)) + " " + SpanText(p.hora[i].span, day));
       }
-      text += std::string(MuhurtaName(Muhurta::Hora, language)) + ": " + hora + "\n";
+      const std::string horaLabel = std::string(MuhurtaName(Muhurta::Hora, language)) + ": ";
+      text += horaLabel + Wrapped(Utf8CharacterCount(horaLabel), hora[0]) + "\n    " + Wrapped(4, hora[1]) + "\n";
     }
+  }
+  {
+    // "Tarabala: Kshema (Śravaṇa, good) until 23:39, then Pratyari (Dhaniṣṭhā, bad) until 22:56 (+1)".
+    auto strengths = [&](Muhurta label, const std::vector<Strength>& list, bool taras) {
+      if (list.empty()) return;
+      std::string line;
+      for (std::size_t i = 0; i < list.size(); ++i) {
+        const Strength& s = list[i];
+        if (i > 0) line += std::string(", ") + std::string(WordText(Word::Then, language)) + " ";
+        line += taras ? std::string(TaraName(s.count, language)) : std::to_string(s.count);
+        line += " (" + std::string(taras ? NakshatraName(s.index, language) : RashiName(s.index, language)) + ", " +
+                std::string(QualityName(s.good ? Quality::Good : Quality::Bad, language)) + ") ";
+        const std::string until(WordText(Word::Until, language));
+        line += WritesDevanagari(language) ? DayTimeText(s.end, day) + " " + until : until + " " + DayTimeText(s.end, day);
+      }
+      text += std::string(MuhurtaName(label, language)) + ": " + line + "\n";
+    };
+    strengths(Muhurta::Tarabala, day.tarabala, true);
+    strengths(Muhurta::Chandrabala, day.chandrabala, false);
   }
   if (day.eclipse) Line(text, Word::Eclipse, language, DayEclipseText(*day.eclipse, day, language));
   if (!day.festivals.empty()) {
@@ -410,6 +462,8 @@ std::string ReadableDay(const AlmanacDay& day, Language language, MonthSystem mo
     }
     Line(text, Word::Festivals, language, festivals);
   }
+  // Where the analytical theory answered for a body, the day says so, as the window and the JSON do.
+  if (day.ephemeris != Ephemeris::Files) Line(text, Word::Engine, language, std::string(EphemerisName(day.ephemeris)));
   return head + LocalDigits(text, language, digits);
 }
 
@@ -523,6 +577,8 @@ void AppendDayJson(std::string& out, const AlmanacDay& day, Language language) {
   json.Close(']');
   json.Key("engine").String(EphemerisName(day.ephemeris));
   if (!day.tradition.empty()) json.Key("tradition").String(day.tradition);
+  if (!day.tarabala.empty()) json.Key("tarabala"), StrengthJson(json, day.tarabala, true);
+  if (!day.chandrabala.empty()) json.Key("chandrabala"), StrengthJson(json, day.chandrabala, false);
   if (!day.region.key.empty()) {
     json.Key("region").Open('{');
     json.Key("key").String(day.region.key);
@@ -537,6 +593,42 @@ void AppendDayJson(std::string& out, const AlmanacDay& day, Language language) {
 std::string DayJson(const AlmanacDay& day, Language language) {
   std::string text;
   AppendDayJson(text, day, language);
+  return text;
+}
+
+std::string GoodTimeText(const GoodTime& window, Language language, Digits digits) {
+  return LocalDigits(DateOfDayNumber(JulianDay(window.date, 12)) + " " + std::string(VaraName(window.vara, language)) +
+                         " " + DateTimeText(window.span.start, window.date) + "–" +
+                         DateTimeText(window.span.end, window.date) + " · " +
+                         std::string(PakshaName(window.tithi > 15 ? 1 : 0, language)) + " " +
+                         std::string(TithiName(window.tithi, language)) + " · " +
+                         std::string(NakshatraName(window.nakshatra, language)) + " · " +
+                         std::string(ChoghadiyaName(window.choghadiya, language)),
+                     language, digits);
+}
+
+std::string GoodTimesJson(const std::vector<GoodTime>& windows) {
+  std::string text;
+  JsonWriter json(text);
+  json.Open('[');
+  for (const GoodTime& w : windows) {
+    json.Open('{');
+    json.Key("date").String(DateOfDayNumber(JulianDay(w.date, 12)));
+    SpanMembers(json, w.span);
+    json.Key("tithi").Open('{');
+    NameMembers(json, w.tithi, TithiName);
+    json.Key("paksha").String(w.tithi > 15 ? "krishna" : "shukla");
+    json.Close('}');
+    json.Key("nakshatra"), NameJson(json, w.nakshatra, NakshatraName);
+    json.Key("vara"), NameJson(json, w.vara, VaraName);
+    json.Key("choghadiya").Open('{');
+    json.Key("key").String(kChoghadiyaKeys[static_cast<int>(w.choghadiya)]);
+    json.Key("name"), NamesJson(json, ChoghadiyaName, w.choghadiya);
+    json.Key("quality").String(kQualityKeys[static_cast<int>(QualityOf(w.choghadiya))]);
+    json.Close('}');
+    json.Close('}');
+  }
+  json.Close(']');
   return text;
 }
 

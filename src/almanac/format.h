@@ -5,7 +5,10 @@
 
 #include <string>
 
+#include <vector>
+
 #include "almanac/almanac.h"
+#include "almanac/good_times.h"
 #include "almanac/names.h"
 
 namespace vedoria {
@@ -23,6 +26,8 @@ std::string IsoInstantText(const Instant& instant);
 // The pieces of the readable day, which the window also places on their own.
 // "06:21", or "05:12 (+1)" for an instant on another local date than the day's.
 std::string DayTimeText(const Instant& instant, const AlmanacDay& day);
+// The same against a date: "06:21", "05:12 (+1)".
+std::string DateTimeText(const Instant& instant, const CivilDate& date);
 // "Pune, Maharashtra, India (18.52 N, 73.86 E, +05:30)": the place as stored, its point and its
 // zone, the point's words and digits in the language ("(१८.५२ उ, ७३.८६ पू, +०५:३०)").
 std::string PlaceLineText(const AlmanacDay& day, Language language = Language::English,
@@ -50,5 +55,13 @@ std::string ReadableDay(const AlmanacDay& day, Language language, MonthSystem mo
 // `language` (with Latin digits) and "reason_en" in English.
 void AppendDayJson(std::string& out, const AlmanacDay& day, Language language = Language::English);
 std::string DayJson(const AlmanacDay& day, Language language = Language::English);
+
+// "2025-09-05 Śukravāra 06:01–07:36 · Śukla Trayodaśī · Śravaṇa · Char": a window of good time,
+// its numbers in the language's digits.
+std::string GoodTimeText(const GoodTime& window, Language language, Digits digits = Digits::Native);
+
+// The windows as one JSON array on one line: each {date, start, end, tithi, nakshatra, vara,
+// choghadiya}, the instants ISO 8601 with their offsets.
+std::string GoodTimesJson(const std::vector<GoodTime>& windows);
 
 }  // namespace vedoria

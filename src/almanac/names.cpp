@@ -3,7 +3,10 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <utility>
+
+#include "calendar/text.h"
 
 namespace vedoria {
 namespace {
@@ -223,9 +226,8 @@ static_assert(kWord.size() == static_cast<std::size_t>(Word::West) + 1);
 static_assert(kEclipse.size() == static_cast<std::size_t>(EclipseKind::LunarPenumbral) + 1);
 
 // The name at `position` (0-based) in the language, "" outside the table.
-template <std::size_t N>
-std::string_view NameAt(const std::array<Name, N>& table, int position, Language language) {
-  if (position < 0 || static_cast<std::size_t>(position) >= N) return {};
+std::string_view NameAt(std::span<const Name> table, int position, Language language) {
+  if (position < 0 || static_cast<std::size_t>(position) >= table.size()) return {};
   const Name& name = table[static_cast<std::size_t>(position)];
   switch (language) {
     case Language::Marathi: return name.marathi;
@@ -315,6 +317,25 @@ std::string_view BhadraResidenceName(BhadraResidence residence, Language languag
   return NameAt(kResidence, static_cast<int>(residence), language);
 }
 std::string_view TaraName(int tara, Language language) { return NameAt(kTara, tara - 1, language); }
+
+std::optional<int> NumberNamed(std::string_view (*name)(int, Language), int first, int last, std::string_view text) {
+  const std::string_view trimmed = Trimmed(text);
+  const std::string wanted = AsciiLowerCased(trimmed);
+  if (wanted.empty()) return std::nullopt;
+  if (wanted.find_first_not_of("0123456789") == std::string::npos) {
+    if (wanted.size() > 3) return std::nullopt;
+    const int number = std::stoi(wanted);
+    return number >= first && number <= last ? std::optional(number) : std::nullopt;
+  }
+  for (int number = first; number <= last; ++number) {
+    const std::string_view english = name(number, Language::English);
+    if (AsciiLowerCased(english) == wanted || AsciiLowerCased(AsciiName(english)) == wanted ||
+        name(number, Language::Marathi) == trimmed || name(number, Language::Hindi) == trimmed) {
+      return number;
+    }
+  }
+  return std::nullopt;
+}
 
 std::string AsciiName(std::string_view latin) {
   std::string plain;

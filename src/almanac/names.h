@@ -5,6 +5,7 @@
 // Latin script (IAST, the Sanskrit form of each name). The window's stored 8-bit names are another
 // table, kept as they are. An index outside a table's range gives "".
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,11 @@ std::string_view PlanetName(Planet planet, Language language);        // the lor
 std::string_view QualityName(Quality quality, Language language);     // good, neutral, bad
 std::string_view BhadraResidenceName(BhadraResidence residence, Language language);
 std::string_view TaraName(int tara, Language language);               // 1 Janma .. 9 Parama mitra
+
+// The number (first..last) that a text names in one of the tables above: the number itself, the
+// English (IAST) name or its plain-ASCII form in any case ("rohini", "Rohiṇī", "4"), or the
+// Marathi or Hindi name; nothing where it names none.
+std::optional<int> NumberNamed(std::string_view (*name)(int, Language), int first, int last, std::string_view text);
 
 // "खग्रास सूर्यग्रहण", "Total solar eclipse".
 std::string_view EclipseKindName(EclipseKind kind, Language language);

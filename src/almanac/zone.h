@@ -44,6 +44,9 @@ class Zone {
   // "+05:30", or the zone's name ("America/New_York").
   std::string Name() const;
 
+  // Whether the zone is one of the database's, whose offset may change, rather than fixed.
+  bool IsNamed() const { return named_ != nullptr; }
+
  private:
   int fixedMinutes_ = 0;
   const date::time_zone* named_ = nullptr;  // owned by the database, which lives as long as the program

@@ -4,14 +4,43 @@
 #include <ostream>
 
 #include "almanac/almanac.h"
+#include "almanac/anga_periods.h"
 #include "almanac/format.h"
+#include "almanac/names.h"
 #include "cli/almanac_place.h"
 #include "cli/day.h"
 #include "festivals/festivals.h"
 
 namespace vedoria {
 
+namespace {
+
+std::optional<int> BirthNumber(const std::optional<std::string>& text, std::string_view (*name)(int, Language), int last,
+                               const char* option, const char* what, std::ostream& err) {
+  if (!text) return 0;
+  const std::optional<int> number = NumberNamed(name, 1, last, *text);
+  if (!number) {
+    err << "vedoria-cli: " << option << " \"" << *text << "\" names no " << what << ": give 1.." << last
+        << " or a name such as \"" << AsciiName(name(1, Language::English)) << "\"\n";
+  }
+  return number;
+}
+
+}  // namespace
+
+std::optional<int> BirthNakshatra(const std::optional<std::string>& text, std::ostream& err) {
+  return BirthNumber(text, NakshatraName, 27, "--birth-nakshatra", "nakshatra", err);
+}
+
+std::optional<int> BirthRashi(const std::optional<std::string>& text, std::ostream& err) {
+  return BirthNumber(text, RashiName, 12, "--birth-rashi", "rashi", err);
+}
+
 int RunAlmanac(const AlmanacOptions& options, const CivilDate& today, std::ostream& out, std::ostream& err) {
+  const std::optional<int> birthNakshatra = BirthNakshatra(options.birthNakshatra, err);
+  if (!birthNakshatra) return kExitBadArgument;
+  const std::optional<int> birthRashi = BirthRashi(options.birthRashi, err);
+  if (!birthRashi) return kExitBadArgument;
   const Checked<CivilDate> asked = DateOrToday(options.date, today, err);
   if (!asked.value) return asked.exitCode;
   const CivilDate& date = *asked.value;
@@ -23,14 +52,16 @@ int RunAlmanac(const AlmanacOptions& options, const CivilDate& today, std::ostre
   const Checked<AlmanacDay> day = ReckonedDay(date, place, *zone, options.vaishnava ? Tradition::Vaishnava : Tradition::Smarta,
                                               ChosenRegion(options.region, place), err);
   if (!day.value) return day.exitCode;
+  AlmanacDay reckoned = *day.value;
+  AddStrength(reckoned, *birthNakshatra, *birthRashi);
   if (options.json) {
     std::string text;
-    AppendDayJson(text, *day.value, LanguageOfCode(options.language).value_or(Language::Marathi));
+    AppendDayJson(text, reckoned, LanguageOfCode(options.language).value_or(Language::Marathi));
     text += '\n';
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
   } else {
-    out << ReadableDay(*day.value, LanguageOfCode(options.language).value_or(Language::Marathi),
-                       options.purnimanta ? MonthSystem::Purnimanta : MonthSystem::Amanta, false,
+    out << ReadableDay(reckoned, LanguageOfCode(options.language).value_or(Language::Marathi),
+                       options.purnimanta ? MonthSystem::Purnimanta : MonthSystem::Amanta, options.hora,
                        options.latinDigits ? Digits::Latin : Digits::Native);
   }
   return kExitAnswered;

@@ -25,10 +25,18 @@ struct AlmanacOptions {
   bool json = false;
   bool vaishnava = false;   // the festivals by the Vaishnava rules, else the Smarta ones
   std::optional<std::string> region = std::nullopt;  // the festivals' region ("tamil"), else the place's own
+  std::optional<std::string> birthNakshatra = std::nullopt;  // a number 1..27 or a name: the day's tarabala
+  std::optional<std::string> birthRashi = std::nullopt;      // a number 1..12 or a name: its chandrabala
+  bool hora = false;  // the readable day lists the horas
 };
 
-// Exit code 0 printed, 2 a bad date, a date the almanac does not reckon (almanac_place.h), no
+// Exit code 0 printed, 2 a bad date, a birth nakshatra or rashi that names none, a date the almanac does not reckon (almanac_place.h), no
 // location or a zone refused (one line on err; the caller adds the usage).
 int RunAlmanac(const AlmanacOptions& options, const CivilDate& today, std::ostream& out, std::ostream& err);
+
+// The birth nakshatra (rashi) that --birth-nakshatra (--birth-rashi) names: 0 where none was
+// given, nothing (with one line on err) where the text names none.
+std::optional<int> BirthNakshatra(const std::optional<std::string>& text, std::ostream& err);
+std::optional<int> BirthRashi(const std::optional<std::string>& text, std::ostream& err);
 
 }  // namespace vedoria

@@ -17,16 +17,10 @@
 namespace vedoria {
 namespace {
 
-struct AlmanacSpan {
-  CivilDate from, to;
-  AlmanacPlace place;
-  Zone zone;
-  long days = 0;  // from .. to, both counted
-};
-
 double DayNumberOf(const CivilDate& date) { return JulianDay(date, 12); }
 
-// The span, or the exit code with the one line that says why not.
+}  // namespace
+
 Checked<AlmanacSpan> CheckAlmanacSpan(const AlmanacSpanOptions& options, std::ostream& err) {
   const Checked<SpanDates> dates = DatesOfSpan(options.from, options.to, err);
   if (!dates.value) return {std::nullopt, dates.exitCode};
@@ -42,8 +36,6 @@ Checked<AlmanacSpan> CheckAlmanacSpan(const AlmanacSpanOptions& options, std::os
   return {AlmanacSpan{from, to, *place, *zone, static_cast<long>(DayNumberOf(to) - DayNumberOf(from)) + 1},
           kExitAnswered};
 }
-
-}  // namespace
 
 int RunAlmanacRange(const AlmanacSpanOptions& options, AlmanacRangeFormat format, std::ostream& out, std::ostream& err) {
   const Checked<AlmanacSpan> checked = CheckAlmanacSpan(options, err);

@@ -9,6 +9,9 @@
 #include <optional>
 #include <string>
 
+#include "almanac/almanac.h"
+#include "cli/day.h"
+
 namespace vedoria {
 
 struct AlmanacSpanOptions {
@@ -23,6 +26,18 @@ struct AlmanacSpanOptions {
   std::optional<std::string> region = std::nullopt;  // the festivals' region ("tamil"), else the place's own
   bool progress = false;                // a progress line on err (only a terminal asks for it)
 };
+
+// The days of a span at one place, checked.
+struct AlmanacSpan {
+  CivilDate from, to;
+  AlmanacPlace place;
+  Zone zone;
+  long days = 0;  // from .. to, both counted
+};
+
+// The span of --from and --to at the place and zone chosen, both of its ends days the almanac
+// reckons, or the exit code with the one line on err that says why not.
+Checked<AlmanacSpan> CheckAlmanacSpan(const AlmanacSpanOptions& options, std::ostream& err);
 
 enum class AlmanacRangeFormat { Csv, JsonLines };
 

@@ -15,6 +15,7 @@
 
 #include "cli/almanac_mode.h"
 #include "cli/almanac_range.h"
+#include "cli/muhurta.h"
 #include "cli/batch.h"
 #include "cli/day.h"
 #include "cli/ics.h"
@@ -125,7 +126,41 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
       ->check(CLI::IsMember({"devanagari", "latin"}));
   almanac->add_option("--months", dayMonths, "the lunar months: amanta (new moon to new moon) or purnimanta")
       ->check(CLI::IsMember({"amanta", "purnimanta"}));
+  std::optional<std::string> birthNakshatra, birthRashi;
+  almanac->add_option("--birth-nakshatra", birthNakshatra,
+                      "the person's birth nakshatra, 1..27 or its name: the day's tarabala");
+  almanac->add_option("--birth-rashi", birthRashi, "the person's birth (moon) rashi, 1..12 or its name: the day's chandrabala");
+  bool hora = false;
+  almanac->add_flag("--hora", hora, "list the day's 24 horas too");
   almanac->fallthrough();  // --date, --location, --dst, --ini and --json may stand after the subcommand
+  MuhurtaOptions muhurtaOptions;
+  std::string muhurtaScript;
+  std::optional<std::string> choghadiya;
+  CLI::App* muhurta = app.add_subcommand(
+      "muhurta", "the windows from --from to --to in which every condition given holds, in order, with the day's "
+                 "tithi, nakshatra, weekday and choghadiya (--json: one JSON array)");
+  muhurta->add_option("--from", muhurtaOptions.from, "the first day, YYYY-MM-DD")->required();
+  muhurta->add_option("--to", muhurtaOptions.to, "the last day, YYYY-MM-DD (ten years at most)")->required();
+  muhurta->add_option("--tithi", muhurtaOptions.tithis,
+                      "tithis, comma-separated: 1..30 (15 purnima, 30 amavasya) or names (both pakshas)")
+      ->delimiter(',');
+  muhurta->add_option("--nakshatra", muhurtaOptions.nakshatras, "nakshatras, comma-separated: 1..27 or names")
+      ->delimiter(',');
+  muhurta->add_option("--vara", muhurtaOptions.varas, "weekdays, comma-separated: sunday .. saturday, or 0..6")
+      ->delimiter(',');
+  muhurta->add_option("--yoga-not", muhurtaOptions.yogasNot, "yogas to avoid, comma-separated: 1..27 or names")
+      ->delimiter(',');
+  muhurta->add_option("--choghadiya", choghadiya, "good: only within Amrit, Shubh and Labh")
+      ->check(CLI::IsMember({"good"}));
+  muhurta->add_flag("--no-bhadra", muhurtaOptions.noBhadra, "outside every bhadra");
+  muhurta->add_flag("--no-rahu", muhurtaOptions.noRahu, "outside Rahu kalam");
+  muhurta->add_flag("--no-panchaka", muhurtaOptions.noPanchaka, "outside panchaka");
+  muhurta->add_option("--birth-nakshatra", muhurtaOptions.birthNakshatra,
+                      "the person's birth nakshatra, 1..27 or its name: only where the tarabala is good");
+  CLI::Option* muhurtaScriptOption =
+      muhurta->add_option("--script", muhurtaScript, "the script of the names: devanagari (--lang mr) or latin (--lang en)")
+          ->check(CLI::IsMember({"devanagari", "latin"}));
+  muhurta->fallthrough();  // --location, --dst, --tz, --lang, --digits, --ini and --json may stand after the subcommand
   SheetOptions sheet;
   CLI::App* sheetCommand = app.add_subcommand("sheet", "the month sheets of a year (twelve pages) or of one month as a PDF");
   sheetCommand->add_option("--year", sheet.year, "the year, YYYY")->required();
@@ -160,8 +195,8 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
 
   auto programIni = [&] { return ini.empty() ? LocationFilePath(ProgramFolder()) : std::filesystem::path(ini); };
   const bool almanacView = range->parsed() && view;
-  if (zoneName && !almanac->parsed() && !almanacView && !ics->parsed()) {
-    err << "vedoria-cli: --tz is for the almanac's times: almanac, range --view almanac and ics\n";
+  if (zoneName && !almanac->parsed() && !almanacView && !ics->parsed() && !muhurta->parsed()) {
+    err << "vedoria-cli: --tz is for the almanac's times: almanac, range --view almanac, ics and muhurta\n";
     return 2;
   }
   for (const auto& [given, name] : {std::pair{tradition.has_value(), "--tradition"}, std::pair{region.has_value(), "--region"}}) {
@@ -174,18 +209,19 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
     err << "vedoria-cli: --script and --months are for range --view almanac\n";
     return 2;
   }
-  if (language && !almanacView && !ics->parsed() && !almanac->parsed() && !sheetCommand->parsed()) {
-    err << "vedoria-cli: --lang is for the almanac's texts: almanac, range --view almanac, ics and sheet\n";
+  if (language && !almanacView && !ics->parsed() && !almanac->parsed() && !sheetCommand->parsed() && !muhurta->parsed()) {
+    err << "vedoria-cli: --lang is for the almanac's texts: almanac, range --view almanac, ics, sheet and muhurta\n";
     return kExitBadArgument;
   }
-  if (digits && !almanac->parsed() && !sheetCommand->parsed()) {
-    err << "vedoria-cli: --digits is for the texts people read: almanac and sheet\n";
+  if (digits && !almanac->parsed() && !sheetCommand->parsed() && !muhurta->parsed()) {
+    err << "vedoria-cli: --digits is for the texts people read: almanac, sheet and muhurta\n";
     return kExitBadArgument;
   }
   // --script is the older word for two of the languages: devanagari Marathi, latin English.
   const std::string scriptGiven = script->count() > 0 ? rangeScript
                                   : almanacScript->count() > 0 ? dayScript
-                                  : sheetScriptOption->count() > 0 ? sheetScript : std::string();
+                                  : sheetScriptOption->count() > 0 ? sheetScript
+                                  : muhurtaScriptOption->count() > 0 ? muhurtaScript : std::string();
   if (language && !scriptGiven.empty()) {
     err << "vedoria-cli: give --lang or --script, not both\n";
     return kExitBadArgument;
@@ -218,8 +254,22 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
                                  dayMonths == "purnimanta",
                                  day.json,
                                  tradition == "vaishnava",
-                                 region};
+                                 region,
+                                 birthNakshatra,
+                                 birthRashi,
+                                 hora};
     return RunAlmanac(options, Today(), out, err);
+  }
+  if (muhurta->parsed()) {
+    muhurtaOptions.location = day.location;
+    muhurtaOptions.daylightSaving = day.daylightSaving;
+    muhurtaOptions.zoneName = zoneName;
+    muhurtaOptions.ini = day.ini;
+    muhurtaOptions.json = day.json;
+    muhurtaOptions.language = languageCode;
+    muhurtaOptions.latinDigits = latinDigits;
+    muhurtaOptions.goodChoghadiya = choghadiya.has_value();
+    return RunMuhurta(muhurtaOptions, out, err);
   }
   if (sheetCommand->parsed()) {
     sheet.location = day.location;

@@ -271,10 +271,27 @@ class Reckoning {
       }
     }
     reason.until = bhadra->end;
-    // Bhadra lasting past midnight: the fire in its last part; else after it.
-    reason.kind = LocalDaysAfter(bhadra->end, days_[day].date) > 0 ? ReasonKind::HolikaLastPart
-                                                                     : ReasonKind::HolikaAfterBhadra;
+    reason.kind = ReasonKind::HolikaAfterBhadra;
+    if (LocalDaysAfter(bhadra->end, days_[day].date) > 0) {  // bhadra lasts past midnight
+      // Then the fire is lit in bhadra's puchha, its tail, as the almanacs print it after Nirnaya
+      // Sindhu's rule for Holika (New Delhi, 2 March 2026: puchha 01:25-02:35 on the 3rd).
+      reason.kind = ReasonKind::HolikaLastPart;
+      if (const std::optional<Span> puchha = PuchhaOf(days_[day], *bhadra)) {
+        reason.kind = ReasonKind::HolikaInPuchha;
+        reason.window = *puchha;
+      }
+    }
     return {day, reason};
+  }
+
+  // The puchha of the day's bhadra that ends with `bhadra`.
+  static std::optional<Span> PuchhaOf(const AlmanacDay& day, const Span& bhadra) {
+    if (!day.periods) return std::nullopt;
+    constexpr double kSameInstant = 1.0 / 1440;  // days: the one karana's end, found twice
+    for (const Bhadra& b : day.periods->bhadra) {
+      if (std::abs(b.span.end.jdUt - bhadra.end.jdUt) < kSameInstant) return b.puchha;
+    }
+    return std::nullopt;
   }
 
   // Raksha Bandhan: the deciding time free of bhadra; where bhadra covers it on the first day,

@@ -141,6 +141,9 @@ std::string English(const FestivalReason& r, const Clocks& clock) {
     case ReasonKind::HolikaLastPart:
       return "Bhadra covers " + time + " and lasts past midnight, until " + clock.At(r.until) +
              ": the fire is lit in its last part";
+    case ReasonKind::HolikaInPuchha:
+      return "Bhadra covers " + time + " and lasts past midnight, until " + clock.At(r.until) +
+             ": the fire is lit in its puchha, " + clock.Over(r.window);
     case ReasonKind::HolikaAfterBhadra:
       return "Bhadra covers " + time + " until " + clock.At(r.until) + ": the fire is lit after it";
     case ReasonKind::RakshaNextDay:
@@ -214,6 +217,9 @@ std::string Marathi(const FestivalReason& r, const Clocks& clock) {
              " पर्यंत, आणि " + SubjectName(ReasonSubject::Tithi, r.other, mr) + " एका दिवसाहून अधिक";
     case ReasonKind::HolikaLastPart:
       return at + " भद्रा, ती मध्यरात्रीनंतर " + clock.At(r.until) + " पर्यंत: दहन भद्रेच्या शेवटच्या भागात";
+    case ReasonKind::HolikaInPuchha:
+      return at + " भद्रा, ती मध्यरात्रीनंतर " + clock.At(r.until) + " पर्यंत: दहन भद्रापुच्छात (" +
+             clock.Over(r.window) + ")";
     case ReasonKind::HolikaAfterBhadra: return at + " " + clock.At(r.until) + " पर्यंत भद्रा: दहन भद्रा संपल्यावर";
     case ReasonKind::RakshaNextDay:
       return "आदल्या दिवशी " + at + " भद्रा; " + what + " आज सूर्योदयानंतर तीन मुहूर्त, " + clock.At(r.until) + " पर्यंत";
@@ -287,6 +293,9 @@ std::string Hindi(const FestivalReason& r, const Clocks& clock) {
              " तक, और " + SubjectName(ReasonSubject::Tithi, r.other, hi) + " एक दिन से अधिक";
     case ReasonKind::HolikaLastPart:
       return at + " भद्रा, जो मध्यरात्रि के बाद " + clock.At(r.until) + " तक: दहन भद्रा के अंतिम भाग में";
+    case ReasonKind::HolikaInPuchha:
+      return at + " भद्रा, जो मध्यरात्रि के बाद " + clock.At(r.until) + " तक: दहन भद्रा पूंछ (" + clock.Over(r.window) +
+             ") में";
     case ReasonKind::HolikaAfterBhadra: return at + " " + clock.At(r.until) + " तक भद्रा: दहन भद्रा समाप्त होने के बाद";
     case ReasonKind::RakshaNextDay:
       return "पिछले दिन " + at + " भद्रा; " + what + " आज सूर्योदय के बाद तीन मुहूर्त, " + clock.At(r.until) + " तक";

@@ -35,6 +35,7 @@ enum class ReasonKind {
                         // praharas after sunrise, until `until`, and the next tithi (`other`) longer
                         // than a day
   HolikaLastPart,       // bhadra covers the time and lasts past midnight, until `until`
+  HolikaInPuchha,       // the same, the fire lit in bhadra's puchha (`window`)
   HolikaAfterBhadra,    // bhadra covers the time until `until`: the fire is lit after it
   RakshaNextDay,        // bhadra covered the time the day before; the tithi lasts three muhurtas
                         // after sunrise, until `until`

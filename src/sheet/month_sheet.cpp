@@ -26,6 +26,36 @@ constexpr SheetWord kSankranti{"संक्रांति", "संक्र�
 constexpr SheetWord kShaka{"शके", "शक संवत", "Śaka"};
 constexpr SheetWord kVikram{"विक्रम संवत", "विक्रम संवत", "Vikrama Saṃvat"};
 
+// "from 8 March", "८ मार्चपासून", "8 मार्च से": the day a zone's new offset starts.
+std::string FromDayText(const CivilDate& date, Language language) {
+  std::string day = std::to_string(date.day);
+  day += ' ';
+  day += GregorianMonthName(date.month, language);
+  if (language == Language::Marathi) return day + "पासून";
+  if (language == Language::Hindi) return day + " से";
+  return "from " + day;
+}
+
+// The zone as the header names it. A named zone with each offset its clocks keep in the month and
+// the day each new one starts, the day of a change being the day whose clocks change:
+// "America/New_York -05:00, from 8 March -04:00". A fixed zone by its offset.
+std::string ZoneText(const std::vector<AlmanacDay>& days, const Zone& zone, Language language) {
+  std::string text = zone.Name();
+  if (!zone.IsNamed()) return text;
+  const auto midnightOffset = [&](const CivilDate& date, int daysAfter) {
+    return zone.OffsetMinutesAt(zone.LocalMidnightUt(JulianDay(date, 12) + daysAfter));
+  };
+  int offset = midnightOffset(days.front().date, 0);
+  text += ' ' + OffsetText(offset);
+  for (const AlmanacDay& day : days) {
+    const int next = midnightOffset(day.date, 1);  // the offset the day ends in
+    if (next == offset) continue;
+    offset = next;
+    text += ", " + FromDayText(day.date, language) + ' ' + OffsetText(offset);
+  }
+  return text;
+}
+
 constexpr std::string_view kDash = " – ";
 constexpr std::string_view kDot = " · ";
 
@@ -176,7 +206,7 @@ MonthSheet MonthSheetOf(const std::vector<AlmanacDay>& days, const Zone& zone, L
   place += ' ';
   place += LocalDigits(CoordinateText(first.place.point.longitude, Word::East, Word::West, language), language, digits);
   place += kDot;
-  place += LocalDigits(zone.Name(), language, digits);
+  place += LocalDigits(ZoneText(days, zone, language), language, digits);
   return sheet;
 }
 

@@ -64,7 +64,7 @@ std::optional<Eclipse> AsSeen(Body body, const GeoPoint& place, const swiss::Lib
   if (!e.maximumVisible) {
     maximum = maximum - seen->beginUt < seen->endUt - maximum ? seen->beginUt : seen->endUt;
   }
-  const Ephemeris ephemeris = swiss::BodyAt(Body::Moon, swiss::Frame::Tropical, maximum).ephemeris;
+  const Ephemeris ephemeris = PositionsAt(maximum).ephemeris;
   return Eclipse{e.kind, seen->beginUt, maximum, seen->endUt, e.magnitude, ephemeris};
 }
 

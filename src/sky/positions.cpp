@@ -14,14 +14,26 @@ double Normalised(double degrees) {
   return d < 0 ? d + 360 : d;
 }
 
-Ephemeris Poorer(Ephemeris a, Ephemeris b) {
-  return a == Ephemeris::Analytical || b == Ephemeris::Analytical ? Ephemeris::Analytical : Ephemeris::Files;
-}
+bool MoonAnalytical(Ephemeris e) { return e == Ephemeris::AnalyticalMoon || e == Ephemeris::Analytical; }
+bool SunAnalytical(Ephemeris e) { return e == Ephemeris::AnalyticalSun || e == Ephemeris::Analytical; }
 
 }  // namespace
 
+Ephemeris Combined(Ephemeris a, Ephemeris b) {
+  const bool moon = MoonAnalytical(a) || MoonAnalytical(b), sun = SunAnalytical(a) || SunAnalytical(b);
+  if (moon && sun) return Ephemeris::Analytical;
+  if (moon) return Ephemeris::AnalyticalMoon;
+  return sun ? Ephemeris::AnalyticalSun : Ephemeris::Files;
+}
+
 std::string_view EphemerisName(Ephemeris ephemeris) {
-  return ephemeris == Ephemeris::Files ? "swiss ephemeris files" : "analytical";
+  switch (ephemeris) {
+    case Ephemeris::Files: return "swiss ephemeris files";
+    case Ephemeris::AnalyticalMoon: return "analytical for the moon";
+    case Ephemeris::AnalyticalSun: return "analytical for the sun";
+    case Ephemeris::Analytical: return "analytical";
+  }
+  return "analytical";
 }
 
 SkyPositions PositionsAt(double jdUt) {
@@ -38,7 +50,7 @@ SkyPositions PositionsAt(double jdUt) {
   p.moonDistanceKm = moon.distanceAu * kKmPerAu;
   p.sunSpeed = sun.longitudeSpeed;
   p.moonSpeed = moon.longitudeSpeed;
-  p.ephemeris = Poorer(sun.ephemeris, moon.ephemeris);
+  p.ephemeris = Combined(sun.ephemeris, moon.ephemeris);
   return p;
 }
 

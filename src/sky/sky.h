@@ -10,7 +10,8 @@
 // library keeps its state per thread. The ephemeris files are read from VEDORIA_EPHE_PATH when it is set,
 // else from /usr/share/libswe/ephe; where they are missing or do not cover an instant (they span
 // 1800-2399) the library's analytical theory answers, and the results say so. An instant beyond
-// what either can compute throws std::out_of_range with the library's message.
+// what either can compute (about the year 3000) throws std::out_of_range, with a message in this
+// program's words.
 
 #include <optional>
 #include <string_view>
@@ -18,11 +19,20 @@
 
 namespace vedoria {
 
-// Which ephemeris answered: the library's data files, or its built-in analytical theory where the
-// files are missing or do not cover the instant.
-enum class Ephemeris { Files, Analytical };
+// Which ephemeris answered, body by body: the library's data files, or its built-in analytical
+// theory where the files are missing, damaged or do not cover the instant. A damaged file is
+// said once on standard error, and the theory answers every position after it.
+enum class Ephemeris {
+  Files,           // every position from the files
+  AnalyticalMoon,  // the moon's from the theory (its file missing), the sun's from the files
+  AnalyticalSun,   // the sun's from the theory, the moon's from the files
+  Analytical,      // every position from the theory
+};
 
-// "swiss ephemeris files" or "analytical".
+// The ephemeris of a result built from positions of both: analytical for a body where either is.
+Ephemeris Combined(Ephemeris a, Ephemeris b);
+
+// "swiss ephemeris files", "analytical for the moon", "analytical for the sun" or "analytical".
 std::string_view EphemerisName(Ephemeris ephemeris);
 
 // A point on the earth: degrees north and east, metres above the sea.

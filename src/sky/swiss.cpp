@@ -4,15 +4,21 @@
 #include <swephexp.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace vedoria::swiss {
 namespace {
 
 constexpr const char* kDefaultEphemerisPath = "/usr/share/libswe/ephe";
+
+// The refusal of an instant that neither the files nor the analytical theory reach.
+constexpr const char* kBeyondTheEphemeris = "the ephemeris reaches about the year 3000";
 
 std::mutex libraryMutex;
 std::atomic<std::uint64_t> calls{0};
@@ -49,50 +55,90 @@ std::unique_lock<std::mutex> Library() {
   return lock;
 }
 
-Ephemeris AnsweredBy(int returnedFlags) {
-  return (returnedFlags & SEFLG_MOSEPH) != 0 ? Ephemeris::Analytical : Ephemeris::Files;
+// Which ephemeris answered a call for the body: the library marks a whole answer of its analytical
+// theory in the flags it returns, and says in its warning where it took the moon alone from the
+// theory (the moon's file missing beside the planets' one), which the flags do not show.
+Ephemeris AnsweredBy(Body body, int returnedFlags, const char* warning) {
+  const Ephemeris whole = body == Body::Sun ? Ephemeris::AnalyticalSun : Ephemeris::AnalyticalMoon;
+  if ((returnedFlags & SEFLG_MOSEPH) != 0) return whole;
+  const std::string_view said(warning);
+  if (said.find("Moshier eph. for moon") != std::string_view::npos) return Ephemeris::AnalyticalMoon;
+  if (said.find("Moshier") != std::string_view::npos) return whole;
+  return Ephemeris::Files;
 }
 
-[[noreturn]] void Fail(const char* what, const char* message) {
-  throw std::out_of_range(std::string(what) + ": " + message);
+// Set once a call with the files failed where the analytical theory answered: a file is damaged
+// (truncated, overwritten, empty), and from then on the theory answers every call at once.
+std::atomic<bool> filesDamaged{false};
+
+// Says once on standard error that the files are damaged, as the program's own message.
+void SayFilesDamaged() {
+  static std::once_flag said;
+  std::call_once(said, [] {
+    std::fprintf(stderr, "%s: an ephemeris file in %s is damaged; the sky is reckoned from the analytical theory\n",
+                 program_invocation_short_name, EphemerisPath().c_str());
+  });
 }
 
-int FlagsOf(Frame frame) {
-  const int base = SEFLG_SWIEPH | SEFLG_SPEED;
-  switch (frame) {
-    case Frame::Tropical: return base;
-    case Frame::MeanEquinox: return base | SEFLG_NONUT;
-    case Frame::Sidereal: return base | SEFLG_SIDEREAL;
-    case Frame::Equatorial: return SEFLG_SWIEPH | SEFLG_EQUATORIAL;
+// The library called with the files (unless they are known to be damaged), and again with the
+// analytical theory where they fail; `call(ephemerisFlag, error)` runs under the library's lock
+// and returns what the library does, below 0 when it fails. An instant beyond the theory's reach
+// too is refused in this program's words, not the library's, which name files the user never
+// installed.
+template <typename Call>
+int Called(Call call, char* warning) {
+  const bool files = !filesDamaged.load();
+  int result;
+  {
+    auto lock = Library();
+    ++calls;
+    result = call(files ? SEFLG_SWIEPH : SEFLG_MOSEPH, warning);
   }
-  return base;
+  if (result >= 0 || !files) {
+    if (result < 0) throw std::out_of_range(kBeyondTheEphemeris);
+    return result;
+  }
+  char again[AS_MAXCH] = "";
+  {
+    auto lock = Library();
+    ++calls;
+    result = call(SEFLG_MOSEPH, again);
+  }
+  if (result < 0) throw std::out_of_range(kBeyondTheEphemeris);
+  filesDamaged = true;
+  SayFilesDamaged();
+  return result;
+}
+
+// The flags of a frame, besides the ephemeris's own.
+int FlagsOf(Frame frame) {
+  switch (frame) {
+    case Frame::Tropical: return SEFLG_SPEED;
+    case Frame::MeanEquinox: return SEFLG_SPEED | SEFLG_NONUT;
+    case Frame::Sidereal: return SEFLG_SPEED | SEFLG_SIDEREAL;
+    case Frame::Equatorial: return SEFLG_EQUATORIAL;
+  }
+  return SEFLG_SPEED;
 }
 
 }  // namespace
 
 BodyState BodyAt(Body body, Frame frame, double jdUt) {
-  double x[6];
-  char error[AS_MAXCH] = "";
-  int flags;
-  {
-    auto lock = Library();
-    ++calls;
-    flags = swe_calc_ut(jdUt, body == Body::Sun ? SE_SUN : SE_MOON, FlagsOf(frame), x, error);
-  }
-  if (flags < 0) Fail("position", error);
-  return {x[0], x[1], x[2], x[3], x[4], x[5], AnsweredBy(flags)};
+  double x[6] = {};
+  char warning[AS_MAXCH] = "";
+  const int flags = Called(
+      [&](int ephemeris, char* error) {
+        return swe_calc_ut(jdUt, body == Body::Sun ? SE_SUN : SE_MOON, ephemeris | FlagsOf(frame), x, error);
+      },
+      warning);
+  return {x[0], x[1], x[2], x[3], x[4], x[5], AnsweredBy(body, flags, warning)};
 }
 
 double TrueAyanamsha(double jdUt) {
   double ayanamsha = 0;
-  char error[AS_MAXCH] = "";
-  int flags;
-  {
-    auto lock = Library();
-    ++calls;
-    flags = swe_get_ayanamsa_ex_ut(jdUt, SEFLG_SWIEPH, &ayanamsha, error);
-  }
-  if (flags < 0) Fail("ayanamsha", error);
+  char warning[AS_MAXCH] = "";
+  Called([&](int ephemeris, char* error) { return swe_get_ayanamsa_ex_ut(jdUt, ephemeris, &ayanamsha, error); },
+         warning);
   return ayanamsha;
 }
 
@@ -143,13 +189,12 @@ constexpr double kBeforeLunarMaximumDays = 0.5;
 LibraryEclipse NextLocalSolarEclipse(const GeoPoint& place, double fromUt) {
   EclipseResult r;
   LibraryPlace where(place);
-  char error[AS_MAXCH] = "";
-  {
-    auto lock = Library();
-    ++calls;
-    r.flags = swe_sol_eclipse_when_loc(fromUt, SEFLG_SWIEPH, where.values, r.times, r.attributes, 0, error);
-  }
-  if (r.flags < 0) Fail("solar eclipse", error);
+  char warning[AS_MAXCH] = "";
+  r.flags = Called(
+      [&](int ephemeris, char* error) {
+        return swe_sol_eclipse_when_loc(fromUt, ephemeris, where.values, r.times, r.attributes, 0, error);
+      },
+      warning);
   // tret: 0 the greatest phase seen (at sunrise or sunset where it is not visible), 1 the first
   // contact, 4 the last; attr 0: the fraction of the sun's diameter covered.
   return {SolarKind(r.flags), r.times[1], r.times[4], r.times[0], (r.flags & SE_ECL_MAX_VISIBLE) != 0,
@@ -159,18 +204,17 @@ LibraryEclipse NextLocalSolarEclipse(const GeoPoint& place, double fromUt) {
 LibraryEclipse NextLocalLunarEclipse(const GeoPoint& place, double fromUt) {
   EclipseResult local, global;
   LibraryPlace where(place);
-  char error[AS_MAXCH] = "";
-  {
-    auto lock = Library();
-    ++calls;
-    local.flags = swe_lun_eclipse_when_loc(fromUt, SEFLG_SWIEPH, where.values, local.times, local.attributes, 0, error);
-    if (local.flags >= 0) {
-      ++calls;
-      global.flags = swe_lun_eclipse_when(local.times[0] - kBeforeLunarMaximumDays, SEFLG_SWIEPH, 0, global.times, 0,
-                                          error);
-    }
-  }
-  if (local.flags < 0 || global.flags < 0) Fail("lunar eclipse", error);
+  char warning[AS_MAXCH] = "";
+  local.flags = Called(
+      [&](int ephemeris, char* error) {
+        return swe_lun_eclipse_when_loc(fromUt, ephemeris, where.values, local.times, local.attributes, 0, error);
+      },
+      warning);
+  global.flags = Called(
+      [&](int ephemeris, char* error) {
+        return swe_lun_eclipse_when(local.times[0] - kBeforeLunarMaximumDays, ephemeris, 0, global.times, 0, error);
+      },
+      warning);
   // tret: 0 the greatest phase, 2 and 3 the umbral contacts, 6 and 7 the penumbral ones;
   // attr 0 the umbral magnitude, 1 the penumbral one.
   const EclipseKind kind = LunarKind(global.flags);

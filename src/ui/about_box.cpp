@@ -27,6 +27,10 @@ QString NameAndVersion() {
   return QStringLiteral("%1 %2").arg(QString::fromLatin1(kProjectName), QString::fromLatin1(kVersion));
 }
 
+// The row of the gazetteer's credit under the help line: the buttons and the box's bottom stand this
+// much lower (layout units of 1/1440 inch).
+constexpr int kCreditRow = 240;
+
 class AboutBox : public QDialog {
  public:
   explicit AboutBox(QWidget* parent) : QDialog(parent) {
@@ -39,7 +43,7 @@ class AboutBox : public QDialog {
     // A fixed single border: no maximize, no minimize.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    const QRect frame = UnitsRect(4545, 2445, 4305, 2250);
+    const QRect frame = UnitsRect(4545, 2445, 4305, 2250 + kCreditRow);
     move(frame.topLeft());
     setFixedSize(frame.size());
 
@@ -74,7 +78,7 @@ class AboutBox : public QDialog {
       QString text;
       QRect rect;
     };
-    const std::array<Line, 6> lines{{
+    const std::array<Line, 7> lines{{
         {"Label1", QStringLiteral("Gregorian Calendar and "), UnitsRect(1920, 120, 2415, 255)},
         {"Label5", NameAndVersion(),
          UnitsRect(1920, 360, 2415, 255)},
@@ -84,6 +88,8 @@ class AboutBox : public QDialog {
          UnitsRect(1920, 960, 2295, 255)},
         {"Label4", QStringLiteral("see its LICENSE"), UnitsRect(2640, 1200, 1575, 255)},
         {"Label6", QStringLiteral("Help: Calendar.html"), UnitsRect(1920, 1440, 2415, 255)},
+        // The gazetteer's data asks to be credited where it is used (CC BY 4.0).
+        {"lblGazetteer", QStringLiteral("Cities: GeoNames.org, CC BY 4.0"), UnitsRect(1920, 1680, 2415, 255)},
     }};
     for (const Line& line : lines) {
       auto* label = new QLabel(line.text, this);
@@ -96,7 +102,7 @@ class AboutBox : public QDialog {
   void createButtons() {
     auto* help = new QPushButton(QStringLiteral("Help"), this);
     help->setObjectName(QStringLiteral("cmdHelp"));
-    help->setGeometry(UnitsRect(2280, 1800, 855, 375));
+    help->setGeometry(UnitsRect(2280, 1800 + kCreditRow, 855, 375));
     connect(help, &QPushButton::clicked, this, [this] {
       // A viewer that cannot be started leaves the About box open and says nothing of its own.
       if (OpenHelp()) close();
@@ -104,7 +110,7 @@ class AboutBox : public QDialog {
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setGeometry(UnitsRect(3360, 1800, 855, 375));
+    ok->setGeometry(UnitsRect(3360, 1800 + kCreditRow, 855, 375));
     ok->setToolTip(QStringLiteral("Leave the About box"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);

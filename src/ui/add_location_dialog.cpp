@@ -2,6 +2,8 @@
 #include "ui/add_location_dialog.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,6 +12,7 @@
 #include <array>
 #include <cstddef>
 
+#include "almanac/zone.h"
 #include "calendar/text.h"
 #include "location/location_file.h"
 #include "ui/geometry.h"
@@ -40,6 +43,29 @@ bool IsBlank(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
 }
 
+// The search row above the fields; everything else stands this far lower than in the original
+// layout, and the window is as much taller (layout units of 1/1440 inch).
+constexpr int kSearchRow = 600;
+QRect Below(int left, int top, int width, int height) { return UnitsRect(left, top + kSearchRow, width, height); }
+
+// The gazetteer is asked from this many letters on.
+constexpr int kSearchLetters = 2;
+constexpr std::size_t kMatchesShown = 12;
+
+// The Julian Day of this instant, universal time.
+double NowJdUt() {
+  constexpr double kUnixEpochJd = 2440587.5;  // 1970-01-01 0 h
+  return kUnixEpochJd + static_cast<double>(QDateTime::currentSecsSinceEpoch()) / 86400;
+}
+
+void SelectItem(QListWidget* list, const std::string& text) {
+  const QList<QListWidgetItem*> found = list->findItems(QString::fromStdString(text), Qt::MatchExactly);
+  list->clearSelection();
+  if (found.isEmpty()) return;  // left unselected: OK then names the list to pick
+  list->setCurrentItem(found.front());
+  list->scrollToItem(found.front(), QAbstractItemView::PositionAtTop);
+}
+
 QString SelectedText(const QListWidget* list) {
   const QList<QListWidgetItem*> selected = list->selectedItems();
   return selected.isEmpty() ? QString() : selected.front()->text();
@@ -59,22 +85,32 @@ AddLocationDialog::AddLocationDialog(std::filesystem::path locationFile, QWidget
     : QDialog(parent), locationFile_(std::move(locationFile)), lockWait_(lockWait) {
   setObjectName(QStringLiteral("frmAddLocation"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Adding New Locations to INI File"));
+  setWindowTitle(tr("Add a Location"));
   // A fixed single border with a close button only.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  const QRect frame = UnitsRect(6480, 2250, 5760, 3165);
+  const QRect frame = UnitsRect(6480, 2250, 5760, 3165 + kSearchRow);
   move(frame.topLeft());
   setFixedSize(frame.size());
 
+  createSearch();
   createTextBoxes();
   createLists();
+  createButtons();
+  lstMatches_->raise();  // the matches drop down over the fields below the search
+  txtSearch_->setFocus();
+}
 
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+void AddLocationDialog::createButtons() {
+  auto* ok = new QPushButton(tr("OK"), this);
   ok->setObjectName(QStringLiteral("cmdOK"));
-  ok->setGeometry(UnitsRect(4680, 960, 975, 495));
+  ok->setGeometry(Below(4680, 960, 975, 495));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &AddLocationDialog::onOK);
+  auto* cancel = new QPushButton(tr("Cancel"), this);
+  cancel->setObjectName(QStringLiteral("cmdCancel"));
+  cancel->setGeometry(Below(4680, 1560, 975, 495));
+  connect(cancel, &QPushButton::clicked, this, &AddLocationDialog::reject);
 }
 
 namespace {
@@ -92,6 +128,111 @@ void AddLabel(QWidget* parent, const char* name, const char* caption, QRect rect
 
 }  // namespace
 
+void AddLocationDialog::createSearch() {
+  auto* label = new QLabel(tr("Find a city:"), this);
+  label->setObjectName(QStringLiteral("lblSearch"));
+  label->setFont(SansFont(12, true));
+  label->setGeometry(UnitsRect(120, 120, 2055, 375));
+  txtSearch_ = new QLineEdit(this);
+  txtSearch_->setObjectName(QStringLiteral("txtSearch"));
+  txtSearch_->setFont(SansFont(12, true));
+  txtSearch_->setGeometry(UnitsRect(2280, 120, 3375, 375));
+  txtSearch_->setPlaceholderText(tr("the first letters of its name"));
+  txtSearch_->setClearButtonEnabled(true);
+  label->setBuddy(txtSearch_);
+  connect(txtSearch_, &QLineEdit::textEdited, this, &AddLocationDialog::onSearchEdited);
+  txtSearch_->installEventFilter(this);
+
+  lstMatches_ = new QListWidget(this);
+  lstMatches_->setObjectName(QStringLiteral("lstMatches"));
+  lstMatches_->setFont(SansFont(10, false));
+  lstMatches_->setGeometry(UnitsRect(120, 495, 5535, 2400));
+  lstMatches_->setSelectionMode(QAbstractItemView::SingleSelection);
+  lstMatches_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lstMatches_->setTextElideMode(Qt::ElideRight);
+  lstMatches_->hide();
+  connect(lstMatches_, &QListWidget::itemActivated, this, &AddLocationDialog::onMatchChosen);
+  connect(lstMatches_, &QListWidget::itemClicked, this, &AddLocationDialog::onMatchChosen);
+}
+
+void AddLocationDialog::onSearchEdited(const QString& text) {
+  lstMatches_->clear();
+  matches_.clear();
+  if (text.trimmed().size() >= kSearchLetters) matches_ = FindPlaces(text.toStdString(), kMatchesShown);
+  for (const GazetteerPlace& place : matches_) {
+    auto* item = new QListWidgetItem(QString::fromStdString(PlaceTitle(place)), lstMatches_);
+    item->setToolTip(tr("%1, population %2").arg(QString::fromStdString(place.zone)).arg(place.population));
+  }
+  lstMatches_->setVisible(!matches_.empty());
+  if (!matches_.empty()) lstMatches_->setCurrentRow(0);
+}
+
+void AddLocationDialog::onMatchChosen(QListWidgetItem* item) {
+  const int row = lstMatches_->row(item);
+  if (row < 0 || static_cast<std::size_t>(row) >= matches_.size()) return;
+  const GazetteerPlace place = matches_[static_cast<std::size_t>(row)];
+  lstMatches_->hide();
+  txtSearch_->setText(QString::fromStdString(PlaceTitle(place)));
+  fillFrom(place);
+}
+
+void AddLocationDialog::fillFrom(const GazetteerPlace& place) {
+  const std::optional<vedoria::Zone> zone = vedoria::Zone::Named(place.zone);
+  // A zone the system's database lacks: the coordinates are filled and the offset left to pick.
+  const NamedPlace named{place.name,     place.state,     place.country,
+                         place.countryCode, place.latitude, place.longitude,
+                         zone ? zone->StandardOffsetMinutes(NowJdUt()) : 0};
+  const LocationInput input = LocationInputOf(named);
+  filling_ = true;
+  txtCity_->setText(QString::fromStdString(input.city));
+  txtState_->setText(QString::fromStdString(input.state));
+  txtCountry_->setText(QString::fromStdString(input.country));
+  SelectItem(lstLatDegrees_, input.latDegrees);
+  SelectItem(lstLatMin_, input.latMinutes);
+  SelectItem(lstNS_, input.northSouth);
+  SelectItem(lstLongDegrees_, input.longDegrees);
+  SelectItem(lstLongMin_, input.longMinutes);
+  SelectItem(lstEW_, input.eastWest);
+  if (zone) {
+    SelectItem(lstHour_, input.zoneHours);
+    SelectItem(lstMinutes_, input.zoneMinutes);
+  } else {
+    lstHour_->clearSelection();
+    lstMinutes_->clearSelection();
+  }
+  filling_ = false;
+  zone_ = zone ? place.zone : std::string();
+}
+
+bool AddLocationDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != txtSearch_ || event->type() != QEvent::KeyPress || !lstMatches_->isVisible()) {
+    return QDialog::eventFilter(watched, event);
+  }
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  switch (key) {
+    case Qt::Key_Down:
+    case Qt::Key_Up: {
+      const int step = key == Qt::Key_Down ? 1 : -1;
+      lstMatches_->setCurrentRow(std::clamp(lstMatches_->currentRow() + step, 0, lstMatches_->count() - 1));
+      return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (QListWidgetItem* item = lstMatches_->currentItem()) onMatchChosen(item);
+      return true;
+    case Qt::Key_Escape:
+      lstMatches_->hide();
+      return true;
+    default:
+      return QDialog::eventFilter(watched, event);
+  }
+}
+
+// An offset picked by hand is a fixed zone of the user's choosing: the city's zone goes.
+void AddLocationDialog::onZoneListChanged() {
+  if (!filling_) zone_.clear();
+}
+
 void AddLocationDialog::createTextBoxes() {
   struct Row {
     const char* labelName;
@@ -102,12 +243,12 @@ void AddLocationDialog::createTextBoxes() {
     QRect rect;
   };
   const std::array<Row, 3> rows{{
-      {"lblCity", "City:", UnitsRect(1680, 120, 495, 375), "txtCity", &AddLocationDialog::txtCity_,
-       UnitsRect(2280, 120, 2175, 375)},
-      {"lblState", "State/Province:", UnitsRect(360, 600, 1815, 375), "txtState",
-       &AddLocationDialog::txtState_, UnitsRect(2280, 600, 2175, 375)},
-      {"lblCountry", "Country:", UnitsRect(1080, 1080, 1095, 375), "txtCountry",
-       &AddLocationDialog::txtCountry_, UnitsRect(2280, 1080, 2175, 375)},
+      {"lblCity", "City:", Below(1680, 120, 495, 375), "txtCity", &AddLocationDialog::txtCity_,
+       Below(2280, 120, 2175, 375)},
+      {"lblState", "State/Province:", Below(360, 600, 1815, 375), "txtState",
+       &AddLocationDialog::txtState_, Below(2280, 600, 2175, 375)},
+      {"lblCountry", "Country:", Below(1080, 1080, 1095, 375), "txtCountry",
+       &AddLocationDialog::txtCountry_, Below(2280, 1080, 2175, 375)},
   }};
   for (const Row& row : rows) {
     AddLabel(this, row.labelName, row.caption, row.label);
@@ -120,9 +261,9 @@ void AddLocationDialog::createTextBoxes() {
 }
 
 void AddLocationDialog::createLists() {
-  AddLabel(this, "lblLatitude", "Latitude:", UnitsRect(120, 1560, 1095, 375));
-  AddLabel(this, "lblLongitude", "Longitude:", UnitsRect(0, 2040, 1335, 375));
-  AddLabel(this, "lblTimeZone", "Time Zone:", UnitsRect(0, 2640, 1455, 375));
+  AddLabel(this, "lblLatitude", "Latitude:", Below(120, 1560, 1095, 375));
+  AddLabel(this, "lblLongitude", "Longitude:", Below(0, 2040, 1335, 375));
+  AddLabel(this, "lblTimeZone", "Time Zone:", Below(0, 2640, 1455, 375));
 
   const auto numbers = [](int first, int last) {
     QStringList items;
@@ -137,21 +278,21 @@ void AddLocationDialog::createLists() {
   };
   // In the order the lists are filled; no item is selected at start.
   const std::array<ListSpec, 8> lists{{
-      {"lstLatDegrees", &AddLocationDialog::lstLatDegrees_, UnitsRect(1320, 1560, 975, 360),
+      {"lstLatDegrees", &AddLocationDialog::lstLatDegrees_, Below(1320, 1560, 975, 360),
        numbers(0, 90)},
-      {"lstLatMin", &AddLocationDialog::lstLatMin_, UnitsRect(3600, 1560, 855, 360),
+      {"lstLatMin", &AddLocationDialog::lstLatMin_, Below(3600, 1560, 855, 360),
        numbers(0, 59)},
-      {"lstNS", &AddLocationDialog::lstNS_, UnitsRect(2520, 1560, 735, 360),
+      {"lstNS", &AddLocationDialog::lstNS_, Below(2520, 1560, 735, 360),
        {QStringLiteral("N"), QStringLiteral("S")}},
-      {"lstLongDegrees", &AddLocationDialog::lstLongDegrees_, UnitsRect(1320, 2040, 975, 360),
+      {"lstLongDegrees", &AddLocationDialog::lstLongDegrees_, Below(1320, 2040, 975, 360),
        numbers(0, 180)},
-      {"lstLongMin", &AddLocationDialog::lstLongMin_, UnitsRect(3600, 2040, 855, 360),
+      {"lstLongMin", &AddLocationDialog::lstLongMin_, Below(3600, 2040, 855, 360),
        numbers(0, 59)},
-      {"lstEW", &AddLocationDialog::lstEW_, UnitsRect(2520, 2040, 735, 360),
+      {"lstEW", &AddLocationDialog::lstEW_, Below(2520, 2040, 735, 360),
        {QStringLiteral("E"), QStringLiteral("W")}},
-      {"lstHour", &AddLocationDialog::lstHour_, UnitsRect(1320, 2640, 735, 360), numbers(-12, 14)},
+      {"lstHour", &AddLocationDialog::lstHour_, Below(1320, 2640, 735, 360), numbers(-12, 14)},
       // 45 serves Nepal (+05:45).
-      {"lstMinutes", &AddLocationDialog::lstMinutes_, UnitsRect(2280, 2640, 855, 360),
+      {"lstMinutes", &AddLocationDialog::lstMinutes_, Below(2280, 2640, 855, 360),
        {QStringLiteral("0"), QStringLiteral("30"), QStringLiteral("45")}},
   }};
   for (const ListSpec& entry : lists) {
@@ -168,6 +309,9 @@ void AddLocationDialog::createLists() {
     const QSize itemSize(entry.rect.width(), entry.rect.height() - 2 * list->frameWidth());
     for (int row = 0; row < list->count(); ++row) list->item(row)->setSizeHint(itemSize);
     this->*entry.list = list;
+  }
+  for (QListWidget* list : {lstHour_, lstMinutes_}) {
+    connect(list, &QListWidget::itemSelectionChanged, this, &AddLocationDialog::onZoneListChanged);
   }
 }
 
@@ -198,7 +342,7 @@ void AddLocationDialog::onOK() {
     ShowMessage(this, QString::fromStdString(*refusal));
     return;
   }
-  const AppendOutcome outcome = AppendLocation(locationFile_, *line, lockWait_);
+  const AppendOutcome outcome = AppendLocation(locationFile_, *line, zone_, lockWait_);
   switch (outcome.status) {
     case AppendStatus::Appended:
       close();

@@ -133,7 +133,7 @@ TEST(FestivalReasonTest, EachRuleSaysWhy) {
       {&kNewDelhi, {2024, 10, 20}, "karva-chauth", "Chaturthi prevails at moonrise 19:55"},
       {&kNewDelhi, {2024, 10, 31}, "narak-chaturdashi", "Chaturdashi covers arunodaya 04:57-06:33 on this day"},
       {&kNewDelhi, {2024, 3, 24}, "holika-dahan", "Bhadra covers pradosha until 23:14: the fire is lit after it"},
-      {&kNewDelhi, {2026, 3, 2}, "holika-dahan", "Bhadra covers pradosha and lasts past midnight, until 05:29 (+1): the fire is lit in its last part"},
+      {&kNewDelhi, {2026, 3, 2}, "holika-dahan", "Bhadra covers pradosha and lasts past midnight, until 05:29 (+1): the fire is lit in its puchha, 01:26 (+1)-02:35 (+1)"},
       {&kNewDelhi, {2023, 3, 7}, "holika-dahan", "Bhadra covers the pradosha of the day before; Purnima lasts three and a half praharas after sunrise"},
       {&kNewDelhi, {2024, 8, 19}, "raksha-bandhan", "Purnima free of bhadra covers aparahna 13:43-16:20 on this day"},
       {&kNewDelhi, {2023, 8, 30}, "raksha-bandhan", "Bhadra covers aparahna until 21:02 and Purnima lasts less than three muhurtas after the next sunrise: in pradosha after bhadra, from 21:02"},

@@ -1,10 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -110,16 +118,79 @@ TEST(PositionsTest, SameFromManyThreads) {
   for (int t = 0; t < kThreads; ++t) EXPECT_EQ(alone[t], together[t]) << t;
 }
 
-TEST(PositionsTest, AnalyticalWithoutTheFiles) {
-  // The configuration is read once per process, so the check runs in a fresh one.
+// Beyond the analytical theory's reach an instant is refused in the program's words, which name
+// no file of the library's.
+TEST(PositionsTest, BeyondTheEphemerisInTheProgramsWords) {
+  for (const double jd : {Ut(3100, 1, 1), Ut(5000, 6, 1), Ut(9999, 12, 31)}) {
+    try {
+      PositionsAt(jd);
+      ADD_FAILURE() << jd << " answered";
+    } catch (const std::out_of_range& beyond) {
+      EXPECT_STREQ(beyond.what(), "the ephemeris reaches about the year 3000") << jd;
+    }
+  }
+}
+
+// The ephemeris folder as a user may have it: each body says which ephemeris answered it, and a
+// damaged file falls back as a missing one does, said once on standard error.
+struct EphemerisFolder {
+  const char* name;
+  bool planets, moon;     // which of the two files of 1800-2399 are there
+  const char* damage;     // of the moon's file: "" intact, else truncated, random or empty
+  Ephemeris expected;
+};
+
+const EphemerisFolder kFolders[] = {
+    {"none", false, false, "", Ephemeris::Analytical},
+    {"planets alone", true, false, "", Ephemeris::AnalyticalMoon},
+    {"moon alone", false, true, "", Ephemeris::Analytical},
+    {"moon truncated", true, true, "truncated", Ephemeris::Analytical},
+    {"moon random", true, true, "random", Ephemeris::Analytical},
+    {"moon empty", true, true, "empty", Ephemeris::Analytical},
+};
+
+std::filesystem::path FolderOf(const EphemerisFolder& f) {
+  namespace fs = std::filesystem;
+  const fs::path installed = "/usr/share/libswe/ephe";
+  // Under the build's folder, by name alone: the death test's fresh process makes the same one.
+  const fs::path folder = fs::path(VEDORIA_BINARY_DIR) / "ephemeris-folders" / f.name;
+  fs::create_directories(folder);
+  if (f.planets) fs::copy_file(installed / "sepl_18.se1", folder / "sepl_18.se1", fs::copy_options::overwrite_existing);
+  if (f.moon) {
+    std::ifstream in(installed / "semo_18.se1", std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string_view damage = f.damage;
+    if (damage == "truncated") bytes.resize(bytes.size() / 3);
+    if (damage == "random") {
+      std::uint32_t x = 12345;
+      for (char& c : bytes) c = static_cast<char>((x = x * 1664525 + 1013904223) >> 24);
+    }
+    if (damage == "empty") bytes.clear();
+    std::ofstream(folder / "semo_18.se1", std::ios::binary) << bytes;
+  }
+  return folder;
+}
+
+TEST(PositionsTest, EphemerisOfEachBodyAsTheFolderHasIt) {
+  // The configuration is read once per process, so each folder is tried in a fresh one.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        setenv("VEDORIA_EPHE_PATH", "/nonexistent", 1);
-        const SkyPositions p = PositionsAt(Ut(2024, 1, 1));
-        std::exit(p.ephemeris == Ephemeris::Analytical ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(0), "");
+  for (const EphemerisFolder& f : kFolders) {
+    const std::filesystem::path folder = FolderOf(f);
+    const std::string said = *f.damage == '\0' ? std::string()
+                                               : "vedoria_sky_tests: an ephemeris file in " + folder.string() +
+                                                     " is damaged; the sky is reckoned from the analytical theory\n";
+    EXPECT_EXIT(
+        {
+          setenv("VEDORIA_EPHE_PATH", folder.c_str(), 1);
+          bool same = true;
+          for (int day = 0; day < 5; ++day) same = same && PositionsAt(Ut(2024, 1, 1 + day)).ephemeris == f.expected;
+          std::exit(same ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), ::testing::Eq(said))
+        << f.name;
+    std::filesystem::remove_all(folder);
+  }
+  EXPECT_EQ(EphemerisName(Ephemeris::AnalyticalMoon), "analytical for the moon");
 }
 
 }  // namespace

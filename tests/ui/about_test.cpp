@@ -118,6 +118,7 @@ TEST_F(AboutTest, NamesTheProgramItsVersionAndTheProject) {
   EXPECT_EQ(text("Label1"), "Gregorian Calendar and ");
   EXPECT_EQ(text("Label5"), std::string("Vedoria Calendar ") + kVersion);
   EXPECT_THAT(text("Label2"), HasSubstr(kProjectName));
+  EXPECT_EQ(text("lblGazetteer"), "Cities: GeoNames.org, CC BY 4.0");  // the data's licence asks for it
   EXPECT_TRUE(QSvgRenderer(QStringLiteral(":/about.svg")).isValid());
   EXPECT_FALSE(Box()->findChild<QLabel*>("Image1")->pixmap().isNull());
 }

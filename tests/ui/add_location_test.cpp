@@ -114,6 +114,18 @@ class AddLocationTest : public ::testing::Test {
     Pick("lstMinutes", entry.zoneMinutes);
   }
 
+  // Types into the search field as a user does, letter by letter.
+  void Search(const QString& text) const { QTest::keyClicks(Box("txtSearch"), text); }
+  QStringList Matches() const {
+    QStringList titles;
+    for (int row = 0; row < List("lstMatches")->count(); ++row) titles << List("lstMatches")->item(row)->text();
+    return titles;
+  }
+  QString Selected(const char* list) const {
+    const QList<QListWidgetItem*> selected = List(list)->selectedItems();
+    return selected.isEmpty() ? QString() : selected.front()->text();
+  }
+
   void PressOK() const {
     QTest::mouseClick(dialog_->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
   }
@@ -195,7 +207,9 @@ TEST_F(AddLocationTest, OpensEmptyWithTheListsFilled) {
   EXPECT_EQ(List("lstMinutes")->item(1)->text(), "30");
   EXPECT_EQ(List("lstHour")->item(12)->text(), "0");  // ascending, without gaps
   for (const char* box : {"txtCity", "txtState", "txtCountry"}) EXPECT_EQ(Box(box)->text(), "");
-  EXPECT_EQ(dialog_->windowTitle(), "Adding New Locations to INI File");
+  EXPECT_EQ(dialog_->windowTitle(), "Add a Location");
+  EXPECT_EQ(Box("txtSearch")->text(), "");
+  EXPECT_FALSE(List("lstMatches")->isVisible());
 }
 
 TEST_F(AddLocationTest, TypedLocationIsAppendedAndTheMainWindowCalledBack) {
@@ -522,6 +536,109 @@ TEST_F(AddLocationTest, MainWindowReturnsAnewListingTheFile) {
     delete windows.front();
   }
   EXPECT_THAT(messages_, IsEmpty());
+}
+
+TEST_F(AddLocationTest, SearchListsCitiesAfterTwoLettersMostPopulousFirst) {
+  Open();
+  Search("P");
+  EXPECT_FALSE(List("lstMatches")->isVisible());
+  Search("un");
+  ASSERT_TRUE(List("lstMatches")->isVisible());
+  const QStringList matches = Matches();
+  ASSERT_GE(matches.size(), 3);
+  EXPECT_EQ(matches[0], "Pune, Maharashtra, India");
+  EXPECT_EQ(matches[1], "Puning, Guangdong, China");
+  QTest::keyClick(Box("txtSearch"), Qt::Key_Backspace);
+  QTest::keyClick(Box("txtSearch"), Qt::Key_Backspace);
+  EXPECT_FALSE(List("lstMatches")->isVisible());  // one letter again
+  Search("zzqx");
+  EXPECT_FALSE(List("lstMatches")->isVisible());  // nothing of that name
+  EXPECT_TRUE(std::filesystem::exists(file_) == false);
+}
+
+// Choosing a city fills every field as the line needs it and keeps the city's zone, which OK
+// stores beside the line; Enter in the search field chooses and does not press OK.
+TEST_F(AddLocationTest, ChosenCityFillsTheFieldsAndIsStoredWithItsZone) {
+  const struct {
+    const char* typed;
+    int downs;  // Down presses before Enter
+    Entry filled;
+    const char* line;
+    const char* zone;
+  } cases[] = {
+      {"Pun", 0, {"Pune", "Maharashtra", "India", "18", "31", "N", "73", "51", "E", "5", "30"},
+       "Pune, Maharashtra, India       18 N 31  073 E 51  +05:30", "Asia/Kolkata"},
+      // The country's code where the whole name would not fit the description's 31 columns.
+      {"edison", 0, {"Edison", "New Jersey", "US", "40", "31", "N", "74", "25", "W", "-5", "0"},
+       "Edison, New Jersey, US         40 N 31  074 W 25  -05:00", "America/New_York"},
+      {"kathm", 0, {"Kathmandu", "Bagmati", "NP", "27", "42", "N", "85", "19", "E", "5", "45"},
+       "Kathmandu, Bagmati, NP         27 N 42  085 E 19  +05:45", "Asia/Kathmandu"},
+      {"new york", 0, {"New York", "New York", "US", "40", "43", "N", "74", "0", "W", "-5", "0"},
+       "New York, New York, US         40 N 43  074 W 00  -05:00", "America/New_York"},
+      // Down to the second match: York in England comes first.
+      {"york", 1, {"York", "Pennsylvania", "US", "39", "58", "N", "76", "44", "W", "-5", "0"},
+       "York, Pennsylvania, US         39 N 58  076 W 44  -05:00", "America/New_York"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    std::filesystem::remove(file_);
+    returns_ = 0;
+    Open();
+    Search(c.typed);
+    for (int i = 0; i < c.downs; ++i) QTest::keyClick(Box("txtSearch"), Qt::Key_Down);
+    QTest::keyClick(Box("txtSearch"), Qt::Key_Return);
+    ASSERT_FALSE(Ended());  // Enter chose the city; OK was not pressed
+    EXPECT_FALSE(List("lstMatches")->isVisible());
+    const Entry& f = c.filled;
+    EXPECT_EQ(Box("txtCity")->text(), f.city);
+    EXPECT_EQ(Box("txtState")->text(), f.state);
+    EXPECT_EQ(Box("txtCountry")->text(), f.country);
+    const std::pair<const char*, QString> picks[] = {
+        {"lstLatDegrees", f.latDegrees},   {"lstLatMin", f.latMinutes}, {"lstNS", f.northSouth},
+        {"lstLongDegrees", f.longDegrees}, {"lstLongMin", f.longMinutes}, {"lstEW", f.eastWest},
+        {"lstHour", f.zoneHours},          {"lstMinutes", f.zoneMinutes}};
+    for (const auto& [list, item] : picks) EXPECT_EQ(Selected(list), item) << list;
+    EXPECT_EQ(dialog_->Zone(), c.zone);
+    PressOK();
+    EXPECT_TRUE(Ended());
+    EXPECT_EQ(ReadBytes(file_), std::string("[LOCATION]\n0=\"") + c.line + "\"\n[ZONE]\n0=" + c.zone + "\n");
+  }
+  EXPECT_THAT(messages_, IsEmpty());
+}
+
+TEST_F(AddLocationTest, AClickOnAMatchChoosesIt) {
+  Open();
+  Search("Pun");
+  QListWidget* matches = List("lstMatches");
+  const QRect second = matches->visualItemRect(matches->item(1));
+  QTest::mouseClick(matches->viewport(), Qt::LeftButton, {}, second.center());
+  EXPECT_EQ(Box("txtCity")->text(), "Puning");
+  EXPECT_EQ(dialog_->Zone(), "Asia/Shanghai");
+}
+
+// An offset picked by hand after the search is the user's fixed zone: the city's zone is not
+// stored. Coordinates mended by hand keep it.
+TEST_F(AddLocationTest, ZonePickedByHandDropsTheCitysZone) {
+  Open();
+  Search("Pun");
+  QTest::keyClick(Box("txtSearch"), Qt::Key_Return);
+  Pick("lstLatMin", "32");
+  EXPECT_EQ(dialog_->Zone(), "Asia/Kolkata");
+  Pick("lstHour", "6");
+  EXPECT_EQ(dialog_->Zone(), "");
+  PressOK();
+  EXPECT_TRUE(Ended());
+  EXPECT_EQ(ReadBytes(file_), "[LOCATION]\n0=\"Pune, Maharashtra, India       18 N 32  073 E 51  +06:30\"\n");
+}
+
+TEST_F(AddLocationTest, CancelWritesNothingAndCallsTheMainWindowBack) {
+  Open();
+  Search("Pun");
+  QTest::keyClick(Box("txtSearch"), Qt::Key_Return);
+  QTest::mouseClick(dialog_->findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+  EXPECT_TRUE(Ended());
+  EXPECT_EQ(returns_, 1);
+  EXPECT_FALSE(std::filesystem::exists(file_));
 }
 
 }  // namespace
