@@ -535,6 +535,7 @@ FestivalOfDay FestivalOf(const Placement& placement, const std::vector<FestivalR
                          std::nullopt,
                          rule.hindi,
                          rule.aliases,
+                         rule.category,
                          ReasonText(reason, day, Language::Marathi),
                          ReasonText(reason, day, Language::Hindi)};
   if (placement.spanRow) {
@@ -558,13 +559,6 @@ FestivalOfDay FestivalOf(const Placement& placement, const std::vector<FestivalR
     festival.latin += " (" + std::string(name.latin) + ")";
   }
   return festival;
-}
-
-double DayNumber(const CivilDate& date) { return JulianDay(date, 12); }
-
-CivilDate DateOfDayNumber(double dayNumber) {
-  const CivilDateTime civil = CivilDateOfDayNumber(dayNumber);
-  return {civil.year, civil.month, civil.day};
 }
 
 }  // namespace

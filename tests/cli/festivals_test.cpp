@@ -51,11 +51,16 @@ TEST_F(FestivalsCliTest, AlmanacJsonHasTheFestivalsAndTheTradition) {
   ASSERT_EQ(run.code, 0) << run.err;
   const json day = json::parse(run.out);
   EXPECT_EQ(day["tradition"], "smarta");
-  ASSERT_EQ(day["festivals"].size(), 1u) << run.out;
+  // Ganesh Chaturthi, then the chaturthi of every month's row.
+  ASSERT_EQ(day["festivals"].size(), 2u) << run.out;
   const json& festival = day["festivals"][0];
   EXPECT_EQ(festival["key"], "ganesh-chaturthi");
   EXPECT_EQ(festival["devanagari"], "गणेश चतुर्थी");
+  EXPECT_EQ(festival["hindi"], "गणेश चतुर्थी");
   EXPECT_EQ(festival["latin"], "Ganesh Chaturthi");
+  EXPECT_EQ(festival["category"], "festival");
+  EXPECT_EQ(day["festivals"][1]["key"], "vinayaka-chaturthi");
+  EXPECT_EQ(day["festivals"][1]["category"], "monthly");
   // The reason in the language asked for (Marathi by default), with Latin digits, and in English.
   EXPECT_THAT(festival["reason"].get<std::string>(), testing::StartsWith("चतुर्थी मध्याह्नकाळी (11:"));
   EXPECT_THAT(festival["reason_en"].get<std::string>(), testing::StartsWith("Chaturthi covers madhyahna "));
@@ -106,13 +111,14 @@ TEST_F(FestivalsCliTest, LanguageAndDigitsOfTheReadableDay) {
     const bool devanagari = text.find("\xE0\xA4") != std::string::npos;
     if (std::string(language) == "en") {
       EXPECT_FALSE(devanagari) << text;
-      EXPECT_THAT(text, HasSubstr("Diwali (Lakshmi Puja) — Amavasya covers pradosha"));
+      EXPECT_THAT(text, HasSubstr("Diwali (Lakshmi Puja) ("));
+      EXPECT_THAT(text, HasSubstr(" — Amavasya covers pradosha"));
     } else {
       EXPECT_FALSE(latin) << text;
     }
   }
   EXPECT_THAT(Cli({"almanac", "--date", "2024-10-31", "--location", "delhi", "--lang", "hi"}).out,
-              HasSubstr("दीपावली (लक्ष्मी पूजन) — अमावस्या प्रदोष काल (१७:३७–२०:१२) में होने से आज: आज १५५ मिनट, अगले दिन ४१ मिनट"));
+              HasSubstr(" — अमावस्या प्रदोष काल (१७:३७–२०:१२) में होने से आज: आज १५५ मिनट, अगले दिन ४१ मिनट"));
   const CliRun json = Cli({"almanac", "--date", "2024-04-23", "--location", "delhi", "--json", "--lang", "hi"});
   ASSERT_EQ(json.code, 0) << json.err;
   EXPECT_THAT(json.out, HasSubstr("\"sunrise\":\"2024-04-23T05:47"));
@@ -169,7 +175,7 @@ TEST_F(FestivalsCliTest, RangeViewAlmanacHasTheFestivals) {
   std::getline(lines, second);
   EXPECT_THAT(header, testing::EndsWith(",festivals\r"));
   EXPECT_THAT(first, testing::EndsWith(",\r"));  // no festival on the 22nd
-  EXPECT_THAT(second, testing::EndsWith(",Hanuman Jayanti; Chaitra Purnima\r"));
+  EXPECT_THAT(second, testing::EndsWith(",Hanuman Jayanti; Chaitra Purnima; Chaitra Purnima Vrat\r"));
   const CliRun jsonl = Cli({"range", "--view", "almanac", "--from", "2024-04-23", "--to", "2024-04-23", "--location",
                             "delhi", "--format", "jsonl", "--tradition", "vaishnava"});
   ASSERT_EQ(jsonl.code, 0) << jsonl.err;
@@ -193,8 +199,8 @@ TEST_F(FestivalsCliTest, IcsHasEachFestivalAndEachNoteOnce) {
     const std::string kind = uid.substr(0, uid.rfind('-'));  // without the location's hash
     if (kind.find("tithi") == std::string::npos && kind.find("ingress") == std::string::npos) uids.push_back(kind);
   }
-  EXPECT_EQ(uids, (std::vector<std::string>{"20241017-note", "20241016-kojagiri-purnima", "20241017-purnima",
-                                            "20241017-sankranti"}));
+  EXPECT_EQ(uids, (std::vector<std::string>{"20241017-note", "20241016-kojagiri-purnima", "20241016-purnima-vrat",
+                                            "20241017-valmiki-jayanti", "20241017-purnima", "20241017-sankranti"}));
   EXPECT_THAT(ics, HasSubstr("SUMMARY:कोजागरी पौर्णिमा (Kojagiri Purnima)\r\n"
                              "DESCRIPTION:पौर्णिमा निशीथकाळी (23:55–00:45 (+1)) असल्याने आज\r\n"));
   // In Hindi and in English.
