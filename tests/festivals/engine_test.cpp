@@ -144,9 +144,13 @@ TEST(FestivalReasonTest, EachRuleSaysWhy) {
       {&kPune, {2024, 4, 9}, "gudi-padwa", "Pratipada prevails at sunrise 06:22 on this day; Shaka 1946 and Vikram Samvat 2081 begin"},
       {&kNewDelhi, {2024, 3, 25}, "rangwali-holi", "The day after Holika Dahan"},
       {&kPune, {2024, 3, 25}, "dhulivandan", "The day after Holika Dahan"},
-      {&kPune, {2024, 11, 1}, "lakshmi-puja", "as it covered the day before's: the second day"},
+      {&kPune, {2024, 11, 1}, "lakshmi-puja", "of pradosha 18:02-20:32, as on the day before: the second day"},
       {&kPune, {2025, 10, 21}, "lakshmi-puja", "lasts three and a half praharas after this sunrise, until 17:5"},
       {&kNewDelhi, {2025, 10, 20}, "lakshmi-puja", "Amavasya covers"},
+      {&kChennai, {2025, 1, 14}, "pongal", "Thai 1 of the Tamil calendar"},
+      {&kKolkata, {2025, 1, 14}, "makar-sankranti", "The last day of Poush of the Bengali calendar"},
+      {&kKochi, {2025, 9, 5}, "onam", "Shravana prevails at sunrise 06:1"},
+      {&kKochi, {2025, 9, 5}, "onam", "; Chingam 20 of the Malayalam calendar"},
       {&kNewDelhi, {2026, 5, 17}, "adhik-maas", "The first sunrise of Adhik Jyeshtha"},
   };
   for (const Case& c : kCases) {
