@@ -19,11 +19,6 @@ constexpr double kMinute = 1.0 / 1440;  // days
 // next one, never the same one again within the sky's tolerance.
 constexpr double kPastCrossing = kMinute;
 
-double Normalised(double degrees) {
-  const double d = std::fmod(degrees, 360.0);
-  return d < 0 ? d + 360 : d;
-}
-
 // The crossings of one steadily growing angle at whole multiples of its step, found once and kept
 // while the days move forward: entry i of the track runs from crossing i to crossing i + 1. Entries
 // may be read one by one or `group` at a time (a tithi is two karanas), so the crossings kept always
@@ -272,7 +267,7 @@ class Reckoner {
     day.sunset = Within(NextSet(Body::Sun, place_.point, fromUt), toUt);
     day.moonrise = Within(NextRise(Body::Moon, place_.point, fromUt), toUt);
     day.moonset = Within(NextSet(Body::Moon, place_.point, fromUt), toUt);
-    day.vara = WeekdayNumber(dayNumber - 0.5);
+    day.vara = WeekdayOfDayNumber(dayNumber);
 
     const double elongation = Normalised(atStart.moonTropical - atStart.sunTropical);
     day.karana = elongation_.Within(fromUt, toUt, elongation, zone_);
