@@ -552,13 +552,6 @@ FestivalOfDay FestivalOf(const Placement& placement, const std::vector<FestivalR
   return festival;
 }
 
-double DayNumber(const CivilDate& date) { return JulianDay(date, 12); }
-
-CivilDate DateOfDayNumber(double dayNumber) {
-  const CivilDateTime civil = CivilDateOfDayNumber(dayNumber);
-  return {civil.year, civil.month, civil.day};
-}
-
 }  // namespace
 
 std::string_view TraditionKey(Tradition tradition) { return NameOf(tradition).key; }

@@ -125,7 +125,7 @@ class IcsTest : public testing::Test {
 
   std::string Ics(const char* from, const char* to, const char* location = "pune", bool dst = false) const {
     std::ostringstream out, err;
-    EXPECT_EQ(RunIcs({from, to, location, dst, Ini(), false, {}}, kStamp, out, err), 0) << err.str();
+    EXPECT_EQ(RunIcs({from, to, {location, dst, std::nullopt, Ini()}, false}, kStamp, out, err), 0) << err.str();
     EXPECT_EQ(err.str(), "");
     return out.str();
   }
