@@ -526,8 +526,12 @@ class Reckoning {
         if (!atSunrise || AngaAt(between.tithi, SunriseOf(between).jdUt) != rule.tithi) continue;
         Placement again = before;
         again.day = before.day + 1;
-        again.reason = TithiWord(rule.tithi) + " prevails at this sunrise too, between " + rule.latin + " and " +
-                       rules_[after.row].latin + " of " + span.latin;
+        const Instant sunrise = SunriseOf(between);
+        again.reason = AboutTithi(rule.tithi);
+        again.reason.kind = ReasonKind::Covers;
+        again.reason.time = DecidingTime::Sunrise;
+        again.reason.window = {sunrise, sunrise};
+        again.reason.choice = ReasonChoice::Only;
         placements_.push_back(again);
       }
     }
