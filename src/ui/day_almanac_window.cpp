@@ -425,13 +425,12 @@ void DayAlmanacWindow::showTexts() {
                  LongDateText(day_.date));
   const bool amanta = months_ == MonthSystem::Amanta;
   monthLine_->setText(QString::fromStdString(QualifiedMonthName(amanta ? day_.amanta : day_.purnimanta, language_)) +
-                      QStringLiteral(" %1 (%2)  \u00B7  %3 %4  \u00B7  %5 %6  \u00B7  %7 %8")
+                      QStringLiteral(" %1 (%2)  \u00B7  %3 %4  \u00B7  %5 %6  \u00B7  %7")
                           .arg(FromUtf8(PakshaName(day_.paksha, language_)),
                                WordOf(amanta ? Word::Amanta : Word::Purnimanta, language_), WordOf(Word::Shaka, language_))
                           .arg(day_.shaka)
                           .arg(FromUtf8(SamvatsaraName(day_.samvatsara, language_)), WordOf(Word::Samvatsara, language_),
-                               WordOf(Word::Vikram, language_))
-                          .arg(day_.vikram));
+                               QString::fromStdString(VikramYearText(day_, language_))));
   for (const auto& [label, word] : captions_) label->setText(WordOf(word, language_) + QLatin1Char(':'));
   sunrise_->setText(OptionalTimeText(day_.sunrise, day_, language_));
   sunset_->setText(OptionalTimeText(day_.sunset, day_, language_));

@@ -69,6 +69,7 @@ AlmanacDay MadeUpDay() {
   day.purnimanta = {6, false, false, false};
   day.shaka = 1948;
   day.vikram = 2083;
+  day.vikramKartikadi = 2082;
   day.samvatsara = 40;
   DayPeriods periods;
   periods.rahuKalam = {At(0, 7, 52), At(0, 9, 24)};
@@ -101,6 +102,8 @@ AlmanacDay MadeUpDay() {
   fast.devanagari = "संकष्टी चतुर्थी";
   fast.latin = "Saṅkaṣṭī Caturthī";
   fast.reason = "the krishna chaturthi at moonrise";
+  fast.reasonMarathi = "कृष्ण चतुर्थी चंद्रोदयाला";
+  fast.reasonHindi = "कृष्ण चतुर्थी चंद्रोदय के समय";
   day.festivals = {fast};
   return day;
 }
@@ -225,7 +228,7 @@ TEST_F(DayAlmanacWindowTest, ShowsEveryValueOfTheDay) {
   EXPECT_EQ(Column("tblPeriods", 2).mid(0, 5), QStringList({"09:24", "12:28", "15:31", "12:52", "05:33 (+1)"}));
 
   EXPECT_EQ(Text("lblMonthLine"), Q(MonthName(5, latin)) + " " + Q(PakshaName(1, latin)) + " (amanta)  ·  Shaka 1948  ·  " +
-                                      Q(SamvatsaraName(40, latin)) + " Samvatsara  ·  Vikram 2083");
+                                      Q(SamvatsaraName(40, latin)) + " Samvatsara  ·  Vikram 2083 (Kartikadi 2082)");
   EXPECT_EQ(Text("lblSankranti"), Q(RashiName(6, latin)) + " 16:20");
   EXPECT_EQ(Text("lblFestivals"), "Saṅkaṣṭī Caturthī — the krishna chaturthi at moonrise");
   EXPECT_EQ(Text("lblEclipse"), "Partial lunar eclipse 20:10–21:50 (21:00, 0.284)");
@@ -281,7 +284,7 @@ TEST_F(DayAlmanacWindowTest, SwitchingScriptChangesEveryName) {
   EXPECT_TRUE(Child<QRadioButton>("optDevanagari")->isChecked());
   const QStringList devanagari = NameTexts();
   EXPECT_EQ(Cell("tblAngas", 1, 1), Q(PakshaName(1, Language::Marathi)) + " " + Q(TithiName(19, Language::Marathi)));
-  EXPECT_EQ(Text("lblFestivals"), QString::fromUtf8("संकष्टी चतुर्थी — the krishna chaturthi at moonrise"));
+  EXPECT_EQ(Text("lblFestivals"), QString::fromUtf8("संकष्टी चतुर्थी — कृष्ण चतुर्थी चंद्रोदयाला"));
 
   Choose("optLatin");
   EXPECT_EQ(window_->language(), Language::English);
