@@ -20,7 +20,7 @@ std::optional<int> BirthNumber(const std::optional<std::string>& text, std::stri
   if (!text) return 0;
   const std::optional<int> number = NumberNamed(name, 1, last, *text);
   if (!number) {
-    err << "vedoria-cli: " << option << " \"" << *text << "\" names no " << what << ": give 1.." << last
+    err << "vedoria-cli: " << option << " \"" << ShownValue(*text) << "\" names no " << what << ": give 1.." << last
         << " or a name such as \"" << AsciiName(name(1, Language::English)) << "\"\n";
   }
   return number;

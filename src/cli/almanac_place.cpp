@@ -38,12 +38,12 @@ std::optional<Zone> SelectedZone(const std::optional<std::string>& zoneName, dou
                                  std::ostream& err) {
   if (!zoneName) return Zone::Fixed(zoneHours, daylightSaving);
   if (daylightSaving) {
-    err << "vedoria-cli: --dst does not go with --tz: the zone " << *zoneName << " knows its own daylight saving\n";
+    err << "vedoria-cli: --dst does not go with --tz: the zone " << ShownValue(*zoneName) << " knows its own daylight saving\n";
     return std::nullopt;
   }
   std::optional<Zone> zone = Zone::Named(*zoneName);
   if (!zone) {
-    err << "vedoria-cli: --tz \"" << *zoneName
+    err << "vedoria-cli: --tz \"" << ShownValue(*zoneName)
         << "\" is no zone of the system's time-zone database (/usr/share/zoneinfo); names are written "
            "as there, e.g. America/New_York or Asia/Kolkata\n";
   }

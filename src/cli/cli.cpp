@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -163,8 +164,18 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
   muhurta->fallthrough();  // --location, --dst, --tz, --lang, --digits, --ini and --json may stand after the subcommand
   SheetOptions sheet;
   CLI::App* sheetCommand = app.add_subcommand("sheet", "the month sheets of a year (twelve pages) or of one month as a PDF");
-  sheetCommand->add_option("--year", sheet.year, "the year, YYYY")->required();
+  // A year or month is written in decimal digits alone: the number parser would also take " 2024"
+  // or the hexadecimal 0x7e8.
+  const CLI::Validator decimal(
+      [](const std::string& text) {
+        return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })
+                   ? std::string()
+                   : "must be written in decimal digits, not \"" + ShownValue(text) + "\"";
+      },
+      "");
+  sheetCommand->add_option("--year", sheet.year, "the year, YYYY")->required()->check(decimal);
   sheetCommand->add_option("--month", sheet.month, "one month, 1..12 (default: the whole year)")
+      ->check(decimal)
       ->check(CLI::Range(1, 12));
   CLI::Option* sheetScriptOption = sheetCommand->add_option("--script", sheetScript, "the panchang texts in devanagari (--lang mr) or latin (--lang en) script")
       ->check(CLI::IsMember({"devanagari", "latin"}));
@@ -189,7 +200,8 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
   } catch (const CLI::Success& e) {
     return app.exit(e, out, err);
   } catch (const CLI::ParseError& e) {
-    err << "vedoria-cli: " << e.what() << " (see vedoria-cli --help)\n";
+    // The parser's message quotes what was typed: kept to one line of a readable length.
+    err << "vedoria-cli: " << ShownValue(e.what(), 4 * kShownCharacters) << " (see vedoria-cli --help)\n";
     return kExitBadArgument;
   }
 
@@ -204,6 +216,11 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
       err << "vedoria-cli: " << name << " is for the festivals: almanac, range --view almanac, ics and sheet\n";
       return kExitBadArgument;
     }
+  }
+  if (day.json && (range->parsed() || ics->parsed() || sheetCommand->parsed() || batch->parsed())) {
+    err << "vedoria-cli: --json is for the day, almanac, muhurta and places (range writes JSON Lines with --format "
+           "jsonl)\n";
+    return kExitBadArgument;
   }
   if ((script->count() > 0 || months->count() > 0) && !almanacView) {
     err << "vedoria-cli: --script and --months are for range --view almanac\n";

@@ -28,6 +28,12 @@ inline constexpr int kExitAnswered = 0;
 inline constexpr int kExitRefused = 1;      // a date the calendar does not have, or a failed write
 inline constexpr int kExitBadArgument = 2;  // a text of the wrong form, or a location file that cannot be used
 
+// A value the user gave, as a refusal shows it: on one line, each control character and each byte
+// that is not UTF-8 written as an escape (\n, \t, \x1B), and cut after kShownCharacters characters
+// with "…" after it, so that a refusal stays one readable line whatever was typed.
+inline constexpr std::size_t kShownCharacters = 60;
+std::string ShownValue(std::string_view text, std::size_t characters = kShownCharacters);
+
 // "YYYY-MM-DD" with a month 01..12 and a day 01..31; nothing for any other text.
 std::optional<CivilDate> ParseIsoDate(std::string_view text);
 
