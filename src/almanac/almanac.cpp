@@ -24,9 +24,6 @@ double Normalised(double degrees) {
   return d < 0 ? d + 360 : d;
 }
 
-// The Julian Day number of a date's noon: the `dayNumber` of Zone::LocalMidnightUt.
-double DayNumber(const CivilDate& date) { return JulianDay(date, 12); }
-
 // The crossings of one steadily growing angle at whole multiples of its step, found once and kept
 // while the days move forward: entry i of the track runs from crossing i to crossing i + 1. Entries
 // may be read one by one or `group` at a time (a tithi is two karanas), so the crossings kept always
@@ -456,8 +453,7 @@ void ForEachAlmanacDay(const CivilDate& from, const CivilDate& to, const Almanac
   Reckoner reckoner(place, zone);
   const double last = DayNumber(to);
   for (double dayNumber = DayNumber(from); dayNumber <= last; dayNumber += 1) {
-    const CivilDateTime civil = CivilDateOfDayNumber(dayNumber);
-    visit(reckoner.Day({civil.year, civil.month, civil.day}));
+    visit(reckoner.Day(DateOfDayNumber(dayNumber)));
   }
 }
 

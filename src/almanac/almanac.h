@@ -126,6 +126,15 @@ struct DayEclipse {
   double magnitude = 0;  // the sun's diameter covered; the moon's umbral (penumbral) magnitude
 };
 
+// What kind of observance a festival row is, for views that list some kinds only.
+enum class FestivalCategory {
+  Festival,   // a feast or observance of the year: Diwali, Holi, Ganesh Chaturthi, a shraddha day
+  Vrata,      // a fast or vow of the year: Karva Chauth, Hariyali Teej, the ekadashis
+  Jayanti,    // the birthday of a deity or a saint
+  Sankranti,  // the sun entering a rashi
+  Monthly,    // a vrata of every month: Sankashti, Pradosha, Masik Shivaratri, purnima, amavasya
+};
+
 // The festival of several days that a festival day belongs to, and which of its days it is.
 struct FestivalSpanDay {
   std::string key;         // plain ASCII, e.g. "navaratri"
@@ -150,6 +159,7 @@ struct FestivalOfDay {
   std::optional<FestivalSpanDay> span;  // the festival of several days this is a day of
   std::string hindi;       // the name in Hindi
   std::vector<std::string> aliases;  // other names people know it by, in any of the languages
+  FestivalCategory category = FestivalCategory::Festival;
 
   const std::string& name(Language language) const {
     return language == Language::Marathi ? devanagari : language == Language::Hindi ? hindi : latin;

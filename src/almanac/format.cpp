@@ -27,10 +27,7 @@ LocalSecond LocalSecondOf(const Instant& instant) {
   return {static_cast<double>(day), seconds - day * kSecondsPerDay};
 }
 
-std::string DateOfDayNumber(double dayNumber) {
-  const CivilDateTime civil = CivilDateOfDayNumber(dayNumber);
-  return IsoDateText({civil.year, civil.month, civil.day});
-}
+std::string IsoDateOfDayNumber(double dayNumber) { return IsoDateText(DateOfDayNumber(dayNumber)); }
 
 // ---- The readable day ----
 
@@ -314,7 +311,7 @@ int LocalDaysAfter(const Instant& instant, const CivilDate& date) {
 
 std::string IsoInstantText(const Instant& instant) {
   const LocalSecond local = LocalSecondOf(instant);
-  return DateOfDayNumber(local.dayNumber) + "T" + ZeroPadded(local.secondOfDay / 3600, 2) + ":" +
+  return IsoDateOfDayNumber(local.dayNumber) + "T" + ZeroPadded(local.secondOfDay / 3600, 2) + ":" +
          ZeroPadded(local.secondOfDay / 60 % 60, 2) + ":" + ZeroPadded(local.secondOfDay % 60, 2) +
          OffsetText(instant.offsetMinutes);
 }
@@ -359,7 +356,7 @@ std::string DayEclipseText(const DayEclipse& eclipse, const AlmanacDay& day, Lan
 
 std::string ReadableDay(const AlmanacDay& day, Language language, MonthSystem months, bool withHora, Digits digits) {
   // The place line keeps the place's own name as stored; every other number is in the language's digits.
-  const std::string head = LocalDigits(DateOfDayNumber(JulianDay(day.date, 12)), language, digits) + " " +
+  const std::string head = LocalDigits(IsoDateOfDayNumber(DayNumber(day.date)), language, digits) + " " +
                            std::string(VaraName(day.vara, language)) + "\n" + PlaceLineText(day, language, digits) +
                            "\n";
   std::string text;
@@ -504,7 +501,7 @@ void SolarJson(JsonWriter& json, const AlmanacDay& day) {
 void AppendDayJson(std::string& out, const AlmanacDay& day) {
   JsonWriter json(out);
   json.Open('{');
-  json.Key("date").String(DateOfDayNumber(JulianDay(day.date, 12)));
+  json.Key("date").String(IsoDateOfDayNumber(DayNumber(day.date)));
   json.Key("place").Open('{');
   json.Key("name").String(day.place.name);
   json.Key("latitude").Number(day.place.point.latitude);
@@ -560,6 +557,7 @@ void AppendDayJson(std::string& out, const AlmanacDay& day) {
     for (const std::string& alias : festival.aliases) json.String(alias);
     json.Close(']');
     json.Key("reason").String(festival.reason);
+    json.Key("category").String(FestivalCategoryKey(festival.category));
     if (festival.parana) json.Key("parana"), SpanJson(json, *festival.parana);
     if (festival.span) {
       json.Key("span").Open('{');
@@ -596,7 +594,7 @@ std::string DayJson(const AlmanacDay& day) {
 }
 
 std::string GoodTimeText(const GoodTime& window, Language language, Digits digits) {
-  return LocalDigits(DateOfDayNumber(JulianDay(window.date, 12)) + " " + std::string(VaraName(window.vara, language)) +
+  return LocalDigits(IsoDateOfDayNumber(DayNumber(window.date)) + " " + std::string(VaraName(window.vara, language)) +
                          " " + DateTimeText(window.span.start, window.date) + "–" +
                          DateTimeText(window.span.end, window.date) + " · " +
                          std::string(PakshaName(window.tithi > 15 ? 1 : 0, language)) + " " +
@@ -612,7 +610,7 @@ std::string GoodTimesJson(const std::vector<GoodTime>& windows) {
   json.Open('[');
   for (const GoodTime& w : windows) {
     json.Open('{');
-    json.Key("date").String(DateOfDayNumber(JulianDay(w.date, 12)));
+    json.Key("date").String(IsoDateOfDayNumber(DayNumber(w.date)));
     SpanMembers(json, w.span);
     json.Key("tithi").Open('{');
     NameMembers(json, w.tithi, TithiName);

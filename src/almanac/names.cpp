@@ -299,6 +299,22 @@ std::string_view SamvatsaraName(int samvatsara, Language language) { return Name
 std::string_view GregorianMonthName(int month, Language language) { return NameAt(kGregorianMonth, month - 1, language); }
 std::string_view PeriodName(Period period, Language language) { return NameAt(kPeriod, static_cast<int>(period), language); }
 std::string_view WordText(Word word, Language language) { return NameAt(kWord, static_cast<int>(word), language); }
+namespace {
+constexpr std::array<std::string_view, 5> kFestivalCategoryKeys = {"festival", "vrata", "jayanti", "sankranti", "monthly"};
+static_assert(kFestivalCategoryKeys.size() == static_cast<std::size_t>(FestivalCategory::Monthly) + 1);
+}  // namespace
+
+std::string_view FestivalCategoryKey(FestivalCategory category) {
+  return kFestivalCategoryKeys[static_cast<std::size_t>(category)];
+}
+
+std::optional<FestivalCategory> FestivalCategoryOfKey(std::string_view key) {
+  for (std::size_t i = 0; i < kFestivalCategoryKeys.size(); ++i) {
+    if (kFestivalCategoryKeys[i] == key) return static_cast<FestivalCategory>(i);
+  }
+  return std::nullopt;
+}
+
 std::string_view EclipseKindName(EclipseKind kind, Language language) {
   return NameAt(kEclipse, static_cast<int>(kind), language);
 }

@@ -54,6 +54,10 @@ std::string_view QualityName(Quality quality, Language language);     // good, n
 std::string_view BhadraResidenceName(BhadraResidence residence, Language language);
 std::string_view TaraName(int tara, Language language);               // 1 Janma .. 9 Parama mitra
 
+// "festival", "vrata", "jayanti", "sankranti", "monthly": the JSON's and the rules' words.
+std::string_view FestivalCategoryKey(FestivalCategory category);
+std::optional<FestivalCategory> FestivalCategoryOfKey(std::string_view key);
+
 // The number (first..last) that a text names in one of the tables above: the number itself, the
 // English (IAST) name or its plain-ASCII form in any case ("rohini", "Rohiṇī", "4"), or the
 // Marathi or Hindi name; nothing where it names none.
@@ -61,6 +65,10 @@ std::optional<int> NumberNamed(std::string_view (*name)(int, Language), int firs
 
 // "खग्रास सूर्यग्रहण", "Total solar eclipse".
 std::string_view EclipseKindName(EclipseKind kind, Language language);
+
+// "festival", "vrata", "jayanti", "sankranti", "monthly": the JSON's and the rules' words.
+std::string_view FestivalCategoryKey(FestivalCategory category);
+std::optional<FestivalCategory> FestivalCategoryOfKey(std::string_view key);
 
 // The plain-ASCII form of a Latin (IAST) name, for keys and file names: "Śukla" -> "Shukla",
 // "Caturthī" -> "Chaturthi", "Kṛṣṇa" -> "Krishna".

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <vector>
 
+#include "calendar/text.h"
 #include "cli/day.h"
 #include "cli/gazetteer_line.h"
 #include "location/location_file.h"

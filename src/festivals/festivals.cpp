@@ -507,7 +507,7 @@ class Reckoning {
 FestivalOfDay FestivalOf(const Placement& placement, const std::vector<FestivalRule>& rules, const AlmanacDay& day) {
   const FestivalRule& rule = rules[placement.row];
   FestivalOfDay festival{rule.key, rule.devanagari, rule.latin, placement.reason, placement.parana, std::nullopt,
-                         rule.hindi, rule.aliases};
+                         rule.hindi, rule.aliases, rule.category};
   if (placement.spanRow) {
     const FestivalRule& span = rules[*placement.spanRow];
     festival.span = FestivalSpanDay{span.key, span.devanagari, span.latin, placement.spanDay,
@@ -530,13 +530,6 @@ FestivalOfDay FestivalOf(const Placement& placement, const std::vector<FestivalR
     festival.latin += " (" + std::string(name.latin) + ")";
   }
   return festival;
-}
-
-double DayNumber(const CivilDate& date) { return JulianDay(date, 12); }
-
-CivilDate DateOfDayNumber(double dayNumber) {
-  const CivilDateTime civil = CivilDateOfDayNumber(dayNumber);
-  return {civil.year, civil.month, civil.day};
 }
 
 }  // namespace

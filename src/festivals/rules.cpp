@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "almanac/names.h"
 #include "calendar/text.h"
 #include "festivals/shipped_rules.h"
 
@@ -142,8 +143,9 @@ class RowReader {
   RowReader(int line, const std::vector<FestivalRule>& earlier) : line_(line), earlier_(earlier) {}
 
   FestivalRule Read(const std::vector<std::string_view>& fields) {
-    if (fields.size() != 8 && fields.size() != 9) {
-      Fail("a row has 8 or 9 fields separated by \"|\", this one " + std::to_string(fields.size()));
+    // key | devanagari | latin | when | time | tie | rule | regions | category [| note]
+    if (fields.size() != 9 && fields.size() != 10) {
+      Fail("a row has 9 or 10 fields separated by \"|\", this one " + std::to_string(fields.size()));
     }
     FestivalRule rule;
     rule.line = line_;
@@ -152,7 +154,7 @@ class RowReader {
     rule.devanagari = fields[1];
     rule.latin = fields[2];
     if (rule.devanagari.empty() || rule.latin.empty()) Fail("the row \"" + rule.key + "\" lacks a name");
-    if (fields.size() == 9) rule.note = fields[8];
+    if (fields.size() == 10) rule.note = fields[9];
     for (const std::string* text : {&rule.devanagari, &rule.latin, &rule.note}) {
       if (const auto bad = BadPlaceholder(*text)) {
         Fail("unknown placeholder \"" + *bad + "\" (" + Listed(kPlaceholders) + ")");
@@ -164,6 +166,9 @@ class RowReader {
     ReadWhen(rule, Words(fields[3]));
     ReadTime(rule, fields[4], fields[5]);
     rule.regions = Regions(fields[7]);
+    const std::optional<FestivalCategory> category = FestivalCategoryOfKey(fields[8]);
+    if (!category) Fail("unknown category \"" + std::string(fields[8]) + "\" (festival, vrata, jayanti, sankranti, monthly)");
+    rule.category = *category;
     const bool hasMonth = rule.tithi > 0 || rule.kind == RuleKind::Nakshatra || rule.kind == RuleKind::AdhikStart ||
                           rule.kind == RuleKind::AdhikEnd;
     if (!hasMonth && (rule.devanagari + rule.latin).find("{month}") != std::string::npos) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "almanac/almanac.h"
 #include "festivals/region.h"
 
 namespace vedoria {
@@ -83,6 +84,7 @@ struct FestivalRule {
   DecidingTime time = DecidingTime::Sunrise;
   TieRule tie = TieRule::More;
   RegionSet regions = kAllRegions;  // where the row's festival is kept
+  FestivalCategory category = FestivalCategory::Festival;
   int line = 0;  // the row's line in its text, for messages
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheet/month_sheet.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -148,7 +149,12 @@ SquareTexts SquareTextsOf(const AlmanacDay& day, Language language, Digits digit
         AngaText(NakshatraName(day.nakshatra.front().index, language), day.nakshatra.front(), day, language), language,
         digits);
   }
+  // The monthly vratas stand in the square only where no festival of the year needs its room.
+  const bool yearly = std::ranges::any_of(day.festivals, [](const FestivalOfDay& festival) {
+    return festival.category != FestivalCategory::Monthly;
+  });
   for (const FestivalOfDay& festival : day.festivals) {
+    if (yearly && festival.category == FestivalCategory::Monthly) continue;
     if (!square.festival.empty()) square.festival += ", ";
     square.festival += festival.name(language);
   }

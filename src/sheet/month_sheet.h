@@ -26,7 +26,8 @@ struct SquareTexts {
   // the day (a kshaya tithi); a tithi still in force at the next sunrise reads "पंचमी अहोरात्र".
   std::vector<std::string> tithis;
   std::string nakshatra;       // the nakshatra at sunrise with its end time, the same way
-  std::string festival;        // the festivals of the day, joined by ", "; empty on most days
+  std::string festival;        // the festivals of the day, joined by ", ", the monthly vratas only
+                               // where no other festival is; empty on most days
   std::string sankranti;       // "मकर संक्रांति 14:32" when the sun enters a rashi within the day
   MoonPhase phase = MoonPhase::None;
 };

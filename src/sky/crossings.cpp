@@ -5,7 +5,8 @@
 // 11.7 to 15.4, the yoga sum by 12.7 to 16.4, the sun by 0.95 to 1.02), so each mark is crossed
 // once per turn and Newton's method on the angle, with the speed the library returns beside it,
 // converges from any prediction a fraction of a turn away. The search predicts the crossing from
-// the speed at a known instant and then takes Newton steps. It stops after a step shorter than
+// the speed at a known instant and then takes Newton steps, on the fits of the sun and the moon
+// over each day (fits.h), which cost the library nothing once the day is sampled. It stops after a step shorter than
 // kLastStepDays: the error left after a Newton step of length d is about d * d * |a / 2v| (a the
 // angle's acceleration, v its speed), at most 0.05 d * d a day for the moon, so a last step under
 // 0.0002 day leaves less than a millisecond. A crossing costs two evaluations on most days.
@@ -13,8 +14,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sky/fits.h"
 #include "sky/sky.h"
-#include "sky/swiss.h"
 
 namespace vedoria {
 namespace {
@@ -35,27 +36,32 @@ struct AngleSample {
   double speed;    // degrees a day, always positive
 };
 
+// From the fits of the sun and the moon, of the mean equinox of date: the rate is the
+// polynomials' own. The nutation cancels in the elongation; the sidereal angles are the
+// longitudes less the ayanamsha without nutation.
 AngleSample SampleOf(SkyAngle angle, double jdUt) {
-  using swiss::BodyAt;
-  using swiss::Frame;
   switch (angle) {
     case SkyAngle::Elongation: {
-      const auto sun = BodyAt(Body::Sun, Frame::MeanEquinox, jdUt);
-      const auto moon = BodyAt(Body::Moon, Frame::MeanEquinox, jdUt);
+      const fits::FittedBody sun = fits::BodyAt(Body::Sun, jdUt);
+      const fits::FittedBody moon = fits::BodyAt(Body::Moon, jdUt);
       return {Normalised(moon.longitude - sun.longitude), moon.longitudeSpeed - sun.longitudeSpeed};
     }
     case SkyAngle::MoonSidereal: {
-      const auto moon = BodyAt(Body::Moon, Frame::Sidereal, jdUt);
-      return {moon.longitude, moon.longitudeSpeed};
+      const fits::FittedBody moon = fits::BodyAt(Body::Moon, jdUt);
+      const fits::FittedAngle ayanamsha = fits::MeanAyanamshaAt(jdUt);
+      return {Normalised(moon.longitude - ayanamsha.degrees), moon.longitudeSpeed - ayanamsha.speed};
     }
     case SkyAngle::YogaSum: {
-      const auto sun = BodyAt(Body::Sun, Frame::Sidereal, jdUt);
-      const auto moon = BodyAt(Body::Moon, Frame::Sidereal, jdUt);
-      return {Normalised(sun.longitude + moon.longitude), sun.longitudeSpeed + moon.longitudeSpeed};
+      const fits::FittedBody sun = fits::BodyAt(Body::Sun, jdUt);
+      const fits::FittedBody moon = fits::BodyAt(Body::Moon, jdUt);
+      const fits::FittedAngle ayanamsha = fits::MeanAyanamshaAt(jdUt);
+      return {Normalised(sun.longitude + moon.longitude - 2 * ayanamsha.degrees),
+              sun.longitudeSpeed + moon.longitudeSpeed - 2 * ayanamsha.speed};
     }
     case SkyAngle::SunSidereal: {
-      const auto sun = BodyAt(Body::Sun, Frame::Sidereal, jdUt);
-      return {sun.longitude, sun.longitudeSpeed};
+      const fits::FittedBody sun = fits::BodyAt(Body::Sun, jdUt);
+      const fits::FittedAngle ayanamsha = fits::MeanAyanamshaAt(jdUt);
+      return {Normalised(sun.longitude - ayanamsha.degrees), sun.longitudeSpeed - ayanamsha.speed};
     }
   }
   return {0, 1};

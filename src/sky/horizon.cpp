@@ -2,8 +2,9 @@
 // Rise, set and transit at a place.
 //
 // A search holds the sidereal time of its first instant and carries it forward at the sidereal
-// rate (the equation of the equinoxes changes by under a millisecond in a day), so that each
-// instant it looks at costs one position of the body.
+// rate (the equation of the equinoxes changes by under a millisecond in a day), and takes the
+// body's place from the fits of its day (fits.h), so that an instant it looks at costs the
+// library nothing once the day is sampled.
 //
 // The body stands at the horizon when its hour angle equals the horizon hour angle of its
 // declination; the gap between the two grows by about 359 degrees a day for the sun and 348 for
@@ -26,8 +27,8 @@
 #include <optional>
 #include <vector>
 
+#include "sky/fits.h"
 #include "sky/sky.h"
-#include "sky/swiss.h"
 
 namespace vedoria {
 namespace {
@@ -76,7 +77,7 @@ class HorizonSearch {
       : body_(body),
         place_(place),
         fromUt_(fromUt),
-        localSidereal_(swiss::SiderealTimeDegrees(fromUt) + place.longitude),
+        localSidereal_(fits::SiderealTimeAt(fromUt) + place.longitude),
         sinLatitude_(std::sin(place.latitude * kDegree)),
         cosLatitude_(std::cos(place.latitude * kDegree)) {}
 
@@ -84,11 +85,11 @@ class HorizonSearch {
   double MeanRate() const { return kSiderealRate - (body_ == Body::Sun ? 0.9856 : 13.176); }
 
   HorizonSample At(double jdUt) const {
-    const swiss::BodyState s = swiss::BodyAt(body_, swiss::Frame::Equatorial, jdUt);
+    const fits::FittedEquatorial s = fits::EquatorialAt(body_, jdUt);
     HorizonSample h;
     h.jdUt = jdUt;
-    h.hourAngle = Centred(localSidereal_ + kSiderealRate * (jdUt - fromUt_) - s.longitude);
-    const double sinDeclination = std::sin(s.latitude * kDegree), cosDeclination = std::cos(s.latitude * kDegree);
+    h.hourAngle = Centred(localSidereal_ + kSiderealRate * (jdUt - fromUt_) - s.rightAscension);
+    const double sinDeclination = std::sin(s.declination * kDegree), cosDeclination = std::cos(s.declination * kDegree);
     const double sinAltitude = sinLatitude_ * sinDeclination + cosLatitude_ * cosDeclination * std::cos(h.hourAngle * kDegree);
     h.altitude = std::asin(std::clamp(sinAltitude, -1.0, 1.0)) / kDegree;
     h.horizon = Horizon(s.distanceAu * kKmPerAu);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cmath>
 
+#include "sky/fits.h"
 #include "sky/sky.h"
 #include "sky/swiss.h"
 
@@ -36,14 +37,16 @@ std::string_view EphemerisName(Ephemeris ephemeris) {
   return "analytical";
 }
 
+// From the fits of the day: the apparent longitudes are the mean-equinox ones with the nutation,
+// the sidereal ones the mean-equinox ones less the ayanamsha without it.
 SkyPositions PositionsAt(double jdUt) {
-  using swiss::Frame;
-  const swiss::BodyState sun = swiss::BodyAt(Body::Sun, Frame::Tropical, jdUt);
-  const swiss::BodyState moon = swiss::BodyAt(Body::Moon, Frame::Tropical, jdUt);
-  const double ayanamsha = swiss::TrueAyanamsha(jdUt);
+  const fits::FittedBody sun = fits::BodyAt(Body::Sun, jdUt);
+  const fits::FittedBody moon = fits::BodyAt(Body::Moon, jdUt);
+  const double nutation = fits::NutationInLongitudeAt(jdUt);
+  const double ayanamsha = fits::MeanAyanamshaAt(jdUt).degrees;
   SkyPositions p;
-  p.sunTropical = sun.longitude;
-  p.moonTropical = moon.longitude;
+  p.sunTropical = Normalised(sun.longitude + nutation);
+  p.moonTropical = Normalised(moon.longitude + nutation);
   p.sunSidereal = Normalised(sun.longitude - ayanamsha);
   p.moonSidereal = Normalised(moon.longitude - ayanamsha);
   p.moonLatitude = moon.latitude;
@@ -54,6 +57,8 @@ SkyPositions PositionsAt(double jdUt) {
   return p;
 }
 
-double LahiriAyanamsha(double jdUt) { return swiss::TrueAyanamsha(jdUt); }
+double LahiriAyanamsha(double jdUt) {
+  return fits::MeanAyanamshaAt(jdUt).degrees + fits::NutationInLongitudeAt(jdUt);
+}
 
 }  // namespace vedoria

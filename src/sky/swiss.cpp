@@ -111,15 +111,7 @@ int Called(Call call, char* warning) {
 }
 
 // The flags of a frame, besides the ephemeris's own.
-int FlagsOf(Frame frame) {
-  switch (frame) {
-    case Frame::Tropical: return SEFLG_SPEED;
-    case Frame::MeanEquinox: return SEFLG_SPEED | SEFLG_NONUT;
-    case Frame::Sidereal: return SEFLG_SPEED | SEFLG_SIDEREAL;
-    case Frame::Equatorial: return SEFLG_EQUATORIAL;
-  }
-  return SEFLG_SPEED;
-}
+int FlagsOf(Frame frame) { return frame == Frame::Tropical ? SEFLG_SPEED : SEFLG_NONUT; }
 
 }  // namespace
 
@@ -134,12 +126,21 @@ BodyState BodyAt(Body body, Frame frame, double jdUt) {
   return {x[0], x[1], x[2], x[3], x[4], x[5], AnsweredBy(body, flags, warning)};
 }
 
-double TrueAyanamsha(double jdUt) {
+double MeanAyanamsha(double jdUt) {
   double ayanamsha = 0;
   char warning[AS_MAXCH] = "";
-  Called([&](int ephemeris, char* error) { return swe_get_ayanamsa_ex_ut(jdUt, ephemeris, &ayanamsha, error); },
-         warning);
+  Called([&](int ephemeris, char* error) {
+    return swe_get_ayanamsa_ex_ut(jdUt, ephemeris | SEFLG_NONUT, &ayanamsha, error);
+  }, warning);
   return ayanamsha;
+}
+
+Nutation NutationAt(double jdUt) {
+  double x[6] = {};
+  char warning[AS_MAXCH] = "";
+  Called([&](int ephemeris, char* error) { return swe_calc_ut(jdUt, SE_ECL_NUT, ephemeris, x, error); }, warning);
+  // SE_ECL_NUT: 0 the true obliquity, 1 the mean one, 2 the nutation in longitude, 3 in obliquity.
+  return {x[2], x[0]};
 }
 
 double SiderealTimeDegrees(double jdUt) {

@@ -27,17 +27,22 @@ struct BodyState {
 };
 
 enum class Frame {
-  Tropical,      // apparent ecliptic longitude and latitude of date
-  MeanEquinox,   // the same without nutation, which the difference of two longitudes cancels
-                 // (to 1e-13 degrees); a third of the cost of Tropical
-  Sidereal,      // the same less the Lahiri ayanamsha (without nutation on either side)
-  Equatorial,    // apparent right ascension and declination of date, without speeds
+  Tropical,      // apparent ecliptic longitude and latitude of date, with speeds
+  MeanPosition,  // of the mean equinox of date (without nutation), without speeds: the samples of
+                 // the fits, a fraction of the cost of Tropical
 };
 
 BodyState BodyAt(Body body, Frame frame, double jdUt);
 
-// The Lahiri ayanamsha of date including nutation, so that tropical less it is sidereal.
-double TrueAyanamsha(double jdUt);
+// The Lahiri ayanamsha without nutation, so that the mean-equinox longitude less it is sidereal.
+double MeanAyanamsha(double jdUt);
+
+// The nutation of date: in longitude, and the true obliquity of the ecliptic, degrees.
+struct Nutation {
+  double longitude = 0;
+  double trueObliquity = 0;
+};
+Nutation NutationAt(double jdUt);
 
 // Greenwich apparent sidereal time, degrees 0..360.
 double SiderealTimeDegrees(double jdUt);

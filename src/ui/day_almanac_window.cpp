@@ -18,7 +18,6 @@
 #include <QVBoxLayout>
 #include <array>
 #include <optional>
-#include <stdexcept>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -208,7 +207,8 @@ bool SameSelection(const AlmanacSelection& a, const AlmanacSelection& b) {
   return a.date.year == b.date.year && a.date.month == b.date.month && a.date.day == b.date.day &&
          a.place.name == b.place.name && a.place.point.latitude == b.place.point.latitude &&
          a.place.point.longitude == b.place.point.longitude && a.place.point.height == b.place.point.height &&
-         a.place.zoneHours == b.place.zoneHours && a.daylightSaving == b.daylightSaving;
+         a.place.zoneHours == b.place.zoneHours && a.daylightSaving == b.daylightSaving &&
+         a.tradition == b.tradition;
 }
 
 struct OpenWindow {
@@ -429,36 +429,9 @@ void DayAlmanacWindow::copyAsText() const {
   QApplication::clipboard()->setText(QString::fromStdString(ReadableDay(day_, language_, months_)));
 }
 
-AlmanacDay SelectedDayAlmanac(const AlmanacSelection& selection) {
-  // The window keeps the festivals by the Smarta rules, as Maharashtra's almanacs do.
-  return FestivalDay(selection.date, selection.place, Zone::Fixed(selection.place.zoneHours, selection.daylightSaving),
-                     Tradition::Smarta, RegionOfPlace(selection.place.name));
+DayAsk AskOfSelection(const AlmanacSelection& selection) {
+  return {selection.place, {std::nullopt, selection.daylightSaving}, selection.tradition};
 }
-
-namespace {
-
-// The selected day's almanac, or a message why there is none: a year the almanac's dates do not
-// hold (the window's own calendar starts in October 1582), or a day beyond its ephemeris.
-std::optional<AlmanacDay> ReckonedDay(const AlmanacSelection& selection, QWidget* parent) {
-  const CivilDate& date = selection.date;
-  if (date.year < kFirstAlmanacYear || date.year > kLastAlmanacYear) {
-    ShowMessage(parent,
-                QStringLiteral("The day's almanac reckons the years %1 to %2.").arg(kFirstAlmanacYear).arg(kLastAlmanacYear));
-    return std::nullopt;
-  }
-  try {
-    return SelectedDayAlmanac(selection);
-  } catch (const std::out_of_range& beyond) {
-    ShowMessage(parent, QStringLiteral("The almanac cannot reckon %1 %2 %3: %4")
-                            .arg(date.day)
-                            .arg(QString::fromUtf8(MonthName(date.month).data()))
-                            .arg(static_cast<long long>(date.year))
-                            .arg(QString::fromUtf8(beyond.what())));
-    return std::nullopt;
-  }
-}
-
-}  // namespace
 
 DayAlmanacWindow* ShowDayAlmanac(const AlmanacSelection& selection, QWidget* beside) {
   std::vector<OpenWindow>& open = OpenWindows();
@@ -468,10 +441,14 @@ DayAlmanacWindow* ShowDayAlmanac(const AlmanacSelection& selection, QWidget* bes
     if (SameSelection(entry.selection, selection)) window = entry.window;
   }
   if (window == nullptr) {
-    const std::optional<AlmanacDay> day = ReckonedDay(selection, beside);
-    if (!day) return nullptr;
+    // The window's own calendar starts in October 1582, before the almanac's years.
+    const Reckoned<AlmanacDay> day = ReckonDay(selection.date, AskOfSelection(selection));
+    if (day.refusal) {
+      ShowMessage(beside, QString::fromStdString(SentenceOf(RefusalText(*day.refusal))));
+      return nullptr;
+    }
     // Owned by the window it stands beside, so it goes when that window goes.
-    window = new DayAlmanacWindow(*day, beside ? beside->window() : nullptr);
+    window = new DayAlmanacWindow(*day.value, beside ? beside->window() : nullptr);
     window->setAttribute(Qt::WA_DeleteOnClose);
     open.push_back({selection, window});
   }

@@ -3,11 +3,14 @@
 // named zone change their offset where its clocks change, and the CSV's columns hold what the
 // almanac's JSON holds.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -55,12 +58,15 @@ std::vector<std::string> CsvFields(const std::string& record) {
 }
 
 // The cell that a row shows for an ISO local time "2026-01-14T17:53:16+05:30" on the row's date:
-// the local clock to the nearest minute, "+1" when that minute falls on the next date.
-std::string ClockCell(const json& iso, const std::string& rowDate) {
+// the local clock to the nearest minute, "+1" when that minute falls on the next date. `down`
+// takes the minute below where the text's second is 30: the instant itself, which the row
+// rounds, lay within half a second of the half minute, on either side of it.
+std::string ClockCell(const json& iso, const std::string& rowDate, bool down = false) {
   if (iso.is_null()) return "";
   const std::string text = iso.get<std::string>();
   auto number = [&](std::size_t at, std::size_t digits) { return std::stoi(text.substr(at, digits)); };
-  int minutes = (number(11, 2) * 3600 + number(14, 2) * 60 + number(17, 2) + 30) / 60;
+  const int second = number(17, 2);
+  int minutes = (number(11, 2) * 3600 + number(14, 2) * 60 + second + (down && second == 30 ? 29 : 30)) / 60;
   const double local = JulianDay({static_cast<double>(number(0, 4)), number(5, 2), number(8, 2)}) + minutes / 1440;
   minutes %= 1440;
   const CivilDate row{static_cast<double>(std::stoi(rowDate.substr(0, 4))), std::stoi(rowDate.substr(5, 2)),
@@ -69,6 +75,13 @@ std::string ClockCell(const json& iso, const std::string& rowDate) {
   char clock[8];
   std::snprintf(clock, sizeof clock, "%02d:%02d", minutes / 60, minutes % 60);
   return clock + std::string(days > 0 ? "+" : "") + (days != 0 ? std::to_string(days) : "");
+}
+
+// The cells a row may show for the instant: one, or two where its second is 30.
+std::vector<std::string> ClockCells(const json& iso, const std::string& rowDate) {
+  std::vector<std::string> cells{ClockCell(iso, rowDate)};
+  if (const std::string below = ClockCell(iso, rowDate, true); below != cells.front()) cells.push_back(below);
+  return cells;
 }
 
 // The universal time of an ISO local time with its offset, as a Julian Day.
@@ -235,14 +248,19 @@ TEST_F(AlmanacRangeTest, CsvCellsHoldTheAlmanacOfTheDay) {
       ASSERT_EQ(fields.size(), AlmanacCsvColumns.size());
       std::size_t column = 0;
       auto cell = [&](const std::string& expected) { EXPECT_EQ(fields[column], expected) << AlmanacCsvColumns[column]; ++column; };
+      auto cellOf = [&](const std::vector<std::string>& expected) {
+        EXPECT_THAT(expected, testing::Contains(fields[column])) << AlmanacCsvColumns[column];
+        ++column;
+      };
+      auto clocks = [&](const json& iso) { return ClockCells(iso, date); };
       cell(date);
       cell(day["vara"][name]);
-      for (const char* key : {"sunrise", "sunset", "moonrise", "moonset"}) cell(ClockCell(day[key], date));
+      for (const char* key : {"sunrise", "sunset", "moonrise", "moonset"}) cellOf(clocks(day[key]));
       for (const auto& [anga, pairs] : {std::pair{"tithi", 3u}, {"nakshatra", 3u}, {"yoga", 3u}, {"karana", 4u}}) {
         const json& entries = day[anga];
         for (std::size_t i = 0; i < pairs; ++i) {
           cell(i < entries.size() ? entries[i][name].get<std::string>() : "");
-          cell(i < entries.size() ? ClockCell(entries[i]["end"], date) : "");
+          cellOf(i < entries.size() ? clocks(entries[i]["end"]) : std::vector<std::string>{""});
         }
       }
       // The paksha of the tithi in force at sunrise, or at 06:00 on a polar day.
@@ -260,12 +278,24 @@ TEST_F(AlmanacRangeTest, CsvCellsHoldTheAlmanacOfTheDay) {
       cell(mark);
       cell(day["sun_rashi"][0][name]);
       cell(day["moon_rashi"][0][name]);
-      cell(day["sankranti"].is_null() ? ""
-                                      : day["sankranti"]["rashi"][name].get<std::string>() + " " +
-                                            ClockCell(day["sankranti"]["instant"], date));
+      std::vector<std::string> sankranti{""};
+      if (!day["sankranti"].is_null()) {
+        sankranti.clear();
+        for (const std::string& clock : clocks(day["sankranti"]["instant"])) {
+          sankranti.push_back(day["sankranti"]["rashi"][name].get<std::string>() + " " + clock);
+        }
+      }
+      cellOf(sankranti);
       for (const char* period : {"rahu_kalam", "yamaganda", "gulika_kalam", "abhijit"}) {
         const json& span = day["muhurtas"].is_null() ? json() : day["muhurtas"][period];
-        cell(span.is_null() ? "" : ClockCell(span["start"], date) + "-" + ClockCell(span["end"], date));
+        std::vector<std::string> spans{""};
+        if (!span.is_null()) {
+          spans.clear();
+          for (const std::string& start : clocks(span["start"])) {
+            for (const std::string& end : clocks(span["end"])) spans.push_back(start + "-" + end);
+          }
+        }
+        cellOf(spans);
       }
       std::string festivals;
       for (const json& festival : day["festivals"]) festivals += (festivals.empty() ? "" : "; ") + festival[name].get<std::string>();
@@ -325,6 +355,45 @@ TEST_F(AlmanacRangeTest, RefusedSpans) {
     EXPECT_EQ(run.out, "") << c.message;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+  }
+}
+
+// A month the almanac cannot reckon is refused in the same line by every command that reckons it:
+// almanac, range --view almanac, ics and sheet, each with 1 and nothing written. The sheet runs
+// its own program, so it is run as a process.
+TEST_F(AlmanacRangeTest, EveryCommandRefusesInOneWording) {
+  const std::filesystem::path pdf = dir_ / "refused.pdf";
+  const std::filesystem::path said = dir_ / "said.txt";
+  struct Case {
+    std::string date, year, month;
+    std::string line;
+  };
+  for (const Case& c : {Case{"1582-12-01", "1582", "12", "vedoria-cli: the almanac reckons the years 1583 to 9999, not 1582-12-01\n"},
+                        Case{"5000-01-01", "5000", "1", "vedoria-cli: the ephemeris cannot compute the sky of 5000-01-01 ("}}) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"almanac", "--date", c.date},
+        {"range", "--view", "almanac", "--from", c.date, "--to", c.date},
+        {"ics", "--from", c.date, "--to", c.date},
+    };
+    std::vector<std::string> lines;
+    for (const std::vector<std::string>& command : commands) {
+      const CliRun run = Cli(command);
+      EXPECT_EQ(run.code, 1) << command[0] << " " << c.date;
+      EXPECT_EQ(run.out, "") << command[0];
+      lines.push_back(run.err);
+    }
+    const std::string sheet = std::string(VEDORIA_BINARY_DIR "/vedoria-cli sheet --year ") + c.year + " --month " +
+                              c.month + " --ini '" + (dir_ / "Location.ini").string() + "' -o '" + pdf.string() +
+                              "' 2>'" + said.string() + "'";
+    const int status = std::system(("env -u DISPLAY -u WAYLAND_DISPLAY " + sheet).c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << sheet;
+    std::ifstream read(said, std::ios::binary);
+    lines.emplace_back(std::istreambuf_iterator<char>(read), std::istreambuf_iterator<char>());
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    for (const std::string& line : lines) {
+      EXPECT_EQ(line.rfind(c.line, 0), 0u) << line;
+      EXPECT_EQ(line, lines.front());
+    }
   }
 }
 

@@ -397,10 +397,10 @@ TEST_F(CliTest, DayRefusalsAndUsageErrors) {
       // What was typed is shown on one line and cut: a refusal is one line whatever the text.
       {{"--date", "2024\n01-01"}, 2, "vedoria-cli: --date must be YYYY-MM-DD, not \"2024\\n01-01\"\n"},
       {{"almanac", "--date", "2024-01-01", "--tz", "Asia/Kol\nkata\x1b"}, 2,
-       "vedoria-cli: --tz \"Asia/Kol\\nkata\\x1B\" is no zone of the system's time-zone database (/usr/share/zoneinfo); "
+       "vedoria-cli: \"Asia/Kol\\nkata\\x1B\" is no zone of the system's time-zone database (/usr/share/zoneinfo); "
        "names are written as there, e.g. America/New_York or Asia/Kolkata\n"},
       {{"almanac", "--date", "2024-01-01", "--tz", std::string(100000, 'z')}, 2,
-       ("vedoria-cli: --tz \"" + std::string(60, 'z') +
+       ("vedoria-cli: \"" + std::string(60, 'z') +
         "…\" is no zone of the system's time-zone database (/usr/share/zoneinfo); names are written as there, e.g. "
         "America/New_York or Asia/Kolkata\n")},
       {{"--tradition", "x\ny", "almanac"}, 2,

@@ -51,11 +51,16 @@ TEST_F(FestivalsCliTest, AlmanacJsonHasTheFestivalsAndTheTradition) {
   ASSERT_EQ(run.code, 0) << run.err;
   const json day = json::parse(run.out);
   EXPECT_EQ(day["tradition"], "smarta");
-  ASSERT_EQ(day["festivals"].size(), 1u) << run.out;
+  // Ganesh Chaturthi, then the chaturthi of every month's row.
+  ASSERT_EQ(day["festivals"].size(), 2u) << run.out;
   const json& festival = day["festivals"][0];
   EXPECT_EQ(festival["key"], "ganesh-chaturthi");
   EXPECT_EQ(festival["devanagari"], "गणेश चतुर्थी");
+  EXPECT_EQ(festival["hindi"], "गणेश चतुर्थी");
   EXPECT_EQ(festival["latin"], "Ganesh Chaturthi");
+  EXPECT_EQ(festival["category"], "festival");
+  EXPECT_EQ(day["festivals"][1]["key"], "vinayaka-chaturthi");
+  EXPECT_EQ(day["festivals"][1]["category"], "monthly");
   EXPECT_THAT(festival["reason"].get<std::string>(), testing::StartsWith("Chaturthi covers madhyahna "));
 }
 
@@ -148,7 +153,7 @@ TEST_F(FestivalsCliTest, RangeViewAlmanacHasTheFestivals) {
   std::getline(lines, second);
   EXPECT_THAT(header, testing::EndsWith(",festivals\r"));
   EXPECT_THAT(first, testing::EndsWith(",\r"));  // no festival on the 22nd
-  EXPECT_THAT(second, testing::EndsWith(",Hanuman Jayanti; Chaitra Purnima\r"));
+  EXPECT_THAT(second, testing::EndsWith(",Hanuman Jayanti; Chaitra Purnima; Chaitra Purnima Vrat\r"));
   const CliRun jsonl = Cli({"range", "--view", "almanac", "--from", "2024-04-23", "--to", "2024-04-23", "--location",
                             "delhi", "--format", "jsonl", "--tradition", "vaishnava"});
   ASSERT_EQ(jsonl.code, 0) << jsonl.err;
@@ -171,8 +176,8 @@ TEST_F(FestivalsCliTest, IcsHasEachFestivalAndEachNoteOnce) {
     const std::string kind = uid.substr(0, uid.rfind('-'));  // without the location's hash
     if (kind.find("tithi") == std::string::npos && kind.find("ingress") == std::string::npos) uids.push_back(kind);
   }
-  EXPECT_EQ(uids, (std::vector<std::string>{"20241017-note", "20241016-kojagiri-purnima", "20241017-purnima",
-                                            "20241017-sankranti"}));
+  EXPECT_EQ(uids, (std::vector<std::string>{"20241017-note", "20241016-kojagiri-purnima", "20241016-purnima-vrat",
+                                            "20241017-valmiki-jayanti", "20241017-purnima", "20241017-sankranti"}));
   EXPECT_THAT(ics, HasSubstr("SUMMARY:कोजागरी पौर्णिमा (Kojagiri Purnima)\r\n"
                              "DESCRIPTION:Purnima covers nishita 23:55-00:45 (+1) on this day\r\n"));
 }

@@ -125,7 +125,7 @@ class IcsTest : public testing::Test {
 
   std::string Ics(const char* from, const char* to, const char* location = "pune", bool dst = false) const {
     std::ostringstream out, err;
-    EXPECT_EQ(RunIcs({from, to, location, dst, Ini(), false, {}}, kStamp, out, err), 0) << err.str();
+    EXPECT_EQ(RunIcs({from, to, {location, dst, std::nullopt, Ini()}, false}, kStamp, out, err), 0) << err.str();
     EXPECT_EQ(err.str(), "");
     return out.str();
   }
@@ -185,7 +185,7 @@ TEST_F(IcsTest, AYearOfEvents) {
     EXPECT_TRUE(uids.insert(p.at("UID")).second) << p.at("UID");
     EXPECT_EQ(p.at("DTSTAMP"), "20231114T221320Z");
     const std::string& uid = p.at("UID");
-    const std::string kind = uid.substr(9, uid.find('-', 9) - 9);
+    const std::string kind = uid.substr(9, uid.rfind('-', uid.find('@')) - 9);  // the key, without the place's hash
     ++kinds[kind];
     if (!p.count("DTSTART")) {
       EXPECT_EQ(p.at("DTSTART;VALUE=DATE").substr(0, 8), uid.substr(0, 8));
@@ -259,7 +259,7 @@ TEST_F(IcsTest, PurnimaAndAmavasyaDays) {
     std::vector<std::string> found;
     for (const Event& event : Events(Unfolded(Ics(c.from, c.to)))) {
       const std::string& uid = event.properties.at("UID");
-      const std::string kind = uid.substr(9, uid.find('-', 9) - 9);
+      const std::string kind = uid.substr(9, uid.rfind('-', uid.find('@')) - 9);  // the key, without the place's hash
       if (kind == "purnima" || kind == "amavasya") {
         found.push_back(uid.substr(0, uid.find('-', 9)));
         EXPECT_TRUE(event.properties.at("DESCRIPTION").starts_with(kind == "purnima" ? "Purnima prevails at sunrise"

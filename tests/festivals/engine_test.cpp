@@ -70,8 +70,8 @@ TEST(FestivalSpanTest, TheMarginsAreReadNotWritten) {
 // A festival is a row of data: a row of its own text gives its days, names and reasons.
 TEST(FestivalSpanTest, ARowOfDataIsAFestival) {
   const std::vector<FestivalRule> rules = ParseFestivalRules(
-      "vinayaka | {month} विनायकी | Vinayaki of {month} | every shukla 4 | madhyahna | more | generic | all | in Shaka {shaka}\n"
-      "next | दुसरा दिवस | The day after | day after vinayaka | - | - | relative | all\n");
+      "vinayaka | {month} विनायकी | Vinayaki of {month} | every shukla 4 | madhyahna | more | generic | all | festival | in Shaka {shaka}\n"
+      "next | दुसरा दिवस | The day after | day after vinayaka | - | - | relative | all | festival\n");
   std::vector<AlmanacDay> days;
   // 4 to 11 September between the margins.
   ForEachAlmanacDay({2024, 9, 4 - kFestivalMarginDays}, {2024, 9, 11 + kFestivalMarginDays}, kNewDelhi, kIndia,
@@ -91,9 +91,9 @@ TEST(FestivalSpanTest, ARowOfDataIsAFestival) {
 // A row is kept in the regions it lists, and only there.
 TEST(FestivalSpanTest, ARowIsKeptInItsRegions) {
   const std::vector<FestivalRule> rules = ParseFestivalRules(
-      "west | प | West | bhadrapada shukla 4 | madhyahna | more | generic | maharashtra, gujarat\n"
-      "south | द | South | bhadrapada shukla 4 | madhyahna | more | generic | tamil\n"
-      "every | स | Everywhere | bhadrapada shukla 4 | madhyahna | more | generic | all\n");
+      "west | प | West | bhadrapada shukla 4 | madhyahna | more | generic | maharashtra, gujarat | festival\n"
+      "south | द | South | bhadrapada shukla 4 | madhyahna | more | generic | tamil | festival\n"
+      "every | स | Everywhere | bhadrapada shukla 4 | madhyahna | more | generic | all | festival\n");
   std::vector<AlmanacDay> days;
   ForEachAlmanacDay({2024, 9, 7 - kFestivalMarginDays}, {2024, 9, 7 + kFestivalMarginDays}, kPune, kIndia,
                     [&](const AlmanacDay& day) { days.push_back(day); });

@@ -57,7 +57,7 @@ TEST(ParanaTest, EkadashisOf2025AtNewDelhiAsPublished) {
     const std::vector<AlmanacDay> days = FestivalDays(row.fast, row.fast, kNewDelhi, row.tradition);
     const FestivalOfDay* ekadashi = nullptr;
     for (const FestivalOfDay& festival : days.front().festivals) {
-      if (festival.latin.find("Ekadashi") != std::string::npos) ekadashi = &festival;
+      if (festival.key.ends_with("ekadashi")) ekadashi = &festival;
     }
     ASSERT_NE(ekadashi, nullptr) << IsoDateText(row.fast);
     ASSERT_TRUE(ekadashi->parana) << IsoDateText(row.fast);

@@ -19,24 +19,26 @@ TEST(FestivalRulesTest, ReadsEachKindOfRow) {
   const std::vector<FestivalRule> rules = ParseFestivalRules(
       "# a comment\n"
       "\n"
-      "ganesh | गणेश | Ganesh {month} | bhadrapada shukla 4 | madhyahna | first | generic | all | Shaka {shaka}\n"
-      "  ek   |  ए  |   E   |   every   krishna 11 | - | - | ekadashi | maharashtra , tamil,kerala \r\n"
-      "amavasya-adhik | अ | A | adhik amavasya | aparahna | more | generic | all\n"
-      "sun | स | S | sun enters makara | - | - | sankranti | all\n"
-      "after | आ | A | day after ganesh | - | - | relative | all\n"
-      "end | {month} | {month} ends | adhik end | - | - | adhik | all\n"
-      "somvati | सो | S | every amavasya on monday | sunrise | more | generic | all\n"
-      "gauri | गौ | G | nakshatra anuradha in bhadrapada shukla 5-9 | sunrise | more | nakshatra | all\n"
-      "onam | ओ | O | nakshatra shravana in sun simha | sunrise | first | nakshatra | all\n"
-      "pushya | पु | P | nakshatra pushya on thursday | sunrise | more | nakshatra | all\n"
-      "rohini | रो | R {month} | nakshatra rohini | moonrise | more | nakshatra | all\n"
-      "vara | व | V | friday before shravana purnima | - | - | relative | all\n"
-      "khay | न | N | 2 days before ganesh | - | - | relative | all\n"
-      "usha | उ | U | day after after | - | - | relative | all\n"
-      "festival | उ | F | days khay after/usha ganesh | - | - | span | all\n");
+      "ganesh | गणेश | Ganesh {month} | bhadrapada shukla 4 | madhyahna | first | generic | all | festival | Shaka {shaka}\n"
+      "  ek   |  ए  |   E   |   every   krishna 11 | - | - | ekadashi | maharashtra , tamil,kerala | vrata\r\n"
+      "amavasya-adhik | अ | A | adhik amavasya | aparahna | more | generic | all | festival\n"
+      "sun | स | S | sun enters makara | - | - | sankranti | all | festival\n"
+      "after | आ | A | day after ganesh | - | - | relative | all | festival\n"
+      "end | {month} | {month} ends | adhik end | - | - | adhik | all | festival\n"
+      "somvati | सो | S | every amavasya on monday | sunrise | more | generic | all | festival\n"
+      "gauri | गौ | G | nakshatra anuradha in bhadrapada shukla 5-9 | sunrise | more | nakshatra | all | festival\n"
+      "onam | ओ | O | nakshatra shravana in sun simha | sunrise | first | nakshatra | all | festival\n"
+      "pushya | पु | P | nakshatra pushya on thursday | sunrise | more | nakshatra | all | festival\n"
+      "rohini | रो | R {month} | nakshatra rohini | moonrise | more | nakshatra | all | festival\n"
+      "vara | व | V | friday before shravana purnima | - | - | relative | all | festival\n"
+      "khay | न | N | 2 days before ganesh | - | - | relative | all | festival\n"
+      "usha | उ | U | day after after | - | - | relative | all | festival\n"
+      "festival | उ | F | days khay after/usha ganesh | - | - | span | all | festival\n");
   ASSERT_EQ(rules.size(), 15u);
   const FestivalRule& ganesh = rules[0];
   EXPECT_EQ(ganesh.regions, kAllRegions);
+  EXPECT_EQ(ganesh.category, FestivalCategory::Festival);
+  EXPECT_EQ(rules[1].category, FestivalCategory::Vrata);
   EXPECT_EQ(ganesh.key, "ganesh");
   EXPECT_EQ(ganesh.devanagari, "गणेश");
   EXPECT_EQ(ganesh.latin, "Ganesh {month}");
@@ -97,68 +99,69 @@ TEST(FestivalRulesTest, ReadsEachKindOfRow) {
 
 // A bad line is refused with its number and what is wrong with it.
 TEST(FestivalRulesTest, RefusesABadLineWithItsNumberAndWhy) {
-  const std::string good = "good | ग | G | chaitra shukla 1 | sunrise | more | generic | all\n";
+  const std::string good = "good | ग | G | chaitra shukla 1 | sunrise | more | generic | all | festival\n";
   struct Case {
     std::string text;
     int line;
     const char* why;
   };
   const Case kCases[] = {
-      {"a | b | c\n", 1, "8 or 9 fields"},
-      {"a | b | c | d | e | f | g | h | i | j\n", 1, "separated by \"|\", this one 10"},
-      {"k | ग | G | chaitra shukla 1 | sunrise | more | generic\n", 1, "this one 7"},
-      {"k | ग | G | chaitra shukla 1 | sunrise | more | generic | konkan\n", 1, "unknown region \"konkan\""},
-      {"k | ग | G | chaitra shukla 1 | sunrise | more | generic | tamil,\n", 1, "unknown region \"\""},
-      {"k | ग | G | chaitra shukla 1 | sunrise | more | generic | all, tamil\n", 1, "unknown region \"all\""},
-      {"k | ग | G | chaitra shukla 1 | sunrise | more | generic | tamil\n"
-       "k | ग | G | chaitra shukla 1 | sunrise | more | generic | kerala, tamil\n",
+      {"a | b | c\n", 1, "9 or 10 fields"},
+      {"a | b | c | d | e | f | g | h | i | j | k\n", 1, "separated by \"|\", this one 11"},
+      {"k | ग | G | chaitra shukla 1 | sunrise | more | generic | all\n", 1, "this one 8"},
+      {"k | ग | G | chaitra shukla 1 | sunrise | more | generic | all | feast\n", 1, "unknown category \"feast\""},
+      {"k | ग | G | chaitra shukla 1 | sunrise | more | generic | konkan | festival\n", 1, "unknown region \"konkan\""},
+      {"k | ग | G | chaitra shukla 1 | sunrise | more | generic | tamil, | festival\n", 1, "unknown region \"\""},
+      {"k | ग | G | chaitra shukla 1 | sunrise | more | generic | all, tamil | festival\n", 1, "unknown region \"all\""},
+      {"k | ग | G | chaitra shukla 1 | sunrise | more | generic | tamil | festival\n"
+       "k | ग | G | chaitra shukla 1 | sunrise | more | generic | kerala, tamil | festival\n",
        2, "repeats the one on line 1"},
-      {"Bad_Key | ग | G | chaitra shukla 1 | sunrise | more | generic | all\n", 1, "the key \"Bad_Key\""},
-      {"-key | ग | G | chaitra shukla 1 | sunrise | more | generic | all\n", 1, "the key \"-key\""},
-      {"k |  | G | chaitra shukla 1 | sunrise | more | generic | all\n", 1, "lacks a name"},
-      {"k | ग | G | chaitra shukla 15 | sunrise | more | generic | all\n", 1, "a number 1..14"},
-      {"k | ग | G | chaitra shukla four | sunrise | more | generic | all\n", 1, "a number 1..14"},
-      {"k | ग | G | chaitra dark 4 | sunrise | more | generic | all\n", 1, "shukla or krishna"},
-      {"k | ग | G | chaitra full | sunrise | more | generic | all\n", 1, "purnima or amavasya"},
-      {"k | ग | G | chitra shukla 4 | sunrise | more | generic | all\n", 1, "unknown month \"chitra\""},
-      {"k | ग | G | chaitra shukla 4 extra words | sunrise | more | generic | all\n", 1, "is none of"},
-      {"k | ग | G | chaitra shukla 4 | noon | more | generic | all\n", 1, "unknown deciding time \"noon\""},
-      {"k | ग | G | chaitra shukla 4 | - | more | generic | all\n", 1, "unknown deciding time \"-\""},
-      {"k | ग | G | chaitra shukla 4 | sunrise | most | generic | all\n", 1, "unknown tie \"most\""},
-      {"k | ग | G | chaitra shukla 4 | sunrise | more | special | all\n", 1, "unknown rule \"special\""},
-      {"k | ग | G | sun enters makara | sunrise | more | sankranti | all\n", 1, "takes no time and no tie"},
-      {"k | ग | G | sun enters makar | - | - | sankranti | all\n", 1, "unknown rashi \"makar\""},
-      {"k | ग | G | chaitra shukla 4 | - | - | sankranti | all\n", 1, "does not go with \"chaitra shukla 4\""},
-      {"k | ग | G | sun enters makara | sunrise | more | generic | all\n", 1, "does not go with \"sun enters makara\""},
-      {"k | ग | G | adhik start | - | - | relative | all\n", 1, "does not go with \"adhik start\""},
-      {"k | ग | G | chaitra shukla 4 | - | - | relative | all\n", 1, "does not go with \"chaitra shukla 4\""},
-      {"k | ग | G | nakshatra rohini | sunrise | more | generic | all\n", 1, "does not go with \"nakshatra rohini\""},
-      {good + "k | ग | G | day after holi | - | - | relative | all\n", 2, "no row above has the key holi"},
-      {"k | ग | G | day after k | - | - | relative | all\n", 1, "no row above has the key k"},
-      {good + "k | ग | G | 8 days after good | - | - | relative | all\n", 2, "the number of days is 2..7"},
-      {good + "k | ग | G | 1 days after good | - | - | relative | all\n", 2, "the number of days is 2..7"},
-      {good + "k | ग | G | friday after good | sunrise | more | relative | all\n", 2, "takes no time and no tie"},
-      {"k | ग | G | fryday before shravana purnima | - | - | relative | all\n", 1, "unknown weekday \"fryday\""},
-      {"k | ग | G | friday before shravana full | - | - | relative | all\n", 1, "purnima or amavasya"},
-      {"k | ग | G | every amavasya on moonday | sunrise | more | generic | all\n", 1, "unknown weekday \"moonday\""},
-      {"k | ग | G | nakshatra rohni | sunrise | more | nakshatra | all\n", 1, "unknown nakshatra \"rohni\""},
-      {"k | ग | G | nakshatra | sunrise | more | nakshatra | all\n", 1, "a nakshatra row is"},
-      {"k | ग | G | nakshatra rohini at bhadrapada | sunrise | more | nakshatra | all\n", 1, "a nakshatra row is"},
-      {"k | ग | G | nakshatra rohini in bhadrapada shukla 9-5 | sunrise | more | nakshatra | all\n", 1, "smaller number"},
-      {"k | ग | G | nakshatra rohini in bhadrapada shukla 5-16 | sunrise | more | nakshatra | all\n", 1, "a number 1..15"},
-      {"k | ग | G | nakshatra rohini in sun makar | sunrise | more | nakshatra | all\n", 1, "unknown rashi \"makar\""},
-      {"k | ग | G | nakshatra rohini | - | - | nakshatra | all\n", 1, "unknown deciding time \"-\""},
-      {good + "s | स | S | days good | - | - | span | all\n", 2, "names two days or more"},
-      {good + "s | स | S | days good holi | - | - | span | all\n", 2, "no row above has the key holi"},
-      {good + "s | स | S | days good good/x | - | - | span | all\n", 2, "no row above has the key x"},
-      {good + "s | स | S | days good good | - | - | span | all\n" + "t | त | T | days good good | - | - | span | all\n", 3,
+      {"Bad_Key | ग | G | chaitra shukla 1 | sunrise | more | generic | all | festival\n", 1, "the key \"Bad_Key\""},
+      {"-key | ग | G | chaitra shukla 1 | sunrise | more | generic | all | festival\n", 1, "the key \"-key\""},
+      {"k |  | G | chaitra shukla 1 | sunrise | more | generic | all | festival\n", 1, "lacks a name"},
+      {"k | ग | G | chaitra shukla 15 | sunrise | more | generic | all | festival\n", 1, "a number 1..14"},
+      {"k | ग | G | chaitra shukla four | sunrise | more | generic | all | festival\n", 1, "a number 1..14"},
+      {"k | ग | G | chaitra dark 4 | sunrise | more | generic | all | festival\n", 1, "shukla or krishna"},
+      {"k | ग | G | chaitra full | sunrise | more | generic | all | festival\n", 1, "purnima or amavasya"},
+      {"k | ग | G | chitra shukla 4 | sunrise | more | generic | all | festival\n", 1, "unknown month \"chitra\""},
+      {"k | ग | G | chaitra shukla 4 extra words | sunrise | more | generic | all | festival\n", 1, "is none of"},
+      {"k | ग | G | chaitra shukla 4 | noon | more | generic | all | festival\n", 1, "unknown deciding time \"noon\""},
+      {"k | ग | G | chaitra shukla 4 | - | more | generic | all | festival\n", 1, "unknown deciding time \"-\""},
+      {"k | ग | G | chaitra shukla 4 | sunrise | most | generic | all | festival\n", 1, "unknown tie \"most\""},
+      {"k | ग | G | chaitra shukla 4 | sunrise | more | special | all | festival\n", 1, "unknown rule \"special\""},
+      {"k | ग | G | sun enters makara | sunrise | more | sankranti | all | festival\n", 1, "takes no time and no tie"},
+      {"k | ग | G | sun enters makar | - | - | sankranti | all | festival\n", 1, "unknown rashi \"makar\""},
+      {"k | ग | G | chaitra shukla 4 | - | - | sankranti | all | festival\n", 1, "does not go with \"chaitra shukla 4\""},
+      {"k | ग | G | sun enters makara | sunrise | more | generic | all | festival\n", 1, "does not go with \"sun enters makara\""},
+      {"k | ग | G | adhik start | - | - | relative | all | festival\n", 1, "does not go with \"adhik start\""},
+      {"k | ग | G | chaitra shukla 4 | - | - | relative | all | festival\n", 1, "does not go with \"chaitra shukla 4\""},
+      {"k | ग | G | nakshatra rohini | sunrise | more | generic | all | festival\n", 1, "does not go with \"nakshatra rohini\""},
+      {good + "k | ग | G | day after holi | - | - | relative | all | festival\n", 2, "no row above has the key holi"},
+      {"k | ग | G | day after k | - | - | relative | all | festival\n", 1, "no row above has the key k"},
+      {good + "k | ग | G | 8 days after good | - | - | relative | all | festival\n", 2, "the number of days is 2..7"},
+      {good + "k | ग | G | 1 days after good | - | - | relative | all | festival\n", 2, "the number of days is 2..7"},
+      {good + "k | ग | G | friday after good | sunrise | more | relative | all | festival\n", 2, "takes no time and no tie"},
+      {"k | ग | G | fryday before shravana purnima | - | - | relative | all | festival\n", 1, "unknown weekday \"fryday\""},
+      {"k | ग | G | friday before shravana full | - | - | relative | all | festival\n", 1, "purnima or amavasya"},
+      {"k | ग | G | every amavasya on moonday | sunrise | more | generic | all | festival\n", 1, "unknown weekday \"moonday\""},
+      {"k | ग | G | nakshatra rohni | sunrise | more | nakshatra | all | festival\n", 1, "unknown nakshatra \"rohni\""},
+      {"k | ग | G | nakshatra | sunrise | more | nakshatra | all | festival\n", 1, "a nakshatra row is"},
+      {"k | ग | G | nakshatra rohini at bhadrapada | sunrise | more | nakshatra | all | festival\n", 1, "a nakshatra row is"},
+      {"k | ग | G | nakshatra rohini in bhadrapada shukla 9-5 | sunrise | more | nakshatra | all | festival\n", 1, "smaller number"},
+      {"k | ग | G | nakshatra rohini in bhadrapada shukla 5-16 | sunrise | more | nakshatra | all | festival\n", 1, "a number 1..15"},
+      {"k | ग | G | nakshatra rohini in sun makar | sunrise | more | nakshatra | all | festival\n", 1, "unknown rashi \"makar\""},
+      {"k | ग | G | nakshatra rohini | - | - | nakshatra | all | festival\n", 1, "unknown deciding time \"-\""},
+      {good + "s | स | S | days good | - | - | span | all | festival\n", 2, "names two days or more"},
+      {good + "s | स | S | days good holi | - | - | span | all | festival\n", 2, "no row above has the key holi"},
+      {good + "s | स | S | days good good/x | - | - | span | all | festival\n", 2, "no row above has the key x"},
+      {good + "s | स | S | days good good | - | - | span | all | festival\n" + "t | त | T | days good good | - | - | span | all | festival\n", 3,
        "good is a day of the span on line 2"},
-      {good + "s | स | S | days good good | - | - | span | all\n" + "x | त | T | day after s | - | - | relative | all\n", 3,
+      {good + "s | स | S | days good good | - | - | span | all | festival\n" + "x | त | T | day after s | - | - | relative | all | festival\n", 3,
        "no row above has the key s"},
-      {"k | {month} संक्रांत | G | sun enters makara | - | - | sankranti | all\n", 1, "{month} stands only"},
-      {good + "k | {month} | G | day after good | - | - | relative | all\n", 2, "{month} stands only"},
-      {"k | ग | G {year} | chaitra shukla 4 | sunrise | more | generic | all\n", 1, "unknown placeholder \"{year}\""},
-      {"k | ग | G | chaitra shukla 4 | sunrise | more | generic | all | from {shaka\n", 1, "unknown placeholder \"{shaka\""},
+      {"k | {month} संक्रांत | G | sun enters makara | - | - | sankranti | all | festival\n", 1, "{month} stands only"},
+      {good + "k | {month} | G | day after good | - | - | relative | all | festival\n", 2, "{month} stands only"},
+      {"k | ग | G {year} | chaitra shukla 4 | sunrise | more | generic | all | festival\n", 1, "unknown placeholder \"{year}\""},
+      {"k | ग | G | chaitra shukla 4 | sunrise | more | generic | all | festival | from {shaka\n", 1, "unknown placeholder \"{shaka\""},
       {"# rules\n\n" + good + good, 4, "repeats the one on line 3"},
       {"", 1, "holds no rule"},
       {"# only a comment\n\n", 3, "holds no rule"},
@@ -198,7 +201,7 @@ TEST(FestivalRulesTest, ShippedRulesHoldEveryFestival) {
       EXPECT_NE(rule.months, MonthMatch::Every) << rule.key << " line " << rule.line;
       ekadashis.insert({rule.months == MonthMatch::Adhik ? 0 : rule.month, rule.tithi});
     }
-    if (rule.kind == RuleKind::Sankranti) rashis.insert(rule.rashi);
+    if (rule.key == "sankranti" || rule.key == "makar-sankranti") rashis.insert(rule.rashi);
   }
   for (int month = 0; month <= 12; ++month) {
     for (const int tithi : {11, 26}) EXPECT_EQ(ekadashis.count({month, tithi}), 1u) << month << " " << tithi;
@@ -238,9 +241,9 @@ TEST(FestivalRulesTest, ShippedRowsHaveTheirNamesInEveryLanguage) {
 
 TEST(FestivalRulesTest, NamesTableFillsHindiAndAliasesByLatinName) {
   std::vector<FestivalRule> rules = ParseFestivalRules(
-      "ekadashi | कामदा एकादशी | Kamada Ekadashi | chaitra shukla 11 | - | - | ekadashi | all\n"
-      "ekadashi | अपरा एकादशी | Apara Ekadashi | vaishakha krishna 11 | - | - | ekadashi | all\n"
-      "purnima | {month} पौर्णिमा | {month} Purnima | every purnima | sunrise | more | generic | all\n");
+      "ekadashi | कामदा एकादशी | Kamada Ekadashi | chaitra shukla 11 | - | - | ekadashi | all | festival\n"
+      "ekadashi | अपरा एकादशी | Apara Ekadashi | vaishakha krishna 11 | - | - | ekadashi | all | festival\n"
+      "purnima | {month} पौर्णिमा | {month} Purnima | every purnima | sunrise | more | generic | all | festival\n");
   EXPECT_THAT(AddFestivalNames(rules, "# latin | hindi | aliases\n"
                                       "Kamada Ekadashi | कामदा एकादशी (हिंदी) | Kamada; कामदा \n"
                                       "{month} Purnima | {month} पूर्णिमा\n"),

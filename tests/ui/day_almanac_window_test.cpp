@@ -480,5 +480,20 @@ TEST_F(DayAlmanacWindowTest, EveryControlIsNamedAndNothingIsClipped) {
   }
 }
 
+// The window reckons the day by the tradition it is given, and a day by another tradition is
+// another window.
+TEST_F(DayAlmanacWindowTest, TakesTheTraditionItIsGiven) {
+  const AlmanacPlace pune{"Pune, Maharashtra, India", {18 + 31 / 60.0, 73 + 52 / 60.0, 0}, 5.5};
+  std::vector<DayAlmanacWindow*> shown;
+  for (const Tradition tradition : {Tradition::Vaishnava, Tradition::Smarta}) {
+    DayAlmanacWindow* window = ShowDayAlmanac({pune, {2026, 9, 14}, false, tradition}, nullptr);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->day().tradition, TraditionKey(tradition));
+    shown.push_back(window);
+  }
+  EXPECT_NE(shown[0], shown[1]);
+  for (DayAlmanacWindow* window : shown) delete window;
+}
+
 }  // namespace
 }  // namespace vedoria::ui
