@@ -19,6 +19,8 @@ constexpr double kMinute = 1.0 / 1440;  // days
 // next one, never the same one again within the sky's tolerance.
 constexpr double kPastCrossing = kMinute;
 
+constexpr int kKartika = 8;  // the lunar month that begins the Vikram year of Gujarat
+
 double Normalised(double degrees) {
   const double d = std::fmod(degrees, 360.0);
   return d < 0 ? d + 360 : d;
@@ -294,6 +296,8 @@ class Reckoner {
     day.purnimanta = day.paksha == 0 ? day.amanta : PurnimantaOfDarkHalf(day.amanta, lunations_.Next());
     day.shaka = ShakaYear(date, day.amanta);
     day.vikram = day.shaka + 135;
+    // Chaitra to Ashvina still count the Kartikadi year that began at the Kartika before them.
+    day.vikramKartikadi = day.amanta.index < kKartika ? day.vikram - 1 : day.vikram;
     day.samvatsara = (SamvatsaraNumber(day.shaka) + 11) % 60 + 1;  // the rule's 0, Bahudhanya, is the 12th
     SetSolarDates(day, dayNumber, current != day.tithi.end() ? current->index : 1);
 

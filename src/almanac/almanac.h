@@ -208,6 +208,7 @@ struct AlmanacDay {
 
   LunarMonth amanta, purnimanta;  // at the reference instant
   int shaka = 0, vikram = 0;      // years that turn at Chaitra shukla pratipada
+  int vikramKartikadi = 0;        // the Vikram year as Gujarat counts it, from Kartika shukla pratipada
   int samvatsara = 0;             // 1..60
   std::array<SolarDate, kSolarCalendarCount> solar;  // the day in each solar calendar, by SolarCalendar
 

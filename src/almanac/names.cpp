@@ -144,7 +144,7 @@ constexpr std::array<Name, 13> kPeriod = {{
 }};
 
 // In the order of enum class Word; the English column is English, the language of that reader.
-constexpr std::array<Name, 36> kWord = {{
+constexpr std::array<Name, 41> kWord = {{
     {"सूर्योदय", "सूर्योदय", "Sunrise"}, {"सूर्यास्त", "सूर्यास्त", "Sunset"},
     {"पुढील सूर्योदय", "अगला सूर्योदय", "Next sunrise"}, {"चंद्रोदय", "चंद्रोदय", "Moonrise"},
     {"चंद्रास्त", "चंद्रास्त", "Moonset"}, {"नाही", "नहीं", "none"},
@@ -160,6 +160,8 @@ constexpr std::array<Name, 36> kWord = {{
      "the sun is up at midnight (midnight sun)"},
     {"सूर्य उगवत नाही (ध्रुवीय रात्र)", "सूर्य उदय नहीं होता (ध्रुवीय रात्रि)", "the sun does not rise (polar night)"},
     {"गणना", "गणना", "Ephemeris"}, {"पारणे", "पारण", "Parana"},
+    {"आज", "आज", "Today"}, {"उद्या", "कल", "tomorrow"}, {"दिवसांनी", "दिन बाद", "days"},
+    {"पुढील सण", "आगामी व्रत-त्योहार", "Coming festivals"}, {"कार्तिकादि", "कार्तिकादि", "Kartikadi"},
     {"उ", "उ", "N"}, {"द", "द", "S"}, {"पू", "पू", "E"}, {"प", "प", "W"},
 }};
 

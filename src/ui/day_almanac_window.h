@@ -16,6 +16,7 @@
 #include "almanac/names.h"
 #include "day/day.h"
 
+class QCheckBox;
 class QGridLayout;
 class QLabel;
 class QRadioButton;
@@ -76,6 +77,7 @@ class DayAlmanacWindow : public QWidget {
   QRadioButton* latin_ = nullptr;
   QRadioButton* amanta_ = nullptr;
   QRadioButton* purnimanta_ = nullptr;
+  QCheckBox* hora_ = nullptr;  // the horas in the periods table and the copied text
   QLabel* sunrise_ = nullptr;
   QLabel* sunset_ = nullptr;
   QLabel* moonrise_ = nullptr;
