@@ -32,9 +32,9 @@ void RunYear(benchmark::State& state, const char* location, const char* zoneName
   AlmanacSpanOptions options;
   options.from = "2026-01-01";
   options.to = "2026-12-31";
-  options.location = location;
-  if (zoneName) options.zoneName = zoneName;
-  options.ini = VEDORIA_BINARY_DIR "/Location.ini";
+  options.place.location = location;
+  if (zoneName) options.place.zoneName = zoneName;
+  options.place.ini = VEDORIA_BINARY_DIR "/Location.ini";
   const std::uint64_t before = swiss::LibraryCalls();
   for (auto _ : state) benchmark::DoNotOptimize(RunAlmanacRange(options, format, out, err));
   state.SetItemsProcessed(state.iterations() * kDays);

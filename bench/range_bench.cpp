@@ -62,8 +62,9 @@ void BM_RangeCsvCentury(benchmark::State& state) {
   NullBuffer nowhere;
   std::ostream out(&nowhere);
   std::ostream err(&nowhere);
-  const SpanOptions options{"1926-01-01", "2025-12-31", std::string("pune"), false, VEDORIA_BINARY_DIR "/Location.ini", false,
-                            std::nullopt};
+  SpanOptions options{"1926-01-01", "2025-12-31", {}, false};
+  options.place.location = "pune";
+  options.place.ini = VEDORIA_BINARY_DIR "/Location.ini";
   for (auto _ : state) benchmark::DoNotOptimize(RunRange(options, RangeFormat::Csv, out, err));
   state.SetItemsProcessed(state.iterations() * 36525);
 }

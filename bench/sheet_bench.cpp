@@ -10,6 +10,8 @@
 
 #include "almanac/zone.h"
 #include "cli/sheet.h"
+#include "day/day.h"
+#include "sheet/month_sheet.h"
 #include "sheet/sheet_pdf.h"
 
 namespace vedoria {
@@ -29,8 +31,8 @@ void BM_SheetYearPdf(benchmark::State& state) {
   std::ostream err(&nowhere);
   SheetOptions options;
   options.year = 2027;
-  options.location = "pune";
-  options.ini = VEDORIA_BINARY_DIR "/Location.ini";
+  options.place.location = "pune";
+  options.place.ini = VEDORIA_BINARY_DIR "/Location.ini";
   options.output = fs::temp_directory_path() / "vedoria-sheet-bench.pdf";
   options.program = VEDORIA_BINARY_DIR "/vedoria-sheet";
   for (auto _ : state) {
@@ -42,9 +44,14 @@ BENCHMARK(BM_SheetYearPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->Repeti
 
 // The twelve months' almanac, festivals included, and their squares' texts: no Qt.
 void BM_SheetYearTexts(benchmark::State& state) {
-  const AlmanacPlace pune{"Pune, MH, India", {18 + 31 / 60.0, 73 + 51 / 60.0, 0}, 5.5};
+  const DayAsk pune{{"Pune, MH, India", {18 + 31 / 60.0, 73 + 51 / 60.0, 0}, 5.5}, {}, Tradition::Smarta};
+  const Zone zone = Zone::Fixed(5.5, false);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(YearSheets(2027, std::nullopt, pune, Zone::Fixed(5.5, false), Language::Marathi));
+    std::vector<MonthSheet> sheets;
+    for (int month = 1; month <= 12; ++month) {
+      sheets.push_back(MonthSheetOf(*ReckonMonth(2027, month, pune).value, zone, Language::Marathi));
+    }
+    benchmark::DoNotOptimize(sheets);
   }
 }
 BENCHMARK(BM_SheetYearTexts)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -19,13 +19,12 @@ constexpr double kMinute = 1.0 / 1440;  // days
 // next one, never the same one again within the sky's tolerance.
 constexpr double kPastCrossing = kMinute;
 
+constexpr int kKartika = 8;  // the lunar month that begins the Vikram year of Gujarat
+
 double Normalised(double degrees) {
   const double d = std::fmod(degrees, 360.0);
   return d < 0 ? d + 360 : d;
 }
-
-// The Julian Day number of a date's noon: the `dayNumber` of Zone::LocalMidnightUt.
-double DayNumber(const CivilDate& date) { return JulianDay(date, 12); }
 
 // The crossings of one steadily growing angle at whole multiples of its step, found once and kept
 // while the days move forward: entry i of the track runs from crossing i to crossing i + 1. Entries
@@ -299,6 +298,8 @@ class Reckoner {
     day.purnimanta = day.paksha == 0 ? day.amanta : PurnimantaOfDarkHalf(day.amanta, lunations_.Next());
     day.shaka = ShakaYear(date, day.amanta);
     day.vikram = day.shaka + 135;
+    // Chaitra to Ashvina still count the Kartikadi year that began at the Kartika before them.
+    day.vikramKartikadi = day.amanta.index < kKartika ? day.vikram - 1 : day.vikram;
     day.samvatsara = (SamvatsaraNumber(day.shaka) + 11) % 60 + 1;  // the rule's 0, Bahudhanya, is the 12th
     SetSolarDates(day, dayNumber, current != day.tithi.end() ? current->index : 1);
 
@@ -464,8 +465,7 @@ void ForEachAlmanacDay(const CivilDate& from, const CivilDate& to, const CivilDa
   Reckoner reckoner(place, zone);
   const double last = DayNumber(to), firstWhole = DayNumber(wholeFrom), lastWhole = DayNumber(wholeTo);
   for (double dayNumber = DayNumber(from); dayNumber <= last; dayNumber += 1) {
-    const CivilDateTime civil = CivilDateOfDayNumber(dayNumber);
-    visit(reckoner.Day({civil.year, civil.month, civil.day}, dayNumber >= firstWhole && dayNumber <= lastWhole));
+    visit(reckoner.Day(DateOfDayNumber(dayNumber), dayNumber >= firstWhole && dayNumber <= lastWhole));
   }
 }
 

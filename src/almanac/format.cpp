@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "almanac/format.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -27,10 +29,7 @@ LocalSecond LocalSecondOf(const Instant& instant) {
   return {static_cast<double>(day), seconds - day * kSecondsPerDay};
 }
 
-std::string DateOfDayNumber(double dayNumber) {
-  const CivilDateTime civil = CivilDateOfDayNumber(dayNumber);
-  return IsoDateText({civil.year, civil.month, civil.day});
-}
+std::string IsoDateOfDayNumber(double dayNumber) { return IsoDateText(DateOfDayNumber(dayNumber)); }
 
 // ---- The readable day ----
 
@@ -94,6 +93,19 @@ std::string Wrapped(std::size_t labelWidth, const std::vector<std::string>& part
 void Line(std::string& text, Word label, Language language, const std::string& value) {
   text += std::string(WordText(label, language)) + ": " + value + "\n";
 }
+
+// The angas of the readable day, in its order, with the words that head their lines.
+struct AngaCaption {
+  Anga anga;
+  Word caption;
+};
+constexpr std::array<AngaCaption, 5> kAngaCaptions{{
+    {Anga::Tithi, Word::Tithi},
+    {Anga::Karana, Word::Karana},
+    {Anga::Nakshatra, Word::Nakshatra},
+    {Anga::Yoga, Word::Yoga},
+    {Anga::MoonRashi, Word::MoonRashi},
+}};
 
 // ---- The JSON of a day ----
 
@@ -314,7 +326,7 @@ int LocalDaysAfter(const Instant& instant, const CivilDate& date) {
 
 std::string IsoInstantText(const Instant& instant) {
   const LocalSecond local = LocalSecondOf(instant);
-  return DateOfDayNumber(local.dayNumber) + "T" + ZeroPadded(local.secondOfDay / 3600, 2) + ":" +
+  return IsoDateOfDayNumber(local.dayNumber) + "T" + ZeroPadded(local.secondOfDay / 3600, 2) + ":" +
          ZeroPadded(local.secondOfDay / 60 % 60, 2) + ":" + ZeroPadded(local.secondOfDay % 60, 2) +
          OffsetText(instant.offsetMinutes);
 }
@@ -341,6 +353,25 @@ std::string PlaceLineText(const AlmanacDay& day, Language language, Digits digit
   return day.place.name.empty() ? point : day.place.name + " (" + point + ")";
 }
 
+std::string VikramYearText(const AlmanacDay& day, Language language) {
+  std::string text = std::string(WordText(Word::Vikram, language)) + " " + std::to_string(day.vikram);
+  if (day.vikramKartikadi != day.vikram) {
+    text += " (" + std::string(WordText(Word::Kartikadi, language)) + " " + std::to_string(day.vikramKartikadi) + ")";
+  }
+  return text;
+}
+
+std::string AngaLineText(Anga anga, const AlmanacDay& day, Language language) {
+  switch (anga) {
+    case Anga::Tithi: return EntriesText(day.tithi, TithiName, day, language, true);
+    case Anga::Karana: return EntriesText(day.karana, KaranaName, day, language);
+    case Anga::Nakshatra: return EntriesText(day.nakshatra, NakshatraName, day, language, false, true);
+    case Anga::Yoga: return EntriesText(day.yoga, YogaName, day, language);
+    case Anga::MoonRashi: return EntriesText(day.moonRashi, RashiName, day, language);
+  }
+  return {};
+}
+
 std::string QualifiedMonthName(const LunarMonth& month, Language language) {
   std::string text;
   if (month.adhik) text += std::string(WordText(Word::Adhik, language)) + " ";
@@ -359,7 +390,7 @@ std::string DayEclipseText(const DayEclipse& eclipse, const AlmanacDay& day, Lan
 
 std::string ReadableDay(const AlmanacDay& day, Language language, MonthSystem months, bool withHora, Digits digits) {
   // The place line keeps the place's own name as stored; every other number is in the language's digits.
-  const std::string head = LocalDigits(DateOfDayNumber(JulianDay(day.date, 12)), language, digits) + " " +
+  const std::string head = LocalDigits(IsoDateOfDayNumber(DayNumber(day.date)), language, digits) + " " +
                            std::string(VaraName(day.vara, language)) + "\n" + PlaceLineText(day, language, digits) +
                            "\n";
   std::string text;
@@ -369,11 +400,7 @@ std::string ReadableDay(const AlmanacDay& day, Language language, MonthSystem mo
   };
   text += event(Word::Sunrise, day.sunrise) + "   " + event(Word::Sunset, day.sunset) + "   " +
           event(Word::Moonrise, day.moonrise) + "   " + event(Word::Moonset, day.moonset) + "\n";
-  Line(text, Word::Tithi, language, EntriesText(day.tithi, TithiName, day, language, true));
-  Line(text, Word::Karana, language, EntriesText(day.karana, KaranaName, day, language));
-  Line(text, Word::Nakshatra, language, EntriesText(day.nakshatra, NakshatraName, day, language, false, true));
-  Line(text, Word::Yoga, language, EntriesText(day.yoga, YogaName, day, language));
-  Line(text, Word::MoonRashi, language, EntriesText(day.moonRashi, RashiName, day, language));
+  for (const auto& [anga, caption] : kAngaCaptions) Line(text, caption, language, AngaLineText(anga, day, language));
   std::string sun = EntriesText(day.sunRashi, RashiName, day, language);
   if (day.sankranti) {
     sun = std::string(RashiName(day.sankranti->rashi == 1 ? 12 : day.sankranti->rashi - 1, language)) + "; " +
@@ -389,7 +416,7 @@ std::string ReadableDay(const AlmanacDay& day, Language language, MonthSystem mo
        QualifiedMonthName(amanta ? day.amanta : day.purnimanta, language) + " (" + system + ") · " +
            std::string(WordText(Word::Shaka, language)) + " " + std::to_string(day.shaka) + " · " +
            std::string(SamvatsaraName(day.samvatsara, language)) + " " + std::string(WordText(Word::Samvatsara, language)) +
-           " · " + std::string(WordText(Word::Vikram, language)) + " " + std::to_string(day.vikram));
+           " · " + VikramYearText(day, language));
   if (day.periods) {
     const DayPeriods& p = *day.periods;
     auto period = [&](Period which, const Span& span) { return std::string(PeriodName(which, language)) + " " + SpanText(span, day); };
@@ -473,7 +500,7 @@ std::string FestivalLineText(const FestivalOfDay& festival, const AlmanacDay& da
     line += " (" + festival.span->name(language) + " " + std::to_string(festival.span->day) + "/" +
             std::to_string(festival.span->days) + ")";
   }
-  line += " — " + festival.reason;
+  line += " — " + festival.reasonIn(language);
   if (festival.parana) line += "; " + std::string(WordText(Word::Parana, language)) + " " + SpanText(*festival.parana, day);
   return line;
 }
@@ -501,10 +528,10 @@ void SolarJson(JsonWriter& json, const AlmanacDay& day) {
   json.Close('}');
 }
 
-void AppendDayJson(std::string& out, const AlmanacDay& day) {
+void AppendDayJson(std::string& out, const AlmanacDay& day, Language language) {
   JsonWriter json(out);
   json.Open('{');
-  json.Key("date").String(DateOfDayNumber(JulianDay(day.date, 12)));
+  json.Key("date").String(IsoDateOfDayNumber(DayNumber(day.date)));
   json.Key("place").Open('{');
   json.Key("name").String(day.place.name);
   json.Key("latitude").Number(day.place.point.latitude);
@@ -545,6 +572,7 @@ void AppendDayJson(std::string& out, const AlmanacDay& day) {
   json.Close('}');
   json.Key("shaka").Integer(day.shaka);
   json.Key("vikram").Integer(day.vikram);
+  json.Key("vikram_kartikadi").Integer(day.vikramKartikadi);
   json.Key("samvatsara"), NameJson(json, day.samvatsara, SamvatsaraName);
   json.Key("solar"), SolarJson(json, day);
   json.Key("muhurtas"), PeriodsJson(json, day.periods);
@@ -559,7 +587,8 @@ void AppendDayJson(std::string& out, const AlmanacDay& day) {
     json.Key("aliases").Open('[');
     for (const std::string& alias : festival.aliases) json.String(alias);
     json.Close(']');
-    json.Key("reason").String(festival.reason);
+    json.Key("reason").String(festival.reasonIn(language));
+    json.Key("reason_en").String(festival.reason);
     json.Key("category").String(FestivalCategoryKey(festival.category));
     if (festival.parana) json.Key("parana"), SpanJson(json, *festival.parana);
     if (festival.span) {
@@ -590,14 +619,14 @@ void AppendDayJson(std::string& out, const AlmanacDay& day) {
   json.Close('}');
 }
 
-std::string DayJson(const AlmanacDay& day) {
+std::string DayJson(const AlmanacDay& day, Language language) {
   std::string text;
-  AppendDayJson(text, day);
+  AppendDayJson(text, day, language);
   return text;
 }
 
 std::string GoodTimeText(const GoodTime& window, Language language, Digits digits) {
-  return LocalDigits(DateOfDayNumber(JulianDay(window.date, 12)) + " " + std::string(VaraName(window.vara, language)) +
+  return LocalDigits(IsoDateOfDayNumber(DayNumber(window.date)) + " " + std::string(VaraName(window.vara, language)) +
                          " " + DateTimeText(window.span.start, window.date) + "–" +
                          DateTimeText(window.span.end, window.date) + " · " +
                          std::string(PakshaName(window.tithi > 15 ? 1 : 0, language)) + " " +
@@ -613,7 +642,7 @@ std::string GoodTimesJson(const std::vector<GoodTime>& windows) {
   json.Open('[');
   for (const GoodTime& w : windows) {
     json.Open('{');
-    json.Key("date").String(DateOfDayNumber(JulianDay(w.date, 12)));
+    json.Key("date").String(IsoDateOfDayNumber(DayNumber(w.date)));
     SpanMembers(json, w.span);
     json.Key("tithi").Open('{');
     NameMembers(json, w.tithi, TithiName);
@@ -630,6 +659,62 @@ std::string GoodTimesJson(const std::vector<GoodTime>& windows) {
   }
   json.Close(']');
   return text;
+}
+
+DayGlance GlanceOfDay(const AlmanacDay& day, Language language, MonthSystem months, Digits digits) {
+  const auto local = [&](const std::string& text) { return LocalDigits(text, language, digits); };
+  const auto word = [&](Word w) { return std::string(WordText(w, language)); };
+  DayGlance glance;
+  glance.date = local(std::string(VaraName(day.vara, language)) + ", " + std::to_string(day.date.day) + " " +
+                      std::string(GregorianMonthName(day.date.month, language)) + " " + std::to_string(day.date.year));
+
+  const double referenceUt = day.reference.jdUt;
+  const auto tithi = std::ranges::find_if(day.tithi, [&](const AngaEntry& t) { return t.end.jdUt > referenceUt; });
+  const LunarMonth& month = months == MonthSystem::Amanta ? day.amanta : day.purnimanta;
+  std::string lunar = QualifiedMonthName(month, language);
+  if (tithi != day.tithi.end()) {
+    lunar += " " + std::string(PakshaName(day.paksha, language)) + " " + std::string(TithiName(tithi->index, language));
+  }
+  glance.lunarDate = local(lunar + " · " + word(Word::Shaka) + " " + std::to_string(day.shaka) + " · " +
+                           VikramYearText(day, language));
+
+  auto event = [&](Word w, const std::optional<Instant>& instant) { return word(w) + " " + OptionalTime(instant, day, language); };
+  glance.sunAndMoon = local(event(Word::Sunrise, day.sunrise) + " · " + event(Word::Sunset, day.sunset) + " · " +
+                            event(Word::Moonrise, day.moonrise) + " · " + event(Word::Moonset, day.moonset));
+  for (const auto& [anga, caption] : kAngaCaptions) {
+    if (anga == Anga::MoonRashi) continue;
+    glance.angas.push_back(local(word(caption) + ": " + AngaLineText(anga, day, language)));
+  }
+  if (day.periods) {
+    glance.periods = local(std::string(PeriodName(Period::RahuKalam, language)) + " " + SpanText(day.periods->rahuKalam, day) +
+                           " · " + std::string(PeriodName(Period::Abhijit, language)) + " " +
+                           SpanText(day.periods->abhijit, day));
+  } else if (day.polar) {
+    glance.periods = word(day.polarReason == NoEvent::AlwaysUp ? Word::MidnightSun : Word::PolarNight);
+  }
+  for (const FestivalOfDay& festival : day.festivals) glance.festivals.push_back(local(FestivalLineText(festival, day, language)));
+  return glance;
+}
+
+std::string ComingFestivalText(const CivilDate& date, const FestivalOfDay& festival, int daysAway, Language language,
+                               Digits digits) {
+  const int weekday = WeekdayNumber(JulianDay(date));
+  std::string when;
+  if (daysAway == 1) {
+    when = WordText(Word::Tomorrow, language);
+  } else if (WritesDevanagari(language)) {
+    when = std::to_string(daysAway) + " " + std::string(WordText(Word::DaysAway, language));
+  } else {
+    when = "in " + std::to_string(daysAway) + " " + std::string(WordText(Word::DaysAway, language));
+  }
+  std::string name = festival.name(language);
+  if (festival.span) {
+    name += " (" + festival.span->name(language) + " " + std::to_string(festival.span->day) + "/" +
+            std::to_string(festival.span->days) + ")";
+  }
+  return LocalDigits(std::to_string(date.day) + " " + std::string(GregorianMonthName(date.month, language)) + ", " +
+                         std::string(VaraName(weekday, language)) + " — " + name + " (" + when + ")",
+                     language, digits);
 }
 
 }  // namespace vedoria

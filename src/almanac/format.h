@@ -34,6 +34,12 @@ std::string PlaceLineText(const AlmanacDay& day, Language language = Language::E
                           Digits digits = Digits::Latin);
 // "अधिक श्रावण", "nija Śrāvaṇa", "Āṣāḍha (kshaya)": the month's name with its qualifiers.
 std::string QualifiedMonthName(const LunarMonth& month, Language language);
+// "Vikram 2083", with the Kartikadi year beside it where that differs: "विक्रम संवत 2083 (कार्तिकादि 2082)".
+std::string VikramYearText(const AlmanacDay& day, Language language);
+// The angas of the readable day's lines, each entry with the time it ends: "शुक्ल नवमी 14:05 पर्यंत,
+// नंतर दशमी", "Mūla (pada 2) until 11:20, then Pūrvāṣāḍhā until 10:02 (+1)".
+enum class Anga { Tithi, Karana, Nakshatra, Yoga, MoonRashi };
+std::string AngaLineText(Anga anga, const AlmanacDay& day, Language language);
 // "Partial lunar eclipse 20:10–21:50 (21:00, 0.284)": its visible part, then its greatest phase
 // and magnitude.
 std::string DayEclipseText(const DayEclipse& eclipse, const AlmanacDay& day, Language language);
@@ -50,10 +56,28 @@ std::string FestivalLineText(const FestivalOfDay& festival, const AlmanacDay& da
 std::string ReadableDay(const AlmanacDay& day, Language language, MonthSystem months, bool withHora = false,
                         Digits digits = Digits::Native);
 
+// The day at a glance, the readable day's words in short lines: what the window's Today pane shows.
+// Numbers in the language's digits, as the readable day's.
+struct DayGlance {
+  std::string date;        // "शनिवार, २ जानेवारी २०२७", "Saturday, 2 January 2027"
+  std::string lunarDate;   // "पौष कृष्ण नवमी · शके १९४८ · विक्रम संवत २०८३"
+  std::string sunAndMoon;  // "सूर्योदय ०७:१२ · सूर्यास्त १८:१० · चंद्रोदय … · चंद्रास्त …"
+  std::vector<std::string> angas;  // "तिथी: …" for the tithi, nakshatra, yoga and karana
+  std::string periods;     // Rahu kalam and Abhijit; the polar note on a polar day
+  std::vector<std::string> festivals;  // FestivalLineText of each
+};
+DayGlance GlanceOfDay(const AlmanacDay& day, Language language, MonthSystem months, Digits digits = Digits::Native);
+
+// A festival still to come: "८ नोव्हेंबर, रविवार — लक्ष्मीपूजन (६ दिवसांनी)", "8 November, Sunday — Diwali
+// (Lakshmi Puja) (in 6 days)"; `daysAway` 1 says "tomorrow".
+std::string ComingFestivalText(const CivilDate& date, const FestivalOfDay& festival, int daysAway, Language language,
+                               Digits digits = Digits::Native);
+
 // The JSON of one day on one line (the help page documents its fields), appended to `out`, and
-// as a text of its own.
-void AppendDayJson(std::string& out, const AlmanacDay& day);
-std::string DayJson(const AlmanacDay& day);
+// as a text of its own. Its names stand in every language; a festival's "reason" is in
+// `language` (with Latin digits) and "reason_en" in English.
+void AppendDayJson(std::string& out, const AlmanacDay& day, Language language = Language::English);
+std::string DayJson(const AlmanacDay& day, Language language = Language::English);
 
 // "2025-09-05 Śukravāra 06:01–07:36 · Śukla Trayodaśī · Śravaṇa · Char": a window of good time,
 // its numbers in the language's digits.

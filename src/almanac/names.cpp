@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <utility>
 
 #include "calendar/text.h"
@@ -144,7 +145,7 @@ constexpr std::array<Name, 13> kPeriod = {{
 }};
 
 // In the order of enum class Word; the English column is English, the language of that reader.
-constexpr std::array<Name, 36> kWord = {{
+constexpr std::array<Name, 41> kWord = {{
     {"सूर्योदय", "सूर्योदय", "Sunrise"}, {"सूर्यास्त", "सूर्यास्त", "Sunset"},
     {"पुढील सूर्योदय", "अगला सूर्योदय", "Next sunrise"}, {"चंद्रोदय", "चंद्रोदय", "Moonrise"},
     {"चंद्रास्त", "चंद्रास्त", "Moonset"}, {"नाही", "नहीं", "none"},
@@ -160,6 +161,8 @@ constexpr std::array<Name, 36> kWord = {{
      "the sun is up at midnight (midnight sun)"},
     {"सूर्य उगवत नाही (ध्रुवीय रात्र)", "सूर्य उदय नहीं होता (ध्रुवीय रात्रि)", "the sun does not rise (polar night)"},
     {"गणना", "गणना", "Ephemeris"}, {"पारणे", "पारण", "Parana"},
+    {"आज", "आज", "Today"}, {"उद्या", "कल", "tomorrow"}, {"दिवसांनी", "दिन बाद", "days"},
+    {"पुढील सण", "आगामी व्रत-त्योहार", "Coming festivals"}, {"कार्तिकादि", "कार्तिकादि", "Kartikadi"},
     {"उ", "उ", "N"}, {"द", "द", "S"}, {"पू", "पू", "E"}, {"प", "प", "W"},
 }};
 
@@ -225,9 +228,8 @@ static_assert(kWord.size() == static_cast<std::size_t>(Word::West) + 1);
 static_assert(kEclipse.size() == static_cast<std::size_t>(EclipseKind::LunarPenumbral) + 1);
 
 // The name at `position` (0-based) in the language, "" outside the table.
-template <std::size_t N>
-std::string_view NameAt(const std::array<Name, N>& table, int position, Language language) {
-  if (position < 0 || static_cast<std::size_t>(position) >= N) return {};
+std::string_view NameAt(std::span<const Name> table, int position, Language language) {
+  if (position < 0 || static_cast<std::size_t>(position) >= table.size()) return {};
   const Name& name = table[static_cast<std::size_t>(position)];
   switch (language) {
     case Language::Marathi: return name.marathi;

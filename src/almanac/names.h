@@ -38,6 +38,7 @@ enum class Word {
   Sunrise, Sunset, NextSunrise, Moonrise, Moonset, None, Until, Then, Tithi, Karana, Nakshatra, Pada, Yoga,
   SunRashi, MoonRashi, Sankranti, Amanta, Purnimanta, Month, Adhik, Nija, Kshaya, Shaka, Vikram,
   Samvatsara, Muhurtas, Eclipse, Festivals, MidnightSun, PolarNight, Engine, Parana,
+  Today, Tomorrow, DaysAway, ComingFestivals, Kartikadi,  // of the day at a glance
   North, South, East, West,  // of a place's latitude and longitude
 };
 std::string_view WordText(Word word, Language language);

@@ -171,4 +171,11 @@ int SamvatsaraNumber(double shaka) {
   return static_cast<int>(r);
 }
 
+double DayNumber(const CivilDate& date) { return JulianDay(date, 12); }
+
+CivilDate DateOfDayNumber(double dayNumber) {
+  const CivilDateTime civil = CivilDateOfDayNumber(dayNumber);
+  return {civil.year, civil.month, civil.day};
+}
+
 }  // namespace vedoria

@@ -72,6 +72,11 @@ std::string CalendarDate(double jd, double timeZone, bool daylightSaving);
 // The civil date of a day number Z (the Julian Day of noon), Julian calendar before Z = 2299161.
 CivilDateTime CivilDateOfDayNumber(double z);
 
+// The day number of a date: the Julian Day of its noon in universal time, a whole number that
+// steps by one from day to day. DateOfDayNumber is its inverse for every Gregorian date.
+double DayNumber(const CivilDate& date);
+CivilDate DateOfDayNumber(double dayNumber);
+
 // The samvatsara of a Shaka year in the 60-year cycle, 0..59: the year rounded to a whole number
 // (halves to even) and folded by floor-modulo 60; 0 for a year that is not finite. 0 is Bahudhanya,
 // the 12th year from Prabhava (Shaka 1920, 1998-99). Both engines name the year by this rule.

@@ -7,7 +7,7 @@
 
 #include "almanac/format.h"
 #include "calendar/calendar.h"
-#include "cli/day.h"
+#include "cli/options.h"
 
 namespace vedoria {
 namespace {

@@ -7,9 +7,7 @@
 #include "almanac/anga_periods.h"
 #include "almanac/format.h"
 #include "almanac/names.h"
-#include "cli/almanac_place.h"
-#include "cli/day.h"
-#include "festivals/festivals.h"
+#include "day/day.h"
 
 namespace vedoria {
 
@@ -43,20 +41,15 @@ int RunAlmanac(const AlmanacOptions& options, const CivilDate& today, std::ostre
   if (!birthRashi) return kExitBadArgument;
   const Checked<CivilDate> asked = DateOrToday(options.date, today, err);
   if (!asked.value) return asked.exitCode;
-  const CivilDate& date = *asked.value;
-  const std::optional<AlmanacPlace> chosen = ChosenAlmanacPlace(options.ini, options.location, err);
-  if (!chosen) return kExitBadArgument;
-  const AlmanacPlace& place = *chosen;
-  const std::optional<Zone> zone = SelectedZone(options.zoneName, place.zoneHours, options.daylightSaving, err);
-  if (!zone) return kExitBadArgument;
-  const Checked<AlmanacDay> day = ReckonedDay(date, place, *zone, options.vaishnava ? Tradition::Vaishnava : Tradition::Smarta,
-                                              ChosenRegion(options.region, place), err);
-  if (!day.value) return day.exitCode;
+  const std::optional<DayAsk> ask = ChosenAsk(options.place, err);
+  if (!ask) return kExitBadArgument;
+  const Reckoned<AlmanacDay> day = ReckonDay(*asked.value, *ask);
+  if (day.refusal) return RefusalExitCode(*day.refusal, err);
   AlmanacDay reckoned = *day.value;
   AddStrength(reckoned, *birthNakshatra, *birthRashi);
   if (options.json) {
     std::string text;
-    AppendDayJson(text, reckoned);
+    AppendDayJson(text, reckoned, LanguageOfCode(options.language).value_or(Language::Marathi));
     text += '\n';
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
   } else {

@@ -4,34 +4,30 @@
 // readable in Devanagari or Latin script, or as the JSON of the day, with its festivals. This
 // header leaves the almanac's own out, so that the command line's other modes need not see them.
 
-#include <filesystem>
 #include <iosfwd>
 #include <optional>
 #include <string>
 
 #include "calendar/calendar.h"
+#include "cli/options.h"
 
 namespace vedoria {
 
 struct AlmanacOptions {
-  std::optional<std::string> date;      // "YYYY-MM-DD"; today when absent
-  std::optional<std::string> location;  // a piece of the location line, any case
-  bool daylightSaving = false;
-  std::optional<std::string> zoneName;  // an IANA zone ("America/New_York") instead of the place's
-  std::filesystem::path ini;            // the location file
+  std::optional<std::string> date;  // "YYYY-MM-DD"; today when absent
+  PlaceOptions place;
   std::string language = "mr";  // "mr" Marathi, "hi" Hindi or "en" English (the names in IAST)
   bool latinDigits = false;     // Marathi and Hindi with the digits 0-9, else ०-९
   bool purnimanta = false;  // the months full moon to full moon, else amanta
   bool json = false;
-  bool vaishnava = false;   // the festivals by the Vaishnava rules, else the Smarta ones
-  std::optional<std::string> region = std::nullopt;  // the festivals' region ("tamil"), else the place's own
   std::optional<std::string> birthNakshatra = std::nullopt;  // a number 1..27 or a name: the day's tarabala
   std::optional<std::string> birthRashi = std::nullopt;      // a number 1..12 or a name: its chandrabala
   bool hora = false;  // the readable day lists the horas
 };
 
-// Exit code 0 printed, 2 a bad date, a birth nakshatra or rashi that names none, a date the almanac does not reckon (almanac_place.h), no
-// location or a zone refused (one line on err; the caller adds the usage).
+// Exit code kExitAnswered printed; with one line on err, kExitBadArgument for a bad date, a birth
+// nakshatra or rashi that names none, no location or a zone refused, kExitRefused for a day the calendar lacks or the almanac does not
+// reckon (the day step's refusal).
 int RunAlmanac(const AlmanacOptions& options, const CivilDate& today, std::ostream& out, std::ostream& err);
 
 // The birth nakshatra (rashi) that --birth-nakshatra (--birth-rashi) names: 0 where none was

@@ -15,12 +15,13 @@
 
 #include "cli/almanac_mode.h"
 #include "cli/almanac_range.h"
-#include "cli/muhurta.h"
 #include "cli/batch.h"
 #include "cli/day.h"
 #include "cli/ics.h"
-#include "cli/places_mode.h"
+#include "cli/muhurta.h"
+#include "cli/options.h"
 #include "cli/output_failed.h"
+#include "cli/places_mode.h"
 #include "cli/range.h"
 #include "cli/sheet.h"
 #include "festivals/region.h"
@@ -52,137 +53,337 @@ CivilDate Today() {
   return {local.tm_year + 1900.0, local.tm_mon + 1, local.tm_mday};
 }
 
-// The mode the arguments ask for, run; its exit code.
-int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
-  CLI::App app{"Vedoria Calendar: the Hindu almanac (panchang) of a day at a place", "vedoria-cli"};
-  app.set_version_flag("--version", std::string("vedoria-cli ") + kVersion);
-  DayOptions day;
+// The streams of a run.
+struct Streams {
+  std::istream& in;
+  std::ostream& out;
+  std::ostream& err;
+};
+
+// The options of the program itself, before or after a command's name: the one day's, the place's
+// and the almanac's.
+struct ProgramOptions {
+  std::optional<std::string> date;
+  PlaceOptions place;  // the file's path is set once the line has been read
   std::string ini;
-  app.add_option("--date", day.date, "the date, YYYY-MM-DD (default: today)");
-  app.add_option("--location", day.location,
+  std::optional<std::string> tradition;
+  std::optional<std::string> language;  // mr, hi or en
+  std::optional<std::string> digits;    // devanagari or latin
+  bool json = false;
+  // What the commands read once the options are checked (LanguageChosen).
+  std::string languageCode = "mr";
+  bool latinDigits = false;
+
+  // The location file of --ini, else the program's own.
+  std::filesystem::path Ini() const { return ini.empty() ? LocationFilePath(ProgramFolder()) : std::filesystem::path(ini); }
+};
+
+void AddProgramOptions(CLI::App& app, ProgramOptions& options) {
+  app.add_option("--date", options.date, "the date, YYYY-MM-DD (default: today)");
+  app.add_option("--location", options.place.location,
                  "the first location of the sorted list whose line contains TEXT, ignoring case "
                  "(default: the stored default location)")
       ->type_name("TEXT");
-  app.add_flag("--dst", day.daylightSaving, "daylight saving time is in force");
-  app.add_option("--ini", ini, "the location file (default: the program's own)")->type_name("PATH");
-  app.add_flag("--json", day.json, "print the day as one JSON object with the fields of a range row");
-  std::optional<std::string> zoneName;
-  app.add_option("--tz", zoneName,
+  app.add_flag("--dst", options.place.daylightSaving, "daylight saving time is in force");
+  app.add_option("--ini", options.ini, "the location file (default: the program's own)")->type_name("PATH");
+  app.add_flag("--json", options.json, "print the day as one JSON object with the fields of a range row");
+  app.add_option("--tz", options.place.zoneName,
                  "the almanac's local times in this zone of the system's time-zone database, each day at "
                  "its own offset (almanac, range --view almanac, ics)")
       ->type_name("AREA/CITY");
-  std::optional<std::string> tradition;
-  app.add_option("--tradition", tradition,
+  app.add_option("--tradition", options.tradition,
                  "whose rules give the festival days: smarta (as Maharashtra's almanacs, the default) or "
                  "vaishnava (almanac, range --view almanac, ics, sheet)")
       ->check(CLI::IsMember({"smarta", "vaishnava"}));
-  std::optional<std::string> language;
-  app.add_option("--lang", language,
+  app.add_option("--lang", options.language,
                  "the language of the almanac's texts: mr (Marathi, the default), hi (Hindi) or en (English, "
                  "the names in IAST) (almanac, range --view almanac, ics, sheet)")
       ->check(CLI::IsMember({"mr", "hi", "en"}));
-  std::optional<std::string> digits;
-  app.add_option("--digits", digits,
+  app.add_option("--digits", options.digits,
                  "the digits of the Marathi and Hindi texts: devanagari (०-९, the default) or latin (0-9) "
                  "(almanac, sheet; JSON and CSV always have 0-9)")
       ->check(CLI::IsMember({"devanagari", "latin"}));
-  std::optional<std::string> region;
-  app.add_option("--region", region,
+  app.add_option("--region", options.place.region,
                  "whose festivals and regional rules: maharashtra, gujarat, north, bengal, odisha, tamil, kerala, "
                  "karnataka or andhra (default: the region of the place's state; the North's outside India) "
                  "(almanac, range --view almanac, ics, sheet)")
       ->check(CLI::IsMember(RegionKeys()));
-  CLI::App* batch = app.add_subcommand(
-      "batch", "answer JSON Lines requests on standard input, one JSON line each");
-  batch->fallthrough();  // --ini may stand after the subcommand
+}
+
+struct RangeCommand {
+  CLI::App* command = nullptr;
   SpanOptions span;
   std::string format = "csv";
-  CLI::App* range = app.add_subcommand("range", "the panchang of every day from --from to --to, one row a day");
-  CLI::App* ics = app.add_subcommand(
+  std::optional<std::string> view;
+  AlmanacSpanOptions almanac;
+  std::string scriptName;  // the older word for a language: devanagari (mr) or latin (en)
+  CLI::Option* script = nullptr;
+  CLI::Option* months = nullptr;
+
+  bool AlmanacView() const { return command->parsed() && view; }
+};
+
+void AddSpanDates(CLI::App* command, SpanOptions& span) {
+  command->add_option("--from", span.from, "the first day, YYYY-MM-DD")->required();
+  command->add_option("--to", span.to, "the last day, YYYY-MM-DD")->required();
+  command->fallthrough();  // --location, --dst and --ini may stand after the subcommand
+}
+
+void AddRange(CLI::App& app, RangeCommand& range) {
+  range.command = app.add_subcommand("range", "the panchang of every day from --from to --to, one row a day");
+  AddSpanDates(range.command, range.span);
+  range.command->add_option("--format", range.format, "csv (RFC 4180, with a header row) or jsonl (JSON Lines)")
+      ->check(CLI::IsMember({"csv", "jsonl"}));
+  range.command->add_option("--view", range.view, "almanac: the day from sunrise to sunrise on the true sky, one row a day")
+      ->check(CLI::IsMember({"almanac"}));
+  range.script = range.command->add_option("--script", range.scriptName,
+                                           "the names of the almanac's CSV: devanagari (--lang mr) or latin (--lang en)")
+                     ->check(CLI::IsMember({"devanagari", "latin"}));
+  range.months = range.command->add_option("--months", range.almanac.months,
+                                           "the month system whose adhik month the almanac's CSV marks: amanta or purnimanta")
+                     ->check(CLI::IsMember({"amanta", "purnimanta"}));
+}
+
+struct IcsCommand {
+  CLI::App* command = nullptr;
+  SpanOptions span;
+};
+
+void AddIcs(CLI::App& app, IcsCommand& ics) {
+  ics.command = app.add_subcommand(
       "ics", "an iCalendar file from --from to --to: the notes and festivals as whole days, and the almanac's "
              "ekadashi, purnima and amavasya tithis and sankrantis at their instants");
-  for (CLI::App* command : {range, ics}) {
-    command->add_option("--from", span.from, "the first day, YYYY-MM-DD")->required();
-    command->add_option("--to", span.to, "the last day, YYYY-MM-DD")->required();
-    command->fallthrough();  // --location, --dst and --ini may stand after the subcommand
-  }
-  range->add_option("--format", format, "csv (RFC 4180, with a header row) or jsonl (JSON Lines)")
-      ->check(CLI::IsMember({"csv", "jsonl"}));
-  std::optional<std::string> view;
-  AlmanacSpanOptions almanacSpan;
-  range->add_option("--view", view, "almanac: the day from sunrise to sunrise on the true sky, one row a day")
-      ->check(CLI::IsMember({"almanac"}));
-  std::string rangeScript, dayScript, sheetScript;
-  CLI::Option* script = range->add_option("--script", rangeScript, "the names of the almanac's CSV: devanagari (--lang mr) or latin (--lang en)")
-      ->check(CLI::IsMember({"devanagari", "latin"}));
-  CLI::Option* months = range->add_option("--months", almanacSpan.months,
-                         "the month system whose adhik month the almanac's CSV marks: amanta or purnimanta")
-      ->check(CLI::IsMember({"amanta", "purnimanta"}));
-  std::string dayMonths = "amanta";
-  CLI::App* almanac = app.add_subcommand(
+  AddSpanDates(ics.command, ics.span);
+}
+
+struct AlmanacCommand {
+  CLI::App* command = nullptr;
+  std::string scriptName, months = "amanta";
+  CLI::Option* script = nullptr;
+  std::optional<std::string> birthNakshatra, birthRashi;
+  bool hora = false;
+};
+
+void AddAlmanac(CLI::App& app, AlmanacCommand& almanac) {
+  almanac.command = app.add_subcommand(
       "almanac", "the day from sunrise to sunrise on the true sky: every anga with its start and end, the months, "
                  "the muhurtas");
-  CLI::Option* almanacScript = almanac->add_option("--script", dayScript, "the script of the names: devanagari (--lang mr) or latin (--lang en)")
+  almanac.script = almanac.command->add_option("--script", almanac.scriptName,
+                                               "the script of the names: devanagari (--lang mr) or latin (--lang en)")
       ->check(CLI::IsMember({"devanagari", "latin"}));
-  almanac->add_option("--months", dayMonths, "the lunar months: amanta (new moon to new moon) or purnimanta")
+  almanac.command->add_option("--months", almanac.months, "the lunar months: amanta (new moon to new moon) or purnimanta")
       ->check(CLI::IsMember({"amanta", "purnimanta"}));
-  std::optional<std::string> birthNakshatra, birthRashi;
-  almanac->add_option("--birth-nakshatra", birthNakshatra,
-                      "the person's birth nakshatra, 1..27 or its name: the day's tarabala");
-  almanac->add_option("--birth-rashi", birthRashi, "the person's birth (moon) rashi, 1..12 or its name: the day's chandrabala");
-  bool hora = false;
-  almanac->add_flag("--hora", hora, "list the day's 24 horas too");
-  almanac->fallthrough();  // --date, --location, --dst, --ini and --json may stand after the subcommand
-  MuhurtaOptions muhurtaOptions;
-  std::string muhurtaScript;
+  almanac.command->add_option("--birth-nakshatra", almanac.birthNakshatra,
+                              "the person's birth nakshatra, 1..27 or its name: the day's tarabala");
+  almanac.command->add_option("--birth-rashi", almanac.birthRashi,
+                              "the person's birth (moon) rashi, 1..12 or its name: the day's chandrabala");
+  almanac.command->add_flag("--hora", almanac.hora, "list the day's 24 horas too");
+  almanac.command->fallthrough();  // --date, --location, --dst, --ini and --json may stand after the subcommand
+}
+
+struct MuhurtaCommand {
+  CLI::App* command = nullptr;
+  MuhurtaOptions muhurta;
+  std::string scriptName;
+  CLI::Option* script = nullptr;
   std::optional<std::string> choghadiya;
-  CLI::App* muhurta = app.add_subcommand(
+};
+
+void AddMuhurta(CLI::App& app, MuhurtaCommand& muhurta) {
+  MuhurtaOptions& options = muhurta.muhurta;
+  CLI::App* command = muhurta.command = app.add_subcommand(
       "muhurta", "the windows from --from to --to in which every condition given holds, in order, with the day's "
                  "tithi, nakshatra, weekday and choghadiya (--json: one JSON array)");
-  muhurta->add_option("--from", muhurtaOptions.from, "the first day, YYYY-MM-DD")->required();
-  muhurta->add_option("--to", muhurtaOptions.to, "the last day, YYYY-MM-DD (ten years at most)")->required();
-  muhurta->add_option("--tithi", muhurtaOptions.tithis,
+  command->add_option("--from", options.from, "the first day, YYYY-MM-DD")->required();
+  command->add_option("--to", options.to, "the last day, YYYY-MM-DD (ten years at most)")->required();
+  command->add_option("--tithi", options.tithis,
                       "tithis, comma-separated: 1..30 (15 purnima, 30 amavasya) or names (both pakshas)")
       ->delimiter(',');
-  muhurta->add_option("--nakshatra", muhurtaOptions.nakshatras, "nakshatras, comma-separated: 1..27 or names")
-      ->delimiter(',');
-  muhurta->add_option("--vara", muhurtaOptions.varas, "weekdays, comma-separated: sunday .. saturday, or 0..6")
-      ->delimiter(',');
-  muhurta->add_option("--yoga-not", muhurtaOptions.yogasNot, "yogas to avoid, comma-separated: 1..27 or names")
-      ->delimiter(',');
-  muhurta->add_option("--choghadiya", choghadiya, "good: only within Amrit, Shubh and Labh")
+  command->add_option("--nakshatra", options.nakshatras, "nakshatras, comma-separated: 1..27 or names")->delimiter(',');
+  command->add_option("--vara", options.varas, "weekdays, comma-separated: sunday .. saturday, or 0..6")->delimiter(',');
+  command->add_option("--yoga-not", options.yogasNot, "yogas to avoid, comma-separated: 1..27 or names")->delimiter(',');
+  command->add_option("--choghadiya", muhurta.choghadiya, "good: only within Amrit, Shubh and Labh")
       ->check(CLI::IsMember({"good"}));
-  muhurta->add_flag("--no-bhadra", muhurtaOptions.noBhadra, "outside every bhadra");
-  muhurta->add_flag("--no-rahu", muhurtaOptions.noRahu, "outside Rahu kalam");
-  muhurta->add_flag("--no-panchaka", muhurtaOptions.noPanchaka, "outside panchaka");
-  muhurta->add_option("--birth-nakshatra", muhurtaOptions.birthNakshatra,
+  command->add_flag("--no-bhadra", options.noBhadra, "outside every bhadra");
+  command->add_flag("--no-rahu", options.noRahu, "outside Rahu kalam");
+  command->add_flag("--no-panchaka", options.noPanchaka, "outside panchaka");
+  command->add_option("--birth-nakshatra", options.birthNakshatra,
                       "the person's birth nakshatra, 1..27 or its name: only where the tarabala is good");
-  CLI::Option* muhurtaScriptOption =
-      muhurta->add_option("--script", muhurtaScript, "the script of the names: devanagari (--lang mr) or latin (--lang en)")
-          ->check(CLI::IsMember({"devanagari", "latin"}));
-  muhurta->fallthrough();  // --location, --dst, --tz, --lang, --digits, --ini and --json may stand after the subcommand
+  muhurta.script = command->add_option("--script", muhurta.scriptName,
+                                       "the script of the names: devanagari (--lang mr) or latin (--lang en)")
+                       ->check(CLI::IsMember({"devanagari", "latin"}));
+  command->fallthrough();  // --location, --dst, --tz, --lang, --digits, --ini and --json may stand after the subcommand
+}
+
+struct SheetCommand {
+  CLI::App* command = nullptr;
   SheetOptions sheet;
-  CLI::App* sheetCommand = app.add_subcommand("sheet", "the month sheets of a year (twelve pages) or of one month as a PDF");
-  sheetCommand->add_option("--year", sheet.year, "the year, YYYY")->required();
-  sheetCommand->add_option("--month", sheet.month, "one month, 1..12 (default: the whole year)")
+  std::string scriptName;
+  CLI::Option* script = nullptr;
+};
+
+void AddSheet(CLI::App& app, SheetCommand& sheet) {
+  sheet.command = app.add_subcommand("sheet", "the month sheets of a year (twelve pages) or of one month as a PDF");
+  sheet.command->add_option("--year", sheet.sheet.year, "the year, YYYY")->required();
+  sheet.command->add_option("--month", sheet.sheet.month, "one month, 1..12 (default: the whole year)")
       ->check(CLI::Range(1, 12));
-  CLI::Option* sheetScriptOption = sheetCommand->add_option("--script", sheetScript, "the panchang texts in devanagari (--lang mr) or latin (--lang en) script")
+  sheet.script = sheet.command->add_option("--script", sheet.scriptName,
+                                           "the panchang texts in devanagari (--lang mr) or latin (--lang en) script")
       ->check(CLI::IsMember({"devanagari", "latin"}));
-  sheetCommand->add_option("-o,--output", sheet.output, "the PDF file to write")
+  sheet.command->add_option("-o,--output", sheet.sheet.output, "the PDF file to write")
       ->required()
       ->type_name("FILE.pdf")
       ->check(CLI::Validator([](const std::string& name) { return name.empty() ? "the file name is empty" : ""; },
                              ""));
-  sheetCommand->fallthrough();  // --location, --dst and --ini may stand after the subcommand
+  sheet.command->fallthrough();  // --location, --dst and --ini may stand after the subcommand
+}
+
+struct PlacesCommand {
+  CLI::App* command = nullptr;
   PlacesOptions places;
-  CLI::App* placesCommand = app.add_subcommand(
+};
+
+void AddPlaces(CLI::App& app, PlacesCommand& places) {
+  places.command = app.add_subcommand(
       "places", "the gazetteer's places whose names begin with QUERY (ignoring case and accents), most populous "
                 "first: name, state, country, latitude, longitude, zone, population");
-  placesCommand->add_option("query", places.query, "the start of the place's name")->required()->type_name("QUERY");
-  placesCommand->add_flag("--add", places.add, "append the first place to the location file, with its time zone");
-  placesCommand->add_option("--limit", places.limit, "at most this many places (default 10)")
+  places.command->add_option("query", places.places.query, "the start of the place's name")->required()->type_name("QUERY");
+  places.command->add_flag("--add", places.places.add, "append the first place to the location file, with its time zone");
+  places.command->add_option("--limit", places.places.limit, "at most this many places (default 10)")
       ->check(CLI::PositiveNumber);
-  placesCommand->fallthrough();  // --json and --ini may stand after the subcommand
+  places.command->fallthrough();  // --json and --ini may stand after the subcommand
+}
+
+// Options that stand beside a command that does not read them: one line on err, and the exit code.
+std::optional<int> MisplacedOptions(const ProgramOptions& options, const RangeCommand& range, const IcsCommand& ics,
+                                    const AlmanacCommand& almanac, const MuhurtaCommand& muhurta,
+                                    const SheetCommand& sheet, std::ostream& err) {
+  const bool almanacView = range.AlmanacView();
+  if (options.place.zoneName && !almanac.command->parsed() && !almanacView && !ics.command->parsed() &&
+      !muhurta.command->parsed()) {
+    err << "vedoria-cli: --tz is for the almanac's times: almanac, range --view almanac, ics and muhurta\n";
+    return kExitBadArgument;
+  }
+  const bool festivals = almanacView || ics.command->parsed() || almanac.command->parsed() || sheet.command->parsed();
+  for (const auto& [given, name] : {std::pair{options.tradition.has_value(), "--tradition"},
+                                    std::pair{options.place.region.has_value(), "--region"}}) {
+    if (given && !festivals) {
+      err << "vedoria-cli: " << name << " is for the festivals: almanac, range --view almanac, ics and sheet\n";
+      return kExitBadArgument;
+    }
+  }
+  if ((range.script->count() > 0 || range.months->count() > 0) && !almanacView) {
+    err << "vedoria-cli: --script and --months are for range --view almanac\n";
+    return kExitBadArgument;
+  }
+  if (options.language && !festivals && !muhurta.command->parsed()) {
+    err << "vedoria-cli: --lang is for the almanac's texts: almanac, range --view almanac, ics, sheet and muhurta\n";
+    return kExitBadArgument;
+  }
+  if (options.digits && !almanac.command->parsed() && !sheet.command->parsed() && !muhurta.command->parsed()) {
+    err << "vedoria-cli: --digits is for the texts people read: almanac, sheet and muhurta\n";
+    return kExitBadArgument;
+  }
+  if (options.language && (range.script->count() > 0 || almanac.script->count() > 0 || sheet.script->count() > 0 ||
+                           muhurta.script->count() > 0)) {
+    err << "vedoria-cli: give --lang or --script, not both\n";
+    return kExitBadArgument;
+  }
+  return std::nullopt;
+}
+
+// The language of the texts: --lang, else --script's older word for two of them (devanagari
+// Marathi, latin English), else Marathi.
+std::string LanguageChosen(const ProgramOptions& options, const RangeCommand& range, const AlmanacCommand& almanac,
+                           const MuhurtaCommand& muhurta, const SheetCommand& sheet) {
+  if (options.language) return *options.language;
+  const std::string& script = range.script->count() > 0     ? range.scriptName
+                              : almanac.script->count() > 0 ? almanac.scriptName
+                              : muhurta.script->count() > 0 ? muhurta.scriptName
+                                                            : sheet.scriptName;
+  return script == "latin" ? "en" : "mr";
+}
+
+int RunRangeCommand(RangeCommand& range, const ProgramOptions& options, const Streams& streams) {
+  const PlaceOptions& place = options.place;
+  range.span.place = place;
+  // Progress only where a person watches: the process's own standard error on a terminal.
+  range.span.progress = &streams.err == &std::cerr && isatty(STDERR_FILENO) == 1;
+  if (range.view) {
+    range.almanac.from = range.span.from;
+    range.almanac.to = range.span.to;
+    range.almanac.place = place;
+    range.almanac.language = options.languageCode;
+    range.almanac.progress = range.span.progress;
+    return RunAlmanacRange(range.almanac,
+                           range.format == "jsonl" ? AlmanacRangeFormat::JsonLines : AlmanacRangeFormat::Csv,
+                           streams.out, streams.err);
+  }
+  return RunRange(range.span, range.format == "jsonl" ? RangeFormat::JsonLines : RangeFormat::Csv, streams.out,
+                  streams.err);
+}
+
+int RunIcsCommand(IcsCommand& ics, const ProgramOptions& options, const Streams& streams) {
+  ics.span.place = options.place;
+  ics.span.language = options.languageCode;
+  ics.span.progress = &streams.err == &std::cerr && isatty(STDERR_FILENO) == 1;
+  const std::optional<std::time_t> stamp = StampTime(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr));
+  if (!stamp) {
+    streams.err << "vedoria-cli: SOURCE_DATE_EPOCH must be whole seconds since 1970, up to the end of 9999\n";
+    return kExitBadArgument;
+  }
+  return RunIcs(ics.span, *stamp, streams.out, streams.err);
+}
+
+int RunAlmanacCommand(const AlmanacCommand& almanac, const ProgramOptions& options, const Streams& streams) {
+  const AlmanacOptions day{options.date,        options.place,         options.languageCode,
+                           options.latinDigits, almanac.months == "purnimanta", options.json,
+                           almanac.birthNakshatra, almanac.birthRashi, almanac.hora};
+  return RunAlmanac(day, Today(), streams.out, streams.err);
+}
+
+int RunPlacesCommand(PlacesCommand& places, const ProgramOptions& options, const Streams& streams) {
+  places.places.json = options.json;
+  places.places.ini = options.place.ini;
+  return RunPlaces(places.places, streams.out, streams.err);
+}
+
+int RunMuhurtaCommand(MuhurtaCommand& muhurta, const ProgramOptions& options, const Streams& streams) {
+  muhurta.muhurta.place = options.place;
+  muhurta.muhurta.json = options.json;
+  muhurta.muhurta.language = options.languageCode;
+  muhurta.muhurta.latinDigits = options.latinDigits;
+  muhurta.muhurta.goodChoghadiya = muhurta.choghadiya.has_value();
+  return RunMuhurta(muhurta.muhurta, streams.out, streams.err);
+}
+
+int RunSheetCommand(SheetCommand& sheet, const ProgramOptions& options, const Streams& streams) {
+  sheet.sheet.place = options.place;
+  sheet.sheet.language = options.languageCode;
+  sheet.sheet.latinDigits = options.latinDigits;
+  return RunSheet(sheet.sheet, streams.err);
+}
+
+// The mode the arguments ask for, run; its exit code.
+int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
+  CLI::App app{"Vedoria Calendar: the Hindu almanac (panchang) of a day at a place", "vedoria-cli"};
+  app.set_version_flag("--version", std::string("vedoria-cli ") + kVersion);
+  ProgramOptions options;
+  AddProgramOptions(app, options);
+  CLI::App* batch = app.add_subcommand("batch", "answer JSON Lines requests on standard input, one JSON line each");
+  batch->fallthrough();  // --ini may stand after the subcommand
+  RangeCommand range;
+  AddRange(app, range);
+  IcsCommand ics;
+  AddIcs(app, ics);
+  AlmanacCommand almanac;
+  AddAlmanac(app, almanac);
+  MuhurtaCommand muhurta;
+  AddMuhurta(app, muhurta);
+  SheetCommand sheet;
+  AddSheet(app, sheet);
+  PlacesCommand places;
+  AddPlaces(app, places);
   app.require_subcommand(0, 1);
   try {
     app.parse(argc, argv);
@@ -192,128 +393,29 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
     err << "vedoria-cli: " << e.what() << " (see vedoria-cli --help)\n";
     return kExitBadArgument;
   }
+  if (const std::optional<int> misplaced = MisplacedOptions(options, range, ics, almanac, muhurta, sheet, err)) return *misplaced;
+  if (options.tradition) options.place.tradition = *options.tradition;
+  options.languageCode = LanguageChosen(options, range, almanac, muhurta, sheet);
+  options.latinDigits = options.digits == "latin";
 
-  auto programIni = [&] { return ini.empty() ? LocationFilePath(ProgramFolder()) : std::filesystem::path(ini); };
-  const bool almanacView = range->parsed() && view;
-  if (zoneName && !almanac->parsed() && !almanacView && !ics->parsed() && !muhurta->parsed()) {
-    err << "vedoria-cli: --tz is for the almanac's times: almanac, range --view almanac, ics and muhurta\n";
-    return 2;
-  }
-  for (const auto& [given, name] : {std::pair{tradition.has_value(), "--tradition"}, std::pair{region.has_value(), "--region"}}) {
-    if (given && !almanacView && !ics->parsed() && !almanac->parsed() && !sheetCommand->parsed()) {
-      err << "vedoria-cli: " << name << " is for the festivals: almanac, range --view almanac, ics and sheet\n";
-      return kExitBadArgument;
-    }
-  }
-  if ((script->count() > 0 || months->count() > 0) && !almanacView) {
-    err << "vedoria-cli: --script and --months are for range --view almanac\n";
-    return 2;
-  }
-  if (language && !almanacView && !ics->parsed() && !almanac->parsed() && !sheetCommand->parsed() && !muhurta->parsed()) {
-    err << "vedoria-cli: --lang is for the almanac's texts: almanac, range --view almanac, ics, sheet and muhurta\n";
-    return kExitBadArgument;
-  }
-  if (digits && !almanac->parsed() && !sheetCommand->parsed() && !muhurta->parsed()) {
-    err << "vedoria-cli: --digits is for the texts people read: almanac, sheet and muhurta\n";
-    return kExitBadArgument;
-  }
-  // --script is the older word for two of the languages: devanagari Marathi, latin English.
-  const std::string scriptGiven = script->count() > 0 ? rangeScript
-                                  : almanacScript->count() > 0 ? dayScript
-                                  : sheetScriptOption->count() > 0 ? sheetScript
-                                  : muhurtaScriptOption->count() > 0 ? muhurtaScript : std::string();
-  if (language && !scriptGiven.empty()) {
-    err << "vedoria-cli: give --lang or --script, not both\n";
-    return kExitBadArgument;
-  }
-  const std::string languageCode = language ? *language : scriptGiven == "latin" ? "en" : "mr";
-  const bool latinDigits = digits == "latin";
   if (batch->parsed()) {
-    RunBatch(in, out, programIni);
-    return 0;
+    RunBatch(in, out, [&] { return options.Ini(); });
+    return kExitAnswered;
   }
-  day.ini = programIni();
-  if (placesCommand->parsed()) {
-    places.json = day.json;
-    places.ini = day.ini;
-    return RunPlaces(places, out, err);
-  }
+  options.place.ini = options.Ini();
+  if (places.command->parsed()) return RunPlacesCommand(places, options, {in, out, err});
   // Every other mode answers for a place of the file; without one it would answer for 0 N 0 E.
-  if (const LocationFileCheck check = CheckLocationFile(day.ini); check.state != LocationFileState::Usable) {
+  if (const LocationFileCheck check = CheckLocationFile(options.place.ini); check.state != LocationFileState::Usable) {
     err << "vedoria-cli: " << check.reason << "\n";
-    return 2;
+    return kExitBadArgument;
   }
-  if (almanac->parsed()) {
-    const AlmanacOptions options{day.date,
-                                 day.location,
-                                 day.daylightSaving,
-                                 zoneName,
-                                 day.ini,
-                                 languageCode,
-                                 latinDigits,
-                                 dayMonths == "purnimanta",
-                                 day.json,
-                                 tradition == "vaishnava",
-                                 region,
-                                 birthNakshatra,
-                                 birthRashi,
-                                 hora};
-    return RunAlmanac(options, Today(), out, err);
-  }
-  if (muhurta->parsed()) {
-    muhurtaOptions.location = day.location;
-    muhurtaOptions.daylightSaving = day.daylightSaving;
-    muhurtaOptions.zoneName = zoneName;
-    muhurtaOptions.ini = day.ini;
-    muhurtaOptions.json = day.json;
-    muhurtaOptions.language = languageCode;
-    muhurtaOptions.latinDigits = latinDigits;
-    muhurtaOptions.goodChoghadiya = choghadiya.has_value();
-    return RunMuhurta(muhurtaOptions, out, err);
-  }
-  if (sheetCommand->parsed()) {
-    sheet.location = day.location;
-    sheet.daylightSaving = day.daylightSaving;
-    sheet.ini = day.ini;
-    sheet.tradition = tradition.value_or("smarta");
-    sheet.language = languageCode;
-    sheet.latinDigits = latinDigits;
-    sheet.region = region;
-    return RunSheet(sheet, err);
-  }
-  if (range->parsed() || ics->parsed()) {
-    span.location = day.location;
-    span.daylightSaving = day.daylightSaving;
-    span.ini = day.ini;
-    // Progress only where a person watches: the process's own standard error on a terminal.
-    span.progress = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
-    span.zoneName = zoneName;
-    span.tradition = tradition.value_or("smarta");
-    span.language = languageCode;
-    span.region = region;
-    if (almanacView) {
-      almanacSpan.from = span.from;
-      almanacSpan.to = span.to;
-      almanacSpan.location = span.location;
-      almanacSpan.daylightSaving = span.daylightSaving;
-      almanacSpan.zoneName = zoneName;
-      almanacSpan.ini = span.ini;
-      almanacSpan.progress = span.progress;
-      almanacSpan.tradition = span.tradition;
-      almanacSpan.language = languageCode;
-      almanacSpan.region = region;
-      return RunAlmanacRange(almanacSpan, format == "jsonl" ? AlmanacRangeFormat::JsonLines : AlmanacRangeFormat::Csv,
-                             out, err);
-    }
-    if (range->parsed()) return RunRange(span, format == "jsonl" ? RangeFormat::JsonLines : RangeFormat::Csv, out, err);
-    const std::optional<std::time_t> stamp = StampTime(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr));
-    if (!stamp) {
-      err << "vedoria-cli: SOURCE_DATE_EPOCH must be whole seconds since 1970, up to the end of 9999\n";
-      return 2;
-    }
-    return RunIcs(span, *stamp, out, err);
-  }
-  return RunDay(day, Today(), out, err);
+  const Streams streams{in, out, err};
+  if (almanac.command->parsed()) return RunAlmanacCommand(almanac, options, streams);
+  if (muhurta.command->parsed()) return RunMuhurtaCommand(muhurta, options, streams);
+  if (sheet.command->parsed()) return RunSheetCommand(sheet, options, streams);
+  if (range.command->parsed()) return RunRangeCommand(range, options, streams);
+  if (ics.command->parsed()) return RunIcsCommand(ics, options, streams);
+  return RunDay({options.date, options.place, options.json}, Today(), out, err);
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 #include "calendar/calendar.h"
 #include "calendar/text.h"
 #include "cli/almanac_events.h"
-#include "cli/almanac_place.h"
+#include "cli/options.h"
+#include "day/day.h"
 #include "cli/output_failed.h"
 #include "festivals/festivals.h"
 #include "vedoria/version.h"
@@ -66,7 +67,7 @@ class IcsWriter {
       // The English name beside a Devanagari one, for the calendars that search in it.
       const std::string summary = WritesDevanagari(language_) ? festival.name(language_) + " (" + festival.latin + ")"
                                                               : festival.latin;
-      AllDay(day, festival.key, summary, festival.reason);
+      AllDay(day, festival.key, summary, festival.reasonIn(language_));
     }
   }
 
@@ -179,33 +180,34 @@ std::uint64_t LocationHash(std::string_view line) {
 int RunIcs(const SpanOptions& options, std::time_t stamp, std::ostream& out, std::ostream& err) {
   const Checked<DaySpan> checked = CheckSpan(options, err);
   if (!checked.value) return checked.exitCode;
-  const std::optional<DaySpan>& span = checked.value;
-  const std::optional<Zone> zone = SelectedZone(options.zoneName, span->location.TimeZone, span->daylightSaving, err);
-  if (!zone) return kExitBadArgument;
-  const AlmanacPlace place = AlmanacPlaceOfLine(span->line);
-  const Tradition tradition = TraditionOfKey(options.tradition).value_or(Tradition::Smarta);
-  const RegionChoice region = ChosenRegion(options.region, place);
-  for (const CivilDate& end : {span->from, span->to}) {
-    if (const Checked<AlmanacDay> day = ReckonedDay(end, place, *zone, tradition, region, err); !day.value) return day.exitCode;
-  }
+  const DaySpan& span = *checked.value;
+  const std::optional<DayAsk> ask = AskOfLine(span.line, options.place, err);
+  if (!ask) return kExitBadArgument;
   const Language language = LanguageOfCode(options.language).value_or(Language::Marathi);
-  IcsWriter writer(*span, stamp, language, out);
-  writer.Begin();
+  IcsWriter writer(span, stamp, language, out);
+  AlmanacEventsOfDays events(language);
+  std::optional<DayRefusal> refusal;
   try {
-    WalkSpan(*span, [&](const PanchangRequest& request, const PanchangResult& result) {
-      writer.Note(request, result);
-      StopUnlessWritten(out);
-    }, options.progress ? &err : nullptr);
-    AlmanacEventsOfDays events(language);
-    ForEachFestivalDay(span->from, span->to, place, *zone, tradition, region, [&](const AlmanacDay& day) {
+    // The calendar begins with the almanac's first day, so that a refused span writes nothing.
+    bool begun = false;
+    refusal = ReckonDays(span.from, span.to, *ask, [&](const AlmanacDay& day) {
+      if (!begun) {
+        begun = true;
+        writer.Begin();
+        WalkSpan(span, [&](const PanchangRequest& request, const PanchangResult& result) {
+          writer.Note(request, result);
+          StopUnlessWritten(out);
+        }, options.progress ? &err : nullptr);
+      }
       writer.Festivals(day);
       events.Day(day, [&](const AlmanacEvent& event) { writer.Timed(event); });
       StopUnlessWritten(out);
     });
-    writer.End();
+    if (!refusal) writer.End();
   } catch (const OutputFailed&) {
     // the days end here; the failed output below gives the exit code
   }
+  if (refusal) return RefusalExitCode(*refusal, err);
   return WrittenExitCode(out, err);
 }
 

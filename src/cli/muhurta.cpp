@@ -9,7 +9,7 @@
 #include "almanac/names.h"
 #include "calendar/text.h"
 #include "cli/almanac_mode.h"
-#include "cli/almanac_range.h"
+#include "day/day.h"
 #include "cli/output_failed.h"
 
 namespace vedoria {
@@ -85,23 +85,25 @@ std::optional<GoodTimeQuery> QueryOfOptions(const MuhurtaOptions& options, std::
 int RunMuhurta(const MuhurtaOptions& options, std::ostream& out, std::ostream& err) {
   const std::optional<GoodTimeQuery> query = QueryOfOptions(options, err);
   if (!query) return kExitBadArgument;
-  AlmanacSpanOptions spanOptions;
-  spanOptions.from = options.from;
-  spanOptions.to = options.to;
-  spanOptions.location = options.location;
-  spanOptions.daylightSaving = options.daylightSaving;
-  spanOptions.zoneName = options.zoneName;
-  spanOptions.ini = options.ini;
-  const Checked<AlmanacSpan> span = CheckAlmanacSpan(spanOptions, err);
-  if (!span.value) return span.exitCode;
-  if (span.value->days > kMostSearchedDays) {
+  const Checked<SpanDates> dates = DatesOfSpan(options.from, options.to, err);
+  if (!dates.value) return dates.exitCode;
+  const std::optional<DayAsk> ask = ChosenAsk(options.place, err);
+  if (!ask) return kExitBadArgument;
+  const auto [from, to] = *dates.value;
+  // The windows need no festivals: the ends are checked by the day step, the days are the almanac's.
+  for (const CivilDate& end : {from, to}) {
+    if (const Reckoned<AlmanacDay> day = ReckonDay(end, *ask); day.refusal) return RefusalExitCode(*day.refusal, err);
+  }
+  const long days = static_cast<long>(DayNumber(to) - DayNumber(from)) + 1;
+  if (days > kMostSearchedDays) {
     err << "vedoria-cli: muhurta searches ten years at most (" << kMostSearchedDays << " days); --from " << options.from
-        << " to --to " << options.to << " is " << span.value->days << " days\n";
+        << " to --to " << options.to << " is " << days << " days\n";
     return kExitBadArgument;
   }
+  const Zone zone = *ZoneOf(*ask).value;  // the ends were reckoned in it
   std::vector<GoodTime> windows;
-  ForEachAlmanacDay(span.value->from, span.value->to, span.value->place, span.value->zone, [&](const AlmanacDay& day) {
-    const std::vector<GoodTime> found = GoodTimesOf(day, *query, span.value->zone);
+  ForEachAlmanacDay(from, to, ask->place, zone, [&](const AlmanacDay& day) {
+    const std::vector<GoodTime> found = GoodTimesOf(day, *query, zone);
     windows.insert(windows.end(), found.begin(), found.end());
   });
   if (options.json) {

@@ -10,15 +10,13 @@
 #include <vector>
 
 #include "almanac/good_times.h"
+#include "cli/options.h"
 
 namespace vedoria {
 
 struct MuhurtaOptions {
   std::string from, to;                 // "YYYY-MM-DD"
-  std::optional<std::string> location;  // a piece of the location line, any case
-  bool daylightSaving = false;
-  std::optional<std::string> zoneName;  // an IANA zone instead of the place's
-  std::filesystem::path ini;            // the location file
+  PlaceOptions place;                   // the location, daylight saving, zone and file are read
   // Each a number or a name; a tithi's name stands for both pakshas ("ekadashi": 11 and 26).
   std::vector<std::string> tithis, nakshatras, varas, yogasNot;
   bool goodChoghadiya = false;
@@ -37,7 +35,8 @@ inline constexpr long kMostSearchedDays = 3653;
 
 // Exit code kExitAnswered; kExitBadArgument with one line on err for a text that names nothing,
 // a span longer than kMostSearchedDays and every refusal of range --view almanac; kExitRefused
-// for a day the almanac does not reckon or an output that cannot be written.
+// for a day the almanac does not reckon (the day step's refusal) or an output that cannot be
+// written.
 int RunMuhurta(const MuhurtaOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace vedoria

@@ -6,7 +6,7 @@
 
 #include <ostream>
 
-#include "cli/day.h"
+#include "cli/options.h"
 
 namespace vedoria {
 

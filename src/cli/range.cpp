@@ -16,8 +16,6 @@
 namespace vedoria {
 namespace {
 
-double JulianDayOf(const CivilDate& date) { return JulianDay(date); }
-
 // Each glyph text of a table as Unicode, converted once.
 std::vector<std::string> UnicodeNames(NameTable table) {
   std::vector<std::string> names;
@@ -61,9 +59,9 @@ const std::string& At(const Table& table, int index) {
 Checked<DaySpan> CheckSpan(const SpanOptions& options, std::ostream& err) {
   const Checked<SpanDates> dates = DatesOfSpan(options.from, options.to, err);
   if (!dates.value) return {std::nullopt, dates.exitCode};
-  const std::optional<std::string> line = ChosenLocationLine(options.ini, options.location, err);
+  const std::optional<std::string> line = ChosenLocationLine(options.place.ini, options.place.location, err);
   if (!line) return {std::nullopt, kExitBadArgument};
-  DaySpan span{dates.value->from, dates.value->to, *line, {}, options.daylightSaving, options.ini, 0};
+  DaySpan span{dates.value->from, dates.value->to, *line, {}, options.place.daylightSaving, options.place.ini, 0};
   // The request refuses by year and month alone beyond the first day it accepts, so a span whose
   // first and last days pass has no day that is refused.
   for (const auto& [name, text, date] : {std::tuple{"--from", &options.from, span.from}, std::tuple{"--to", &options.to, span.to}}) {
@@ -75,7 +73,7 @@ Checked<DaySpan> CheckSpan(const SpanOptions& options, std::ostream& err) {
     }
     span.location = location;
   }
-  span.days = static_cast<long>(JulianDayOf(span.to) - JulianDayOf(span.from)) + 1;
+  span.days = static_cast<long>(DayNumber(span.to) - DayNumber(span.from)) + 1;
   return {span, kExitAnswered};
 }
 
@@ -108,8 +106,6 @@ std::string RangeRowJson(const std::array<std::string, 13>& row) {
   for (std::size_t i = 0; i < row.size(); ++i) object[std::string(RangeColumns[i])] = row[i];
   return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
-
-const std::string& TithiNameUnicode(int nameIndex) { return At(Tables().tithi, nameIndex); }
 
 void AppendCsvField(std::string& record, std::string_view value) {
   const bool quoted = std::ranges::any_of(value, [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });

@@ -12,21 +12,16 @@
 #include <string_view>
 
 #include "cli/csv.h"
-#include "cli/day.h"
+#include "cli/options.h"
 #include "request/span.h"
 
 namespace vedoria {
 
 struct SpanOptions {
-  std::string from, to;                 // "YYYY-MM-DD"
-  std::optional<std::string> location;  // a piece of the location line, any case
-  bool daylightSaving = false;
-  std::filesystem::path ini;            // the location file
-  bool progress = false;                // a progress line on err (only a terminal asks for it)
-  std::optional<std::string> zoneName;  // the IANA zone of the almanac's instants (ics only)
-  std::string tradition = "smarta";     // or "vaishnava": whose rules give the festivals (ics only)
-  std::string language = "mr";          // "hi" or "en": the language of the names (ics only)
-  std::optional<std::string> region = std::nullopt;  // the festivals' region, else the place's own (ics only)
+  std::string from, to;  // "YYYY-MM-DD"
+  PlaceOptions place;    // range reads the location, daylight saving and file; ics all of it
+  bool progress = false; // a progress line on err (only a terminal asks for it)
+  std::string language = "mr";  // "hi" or "en": the language of the names (ics only)
 };
 
 // The span, or the exit code with the one line that says why it cannot be calculated: a date that
@@ -51,9 +46,6 @@ std::array<std::string, 13> RangeRow(const PanchangRequest& request, const Panch
 // The row as one JSON object on one line, keyed by RangeColumns: the JSON Lines row of a day and
 // the --json answer of the one-day mode.
 std::string RangeRowJson(const std::array<std::string, 13>& row);
-
-// An entry of TithiNames (0 = amavasya .. 15 = purnima) as a row shows it.
-const std::string& TithiNameUnicode(int nameIndex);
 
 enum class RangeFormat { Csv, JsonLines };
 

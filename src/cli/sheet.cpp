@@ -15,8 +15,8 @@
 #include <system_error>
 #include <vector>
 
-#include "cli/almanac_place.h"
-#include "cli/day.h"
+#include "cli/options.h"
+#include "day/day.h"
 #include "festivals/region.h"
 
 extern char** environ;
@@ -102,21 +102,18 @@ std::optional<int> Ran(const std::filesystem::path& program, const std::vector<s
 }  // namespace
 
 int RunSheet(const SheetOptions& options, std::ostream& err) {
-  if (options.year < kFirstAlmanacYear || options.year > kLastAlmanacYear) {
-    err << "vedoria-cli: --year must be " << kFirstAlmanacYear << " to " << kLastAlmanacYear << ", not " << options.year << "\n";
-    return kExitRefused;
-  }
-  const std::optional<AlmanacPlace> chosen = ChosenAlmanacPlace(options.ini, options.location, err);
-  if (!chosen) return kExitBadArgument;
-  const AlmanacPlace& place = *chosen;
-  const RegionChoice region = ChosenRegion(options.region, place);
+  // The sheet program reckons the days by the day step and says its refusal.
+  const std::optional<DayAsk> ask = ChosenAsk(options.place, err);
+  if (!ask) return kExitBadArgument;
+  const AlmanacPlace& place = ask->place;
+  const RegionChoice region = RegionOf(*ask);
   const std::vector<std::string> arguments{
       "--year",     std::to_string(options.year),       "--month",     std::to_string(options.month.value_or(0)),
       "--name",     place.name,                         "--latitude",  ExactText(place.point.latitude),
       "--longitude", ExactText(place.point.longitude),  "--height",    ExactText(place.point.height),
-      "--zone",     ExactText(place.zoneHours),         "--dst",       options.daylightSaving ? "1" : "0",
+      "--zone",     ExactText(place.zoneHours),         "--dst",       options.place.daylightSaving ? "1" : "0",
       "--lang",     options.language,                   "--digits",    options.latinDigits ? "latin" : "devanagari",
-      "--tradition", options.tradition,
+      "--tradition", std::string(TraditionKey(ask->tradition)),
       "--region",   std::string(RegionKey(region.region)), "--region-reason", region.reason,
       "--output",   options.output.string()};
   std::string said;

@@ -9,27 +9,25 @@
 #include <optional>
 #include <string>
 
+#include "cli/options.h"
+
 namespace vedoria {
 
 struct SheetOptions {
   int year = 0;
   std::optional<int> month;             // 1..12; the whole year when absent
-  std::optional<std::string> location;  // a piece of the location line, any case
-  bool daylightSaving = false;
-  std::filesystem::path ini;            // the location file
+  PlaceOptions place;                   // all but the zone's name are read
   std::string language = "mr";          // "mr" Marathi, "hi" Hindi or "en" English
   bool latinDigits = false;             // Marathi and Hindi with the digits 0-9, else ०-९
-  std::string tradition = "smarta";     // or "vaishnava": whose rules give the festivals
-  std::optional<std::string> region = std::nullopt;  // the festivals' region ("tamil"), else the place's own
   std::filesystem::path output;         // the PDF file
   std::filesystem::path program;        // the sheet program; empty: the one found beside this program,
                                         // else in ../libexec/vedoria from its folder
 };
 
 // Writes the PDF and prints nothing else. Exit code kExitAnswered written; kExitRefused for a year
-// outside 1583..9999 or beyond the ephemeris, a file that could not be written or a sheet program
-// that could not run; kExitBadArgument for a location that cannot be chosen. One line on err for
-// each refusal.
+// the almanac does not reckon (the day step's refusal, said by the sheet program), a file that
+// could not be written or a sheet program that could not run; kExitBadArgument for a location that
+// cannot be chosen. One line on err for each refusal.
 int RunSheet(const SheetOptions& options, std::ostream& err);
 
 }  // namespace vedoria

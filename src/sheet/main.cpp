@@ -14,7 +14,6 @@
 #include <iostream>
 #include <map>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -23,6 +22,7 @@
 #include "almanac/almanac.h"
 #include "almanac/names.h"
 #include "almanac/zone.h"
+#include "day/day.h"
 #include "festivals/festivals.h"
 #include "festivals/region.h"
 #include "sheet/month_sheet.h"
@@ -82,17 +82,21 @@ int main(int argc, char** argv) {
     std::cerr << "the sheet program's arguments are not of their form\n";
     return 2;
   }
-  const AlmanacPlace place{value.at("--name"), {*latitude, *longitude, *height}, *zoneHours};
-  const Zone zone = Zone::Fixed(*zoneHours, *dst == 1);
+  const DayAsk ask{{value.at("--name"), {*latitude, *longitude, *height}, *zoneHours},
+                   {std::nullopt, *dst == 1},
+                   *tradition,
+                   RegionChoice{*region, value.at("--region-reason")}};
+  const Zone zone = *ZoneOf(ask).value;  // a fixed zone is never refused
   std::vector<MonthSheet> sheets;
-  try {
-    sheets = YearSheets(*year, *month == 0 ? std::nullopt : std::optional<int>(*month), place, zone,
-                        *language, *tradition, RegionChoice{*region, value.at("--region-reason")},
-                        digits == "latin" ? Digits::Latin : Digits::Native);
-  } catch (const std::out_of_range& beyond) {
-    // The ephemeris reaches a few centuries beyond its files, not every four-digit year.
-    std::cerr << "the almanac cannot reckon " << *year << " (" << beyond.what() << ")\n";
-    return 1;
+  for (int m = *month == 0 ? 1 : *month; m <= (*month == 0 ? 12 : *month); ++m) {
+    // The day step's refusal, in its one wording.
+    const Reckoned<std::vector<AlmanacDay>> days = ReckonMonth(*year, m, ask);
+    if (days.refusal) {
+      std::cerr << RefusalText(*days.refusal) << "\n";
+      return 1;
+    }
+    sheets.push_back(MonthSheetOf(*days.value, zone, *language, MonthSystem::Amanta,
+                                  digits == "latin" ? Digits::Latin : Digits::Native));
   }
   const std::filesystem::path output = value.at("--output");
   if (const auto failure = WriteSheetsPdf(sheets, output)) {

@@ -124,26 +124,6 @@ std::optional<std::string> ReplaceFile(const std::filesystem::path& file, std::s
 
 }  // namespace
 
-std::vector<AlmanacDay> MonthAlmanac(double year, int month, const AlmanacPlace& place, const Zone& zone,
-                                     Tradition tradition, const std::optional<RegionChoice>& region) {
-  std::vector<AlmanacDay> days;
-  const int last = DaysOfMonth(month - 1, year);
-  ForEachFestivalDay({year, month, 1}, {year, month, last}, place, zone, tradition,
-                     region.value_or(RegionOfPlace(place.name)), [&](const AlmanacDay& day) { days.push_back(day); });
-  return days;
-}
-
-std::vector<MonthSheet> YearSheets(double year, std::optional<int> month, const AlmanacPlace& place, const Zone& zone,
-                                   Language language, Tradition tradition, const std::optional<RegionChoice>& region,
-                                   Digits digits) {
-  std::vector<MonthSheet> sheets;
-  for (int m = month.value_or(1); m <= month.value_or(12); ++m) {
-    sheets.push_back(MonthSheetOf(MonthAlmanac(year, m, place, zone, tradition, region), zone, language,
-                                  MonthSystem::Amanta, digits));
-  }
-  return sheets;
-}
-
 std::optional<std::string> WriteSheetsPdf(const std::vector<MonthSheet>& sheets, const std::filesystem::path& file,
                                           const PageChoice& page) {
   // A device, a pipe or a folder is no file to put a PDF in: a pipe without a reader would hold

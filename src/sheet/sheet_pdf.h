@@ -13,7 +13,6 @@
 #include "almanac/almanac.h"
 #include "almanac/names.h"
 #include "almanac/zone.h"
-#include "festivals/festivals.h"
 #include "sheet/month_sheet.h"
 
 namespace vedoria {
@@ -24,21 +23,6 @@ struct PageChoice {
   Paper paper = Paper::A4;
   bool landscape = true;
 };
-
-// The almanac of every day of a Gregorian month at the place, day 1 first, with its festivals by
-// the tradition's rules (the window's are the Smarta ones) and the region's, the place's own when
-// none is given. Throws std::out_of_range, as the sky does, for a month beyond what the ephemeris
-// can compute.
-std::vector<AlmanacDay> MonthAlmanac(double year, int month, const AlmanacPlace& place, const Zone& zone,
-                                     Tradition tradition = Tradition::Smarta,
-                                     const std::optional<RegionChoice>& region = std::nullopt);
-
-// The sheets of the twelve months of the year, or of `month` (1..12) alone. Throws
-// std::out_of_range, as the sky does, for a month beyond what the ephemeris can compute.
-std::vector<MonthSheet> YearSheets(double year, std::optional<int> month, const AlmanacPlace& place, const Zone& zone,
-                                   Language language, Tradition tradition = Tradition::Smarta,
-                                   const std::optional<RegionChoice>& region = std::nullopt,
-                                   Digits digits = Digits::Native);
 
 // Writes the sheets one a page, into a temporary file beside `file` that replaces it only when the
 // PDF is complete, so that a failed or killed write leaves an old file as it was. Refuses a path

@@ -2,6 +2,7 @@
 #include "ui/day_almanac_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -18,7 +19,6 @@
 #include <QVBoxLayout>
 #include <array>
 #include <optional>
-#include <stdexcept>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -174,12 +174,20 @@ std::vector<QStringList> AngaTableRows(const AlmanacDay& day, Language language)
   return rows;
 }
 
-std::vector<QStringList> PeriodTableRows(const AlmanacDay& day, Language language) {
+// The periods of the day, then those of the moon, each bhadra with its mukha and puchha, the
+// choghadiyas and, when asked, the horas.
+std::vector<QStringList> PeriodTableRows(const AlmanacDay& day, Language language, bool withHora) {
   std::vector<QStringList> rows;
   if (!day.periods) return rows;
   const DayPeriods& periods = *day.periods;
-  const auto add = [&](Period period, const Span& span) {
-    rows.push_back({FromUtf8(PeriodName(period, language)), TimeText(span.start, day), TimeText(span.end, day)});
+  const auto row = [&](const QString& name, const Span& span) {
+    rows.push_back({name, TimeText(span.start, day), TimeText(span.end, day)});
+  };
+  const auto add = [&](Period period, const Span& span) { row(FromUtf8(PeriodName(period, language)), span); };
+  const auto muhurta = [&](Muhurta which, const Span& span) { row(FromUtf8(MuhurtaName(which, language)), span); };
+  // "Amrit (Choghadiya)": a name of the day's eights or twelfths with the name of their kind.
+  const auto of = [&](std::string_view name, Muhurta kind) {
+    return FromUtf8(name) + QStringLiteral(" (") + FromUtf8(MuhurtaName(kind, language)) + QLatin1Char(')');
   };
   add(Period::RahuKalam, periods.rahuKalam);
   add(Period::Yamaganda, periods.yamaganda);
@@ -194,6 +202,25 @@ std::vector<QStringList> PeriodTableRows(const AlmanacDay& day, Language languag
   add(Period::Sayahna, periods.sayahna);
   add(Period::Pradosha, periods.pradosha);
   add(Period::Nishita, periods.nishita);
+  muhurta(Muhurta::Vijay, periods.vijay);
+  muhurta(Muhurta::Godhuli, periods.godhuli);
+  muhurta(Muhurta::PratahSandhya, periods.pratahSandhya);
+  muhurta(Muhurta::SayamSandhya, periods.sayamSandhya);
+  for (const Span& span : periods.amritKalam) muhurta(Muhurta::AmritKalam, span);
+  for (const Span& span : periods.varjyam) muhurta(Muhurta::Varjyam, span);
+  for (const Bhadra& bhadra : periods.bhadra) {
+    row(FromUtf8(MuhurtaName(Muhurta::Bhadra, language)) + QStringLiteral(" (") +
+            FromUtf8(BhadraResidenceName(bhadra.residence, language)) + QLatin1Char(')'),
+        bhadra.span);
+    muhurta(Muhurta::BhadraMukha, bhadra.mukha);
+    muhurta(Muhurta::BhadraPuchha, bhadra.puchha);
+  }
+  if (periods.panchaka) muhurta(Muhurta::Panchaka, *periods.panchaka);
+  for (const Span& span : periods.gandMool) muhurta(Muhurta::GandMool, span);
+  for (const ChoghadiyaSpan& c : periods.choghadiya) row(of(ChoghadiyaName(c.kind, language), Muhurta::Choghadiya), c.span);
+  if (withHora) {
+    for (const HoraSpan& h : periods.hora) row(of(PlanetName(h.lord, language), Muhurta::Hora), h.span);
+  }
   return rows;
 }
 
@@ -208,7 +235,8 @@ bool SameSelection(const AlmanacSelection& a, const AlmanacSelection& b) {
   return a.date.year == b.date.year && a.date.month == b.date.month && a.date.day == b.date.day &&
          a.place.name == b.place.name && a.place.point.latitude == b.place.point.latitude &&
          a.place.point.longitude == b.place.point.longitude && a.place.point.height == b.place.point.height &&
-         a.place.zoneHours == b.place.zoneHours && a.daylightSaving == b.daylightSaving;
+         a.place.zoneHours == b.place.zoneHours && a.daylightSaving == b.daylightSaving &&
+         a.tradition == b.tradition;
 }
 
 struct OpenWindow {
@@ -294,6 +322,11 @@ void DayAlmanacWindow::createSwitches() {
   connect(amanta_, &QRadioButton::toggled, this, [this](bool on) { if (on) setMonths(MonthSystem::Amanta); });
   connect(purnimanta_, &QRadioButton::toggled, this, [this](bool on) { if (on) setMonths(MonthSystem::Purnimanta); });
 
+  // The 24 horas make the periods table long: they are listed only when asked for.
+  hora_ = new QCheckBox(this);
+  hora_->setObjectName(QStringLiteral("chkHora"));
+  connect(hora_, &QCheckBox::toggled, this, [this] { showTexts(); });
+
   auto* copy = new QPushButton(QStringLiteral("Copy as text"), this);
   copy->setObjectName(QStringLiteral("cmdCopy"));
   connect(copy, &QPushButton::clicked, this, &DayAlmanacWindow::copyAsText);
@@ -304,6 +337,7 @@ void DayAlmanacWindow::createSwitches() {
   auto* row = new QHBoxLayout;
   row->addWidget(scriptBox);
   row->addWidget(monthsBox);
+  row->addWidget(hora_, 0, Qt::AlignBottom);
   row->addStretch(1);
   row->addWidget(copy, 0, Qt::AlignBottom);
   row->addWidget(closeButton, 0, Qt::AlignBottom);
@@ -383,13 +417,12 @@ void DayAlmanacWindow::showTexts() {
                  LongDateText(day_.date));
   const bool amanta = months_ == MonthSystem::Amanta;
   monthLine_->setText(QString::fromStdString(QualifiedMonthName(amanta ? day_.amanta : day_.purnimanta, language_)) +
-                      QStringLiteral(" %1 (%2)  \u00B7  %3 %4  \u00B7  %5 %6  \u00B7  %7 %8")
+                      QStringLiteral(" %1 (%2)  \u00B7  %3 %4  \u00B7  %5 %6  \u00B7  %7")
                           .arg(FromUtf8(PakshaName(day_.paksha, language_)),
                                WordOf(amanta ? Word::Amanta : Word::Purnimanta, language_), WordOf(Word::Shaka, language_))
                           .arg(day_.shaka)
                           .arg(FromUtf8(SamvatsaraName(day_.samvatsara, language_)), WordOf(Word::Samvatsara, language_),
-                               WordOf(Word::Vikram, language_))
-                          .arg(day_.vikram));
+                               QString::fromStdString(VikramYearText(day_, language_))));
   for (const auto& [label, word] : captions_) label->setText(WordOf(word, language_) + QLatin1Char(':'));
   sunrise_->setText(OptionalTimeText(day_.sunrise, day_, language_));
   sunset_->setText(OptionalTimeText(day_.sunset, day_, language_));
@@ -398,7 +431,8 @@ void DayAlmanacWindow::showTexts() {
   polarNote_->setText(day_.polar ? PolarNote(day_, language_) : QString());
   bar_->setDay(day_, language_);
   FillTable(angas_, AngaTableRows(day_, language_));
-  FillTable(periods_, PeriodTableRows(day_, language_));
+  FillTable(periods_, PeriodTableRows(day_, language_, hora_->isChecked()));
+  hora_->setText(FromUtf8(MuhurtaName(Muhurta::Hora, language_)));
   sankranti_->setText(day_.sankranti ? FromUtf8(RashiName(day_.sankranti->rashi, language_)) + QLatin1Char(' ') +
                                            TimeText(day_.sankranti->instant, day_)
                                      : WordOf(Word::None, language_));
@@ -426,39 +460,12 @@ void DayAlmanacWindow::setMonths(MonthSystem months) {
 }
 
 void DayAlmanacWindow::copyAsText() const {
-  QApplication::clipboard()->setText(QString::fromStdString(ReadableDay(day_, language_, months_)));
+  QApplication::clipboard()->setText(QString::fromStdString(ReadableDay(day_, language_, months_, hora_->isChecked())));
 }
 
-AlmanacDay SelectedDayAlmanac(const AlmanacSelection& selection) {
-  // The window keeps the festivals by the Smarta rules, as Maharashtra's almanacs do.
-  return FestivalDay(selection.date, selection.place, Zone::Fixed(selection.place.zoneHours, selection.daylightSaving),
-                     Tradition::Smarta, RegionOfPlace(selection.place.name));
+DayAsk AskOfSelection(const AlmanacSelection& selection) {
+  return {selection.place, {std::nullopt, selection.daylightSaving}, selection.tradition};
 }
-
-namespace {
-
-// The selected day's almanac, or a message why there is none: a year the almanac's dates do not
-// hold (the window's own calendar starts in October 1582), or a day beyond its ephemeris.
-std::optional<AlmanacDay> ReckonedDay(const AlmanacSelection& selection, QWidget* parent) {
-  const CivilDate& date = selection.date;
-  if (date.year < kFirstAlmanacYear || date.year > kLastAlmanacYear) {
-    ShowMessage(parent,
-                QStringLiteral("The day's almanac reckons the years %1 to %2.").arg(kFirstAlmanacYear).arg(kLastAlmanacYear));
-    return std::nullopt;
-  }
-  try {
-    return SelectedDayAlmanac(selection);
-  } catch (const std::out_of_range& beyond) {
-    ShowMessage(parent, QStringLiteral("The almanac cannot reckon %1 %2 %3: %4")
-                            .arg(date.day)
-                            .arg(QString::fromUtf8(MonthName(date.month).data()))
-                            .arg(static_cast<long long>(date.year))
-                            .arg(QString::fromUtf8(beyond.what())));
-    return std::nullopt;
-  }
-}
-
-}  // namespace
 
 DayAlmanacWindow* ShowDayAlmanac(const AlmanacSelection& selection, QWidget* beside) {
   std::vector<OpenWindow>& open = OpenWindows();
@@ -468,10 +475,14 @@ DayAlmanacWindow* ShowDayAlmanac(const AlmanacSelection& selection, QWidget* bes
     if (SameSelection(entry.selection, selection)) window = entry.window;
   }
   if (window == nullptr) {
-    const std::optional<AlmanacDay> day = ReckonedDay(selection, beside);
-    if (!day) return nullptr;
+    // The window's own calendar starts in October 1582, before the almanac's years.
+    const Reckoned<AlmanacDay> day = ReckonDay(selection.date, AskOfSelection(selection));
+    if (day.refusal) {
+      ShowMessage(beside, QString::fromStdString(SentenceOf(RefusalText(*day.refusal))));
+      return nullptr;
+    }
     // Owned by the window it stands beside, so it goes when that window goes.
-    window = new DayAlmanacWindow(*day, beside ? beside->window() : nullptr);
+    window = new DayAlmanacWindow(*day.value, beside ? beside->window() : nullptr);
     window->setAttribute(Qt::WA_DeleteOnClose);
     open.push_back({selection, window});
   }

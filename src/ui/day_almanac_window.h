@@ -14,7 +14,9 @@
 
 #include "almanac/almanac.h"
 #include "almanac/names.h"
+#include "day/day.h"
 
+class QCheckBox;
 class QGridLayout;
 class QLabel;
 class QRadioButton;
@@ -24,15 +26,17 @@ namespace vedoria::ui {
 
 class DayBar;
 
-// A place, a date and the daylight-saving setting, as the main window's last calculation chose them.
+// A place, a date and the daylight-saving setting, as the main window's last calculation chose them,
+// and whose rules give the festivals.
 struct AlmanacSelection {
   AlmanacPlace place;
   CivilDate date;
   bool daylightSaving = false;
+  Tradition tradition = Tradition::Smarta;  // as Maharashtra's almanacs keep them
 };
 
-// The almanac of the selected day, festivals included.
-AlmanacDay SelectedDayAlmanac(const AlmanacSelection& selection);
+// What the selection asks of the day step: its place, its fixed zone and its tradition.
+DayAsk AskOfSelection(const AlmanacSelection& selection);
 
 class DayAlmanacWindow : public QWidget {
   Q_OBJECT
@@ -73,6 +77,7 @@ class DayAlmanacWindow : public QWidget {
   QRadioButton* latin_ = nullptr;
   QRadioButton* amanta_ = nullptr;
   QRadioButton* purnimanta_ = nullptr;
+  QCheckBox* hora_ = nullptr;  // the horas in the periods table and the copied text
   QLabel* sunrise_ = nullptr;
   QLabel* sunset_ = nullptr;
   QLabel* moonrise_ = nullptr;
@@ -90,7 +95,7 @@ class DayAlmanacWindow : public QWidget {
 
 // Shows the window of the selected day beside the given window, not modal. While a window of the
 // same day, place and daylight-saving setting is open, it comes forward instead of a second one.
-// A day the almanac cannot reckon gets a message and no window (nullptr).
+// A day the almanac cannot reckon gets the day step's refusal as a message and no window (nullptr).
 DayAlmanacWindow* ShowDayAlmanac(const AlmanacSelection& selection, QWidget* beside);
 
 }  // namespace vedoria::ui

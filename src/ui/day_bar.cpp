@@ -60,7 +60,7 @@ constexpr int kLabelRowHeight = 16;  // each row of period names under their lan
 constexpr int kLabelRows = 3;      // three names may meet: Gulika kalam, Abhijit, Rahu kalam on a Wednesday
 constexpr int kLabelPadding = 3;  // each side of a name
 constexpr int kLineClearance = 3;  // between the sunset line and a name
-constexpr int kLaneCount = 7;
+constexpr int kLaneCount = 8;
 constexpr int kMinimumBarWidth = 420;
 
 // Colours, red-green-blue.
@@ -70,6 +70,9 @@ constexpr QRgb kAvoid = 0xD9534F;   // Rahu kalam, Yamaganda, Gulika kalam
 constexpr QRgb kChoose = 0x4CA65A;  // Abhijit, Brahma muhurta
 constexpr std::array<QRgb, 2> kAngaShades{0xE6EDF7, 0xCCDAEE};
 constexpr QRgb kLine = 0x39424E;
+// The choghadiyas by quality (good, neutral, bad), and bhadra's hatching.
+constexpr std::array<QRgb, 3> kQualityShades{0x9BD3A5, 0xE4E4E4, 0xF0AFAD};
+constexpr QRgb kBhadra = 0xD9822B;
 
 // Rahu kalam, Yamaganda and Gulika kalam are avoided; Abhijit and Brahma muhurta chosen.
 bool IsAvoided(const std::optional<Period>& period) {
@@ -108,10 +111,24 @@ std::vector<BarMark> DayBarMarks(const AlmanacDay& day, Language language) {
     marks.push_back(PeriodMark(day, Period::Abhijit, periods.abhijit, language));
     marks.push_back(PeriodMark(day, Period::Brahma, periods.brahma, language));
   }
+  if (day.periods) {
+    for (const ChoghadiyaSpan& c : day.periods->choghadiya) {
+      BarMark mark = SpanMark(day, BarLane::Choghadiya, FromUtf8(ChoghadiyaName(c.kind, language)), c.span);
+      mark.quality = QualityOf(c.kind);
+      marks.push_back(mark);
+    }
+  }
   for (const AngaLane& lane : kAngaLanes) {
     for (const AngaEntry& entry : day.*lane.entries) {
       marks.push_back(SpanMark(day, lane.lane, FromUtf8(lane.name(entry.index, language)),
                                {entry.start, entry.end}));
+    }
+    if (lane.lane == BarLane::Karana && day.periods) {
+      for (const Bhadra& bhadra : day.periods->bhadra) {
+        BarMark mark = SpanMark(day, BarLane::Karana, FromUtf8(MuhurtaName(Muhurta::Bhadra, language)), bhadra.span);
+        mark.bhadra = true;
+        marks.push_back(mark);
+      }
     }
   }
   return marks;
@@ -123,6 +140,8 @@ QString BarLaneCaption(BarLane lane, Language language) {
       return {};  // daylight and night speak for themselves; the times stand under the bar
     case BarLane::Periods:
       return FromUtf8(WordText(Word::Muhurtas, language));
+    case BarLane::Choghadiya:
+      return FromUtf8(MuhurtaName(Muhurta::Choghadiya, language));
     default:
       break;
   }
@@ -248,8 +267,16 @@ void DayBar::paintEvent(QPaintEvent* /*event*/) {
       painter.fillRect(span, QColor(IsAvoided(mark.period) ? kAvoid : kChoose));
       continue;  // the names follow, placed by periodLabels()
     }
+    if (mark.bhadra) {
+      // Over the Vishti karana's own span: hatched, with its edges, the karana's name left readable.
+      painter.fillRect(span, QBrush(QColor(kBhadra), Qt::BDiagPattern));
+      painter.setPen(QPen(QColor(kBhadra), 2));
+      painter.drawLine(span.topLeft(), span.topRight());
+      painter.drawLine(span.bottomLeft(), span.bottomRight());
+      continue;
+    }
     const int shade = spansInLane[static_cast<int>(mark.lane)]++ % 2;
-    painter.fillRect(span, QColor(kAngaShades[shade]));
+    painter.fillRect(span, QColor(mark.quality ? kQualityShades[static_cast<std::size_t>(*mark.quality)] : kAngaShades[shade]));
     painter.setPen(line);
     if (spansInLane[static_cast<int>(mark.lane)] > 1) {
       painter.drawLine(span.topLeft(), span.bottomLeft());  // the change into this entry

@@ -17,7 +17,7 @@
 namespace vedoria::ui {
 
 // The lanes of the bar, top to bottom.
-enum class BarLane { Sky, Periods, Tithi, Nakshatra, Yoga, Karana, MoonRashi };
+enum class BarLane { Sky, Periods, Choghadiya, Tithi, Nakshatra, Yoga, Karana, MoonRashi };
 
 // One mark: an instant (from == to) or a span, as fractions of the day, clipped to 0..1.
 struct BarMark {
@@ -25,12 +25,15 @@ struct BarMark {
   QString label;  // the sunset's word, a period's name, or the name of the anga in force from `from`
   double from = 0;
   double to = 0;
-  std::optional<Period> period;  // on the periods lane
+  std::optional<Period> period;    // on the periods lane
+  std::optional<Quality> quality;  // a choghadiya's
+  bool bhadra = false;             // bhadra over the karana lane, not one of its entries
 };
 
 // The marks of a day in lane order: the sunset on the sky lane; Rahu kalam, Yamaganda, Gulika
-// kalam, Abhijit and Brahma muhurta on the periods lane; on each anga lane one span per entry, so
-// that the changes of the day are the starts of every span but the first. A polar day has none.
+// kalam, Abhijit and Brahma muhurta on the periods lane; the sixteen choghadiyas on theirs; on
+// each anga lane one span per entry, so that the changes of the day are the starts of every span
+// but the first, and each bhadra after the karanas. A polar day has none.
 std::vector<BarMark> DayBarMarks(const AlmanacDay& day, Language language);
 
 // The caption at the left of a lane ("Tithi", "तिथी").

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "calendar/text.h"
+#include "day/day.h"
 #include "devanagari/glyphs.h"
 #include "location/location_file.h"
 #include "location/location_line.h"
@@ -411,18 +412,13 @@ void MainWindow::onCalculate() {
 
   const PanchangOutcome outcome = CalculatePanchang(request, currentLocation_, locationFile_);
   showLocation(currentLocation_);
-  if (outcome.locationParsed) {
-    placeName_ = DisplayText(LocationDescription(request.LocationLine));
-  }
   if (outcome.message) {
     ShowMessage(this, FromBytes(*outcome.message));
     return;
   }
   const CivilDateTime calculated = CivilDateOfDayNumber(outcome.result.JD0 + 0.5);
-  calculatedMonth_ = AlmanacSelection{
-      {placeName_, {currentLocation_.Latitude, currentLocation_.Longitude, 0}, currentLocation_.TimeZone},
-      {calculated.year, calculated.month, 0},
-      request.DaylightSaving};
+  calculatedMonth_ = AlmanacSelection{PlaceOfLocationLine(request.LocationLine), {calculated.year, calculated.month, 0},
+                                      request.DaylightSaving};
   monthSheet_->setEnabled(true);
   showResult(request, outcome.result);
 }

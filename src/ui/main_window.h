@@ -69,7 +69,6 @@ class MainWindow : public QWidget {
   // The place, month and daylight saving of the last successful Calculate (day 0), for the
   // almanac of a day of the grid.
   std::optional<AlmanacSelection> calculatedMonth_;
-  std::string placeName_;  // the description of the last parsed location line
 
   QListWidget* lstMonth_ = nullptr;
   QListWidget* lstDate_ = nullptr;

@@ -21,12 +21,12 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <stdexcept>
 #include <utility>
 
 #include "almanac/almanac.h"
 #include "almanac/zone.h"
 #include "calendar/calendar.h"
+#include "day/day.h"
 #include "sheet/sheet_pages.h"
 #include "ui/message_box.h"
 
@@ -87,23 +87,15 @@ AlmanacSelection MonthAfter(AlmanacSelection month, int delta) {
   return month;
 }
 
-std::vector<AlmanacDay> MonthAlmanacOf(const AlmanacSelection& month) {
-  return MonthAlmanac(month.date.year, month.date.month, month.place,
-                      Zone::Fixed(month.place.zoneHours, month.daylightSaving));
-}
-
-// The month's almanac, or a message why there is none.
+// The month's almanac, or the day step's refusal as a message.
 std::optional<std::vector<AlmanacDay>> ReckonedMonth(const AlmanacSelection& month, QWidget* parent) {
-  if (!WithinAlmanacYears(month.date.year)) {
-    ShowMessage(parent, QStringLiteral("The month sheet shows the years %1 to %2.").arg(kFirstAlmanacYear).arg(kLastAlmanacYear));
+  Reckoned<std::vector<AlmanacDay>> days =
+      ReckonMonth(static_cast<int>(month.date.year), month.date.month, AskOfSelection(month));
+  if (days.refusal) {
+    ShowMessage(parent, QString::fromStdString(SentenceOf(RefusalText(*days.refusal))));
     return std::nullopt;
   }
-  try {
-    return MonthAlmanacOf(month);
-  } catch (const std::out_of_range& beyond) {
-    ShowMessage(parent, QStringLiteral("The almanac cannot reckon %1: %2").arg(MonthTitle(month), QString::fromUtf8(beyond.what())));
-    return std::nullopt;
-  }
+  return std::move(days.value);
 }
 
 QPageLayout PrintLayoutOf(const PageChoice& page) {
@@ -227,7 +219,7 @@ void MonthSheetWindow::createCommands() {
 }
 
 void MonthSheetWindow::showSheet() {
-  sheet_ = MonthSheetOf(days_, Zone::Fixed(month_.place.zoneHours, month_.daylightSaving), language_);
+  sheet_ = MonthSheetOf(days_, *ZoneOf(AskOfSelection(month_)).value, language_);  // a fixed zone is never refused
   view_->setSheet(sheet_);
   setWindowTitle(QStringLiteral("Month sheet \u2014 %1 \u2014 %2").arg(MonthTitle(month_), QString::fromStdString(month_.place.name)));
   previous_->setEnabled(WithinAlmanacYears(MonthAfter(month_, -1).date.year));

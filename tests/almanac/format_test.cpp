@@ -103,6 +103,7 @@ TEST(DayJsonTest, ShapeAsDocumented) {
   }
   EXPECT_EQ(day.at("shaka"), 1947);
   EXPECT_EQ(day.at("vikram"), 2082);
+  EXPECT_EQ(day.at("vikram_kartikadi"), 2081);
   ExpectName(day.at("samvatsara"), 1, 60, "samvatsara");
   const json& muhurtas = day.at("muhurtas");
   for (const char* key : {"rahu_kalam", "yamaganda", "gulika_kalam", "abhijit", "brahma", "madhyahna", "aparahna",
@@ -185,7 +186,8 @@ TEST(ReadableDayTest, ABlockToReadAtAGlance) {
                            "Sunrise 06:21   Sunset 18:44   Moonrise 18:34   Moonset none\n",
                            "Tithi: Śukla Pūrṇimā until 23:39, then Kṛṣṇa Pratipadā until 21:12 (+1)\n",
                            "Nakshatra: Śatabhiṣā (pada 2) until 21:42, then Pūrvabhādrapadā until 20:03 (+1)\n",
-                           "Month: Bhādrapada (amanta) · Shaka 1947 · Viśvāvasu Samvatsara · Vikram 2082\n",
+                           // Gujarat's Kartikadi year 2082 began only at Bestu Varas, 22 October 2025
+                           "Month: Bhādrapada (amanta) · Shaka 1947 · Viśvāvasu Samvatsara · Vikram 2082 (Kartikadi 2081)\n",
                            "Muhurtas: Rāhukāla 17:11–18:44", "Eclipse: Total lunar eclipse 21:57–01:27 (+1)"}) {
     EXPECT_NE(latin.find(line), std::string::npos) << line << "\n" << latin;
   }

@@ -177,6 +177,23 @@ TEST(NamesTest, SamvatsaraAndYearsTurnAtGudiPadwa) {
   }
 }
 
+// Gujarat counts the Vikram year from Kartika shukla pratipada: Vikram Samvat 2082 began there on
+// Bestu Varas, 22 October 2025 (the Gujarati New Year of that year's Gujarat government holiday list),
+// while North India's Chaitradi 2082 had begun at Chaitra shukla pratipada, 30 March 2025, and its 2083
+// begins on 19 March 2026.
+TEST(NamesTest, KartikadiVikramYearTurnsAtKartikaShuklaPratipada) {
+  struct Case {
+    int year, month, day;
+    int vikram, kartikadi;
+  };
+  for (const Case& c : {Case{2025, 10, 21, 2082, 2081}, Case{2025, 10, 23, 2082, 2082}, Case{2026, 1, 15, 2082, 2082},
+                        Case{2026, 3, 20, 2083, 2082}, Case{2026, 9, 14, 2083, 2082}}) {
+    const AlmanacDay day = DayAlmanac({static_cast<double>(c.year), c.month, c.day}, fixtures::kPune, 5.5, false);
+    EXPECT_EQ(day.vikram, c.vikram) << c.month << "/" << c.day;
+    EXPECT_EQ(day.vikramKartikadi, c.kartikadi) << c.month << "/" << c.day;
+  }
+}
+
 TEST(NamesTest, PlainAsciiForKeysAndFileNames) {
   struct Case {
     const char* latin;

@@ -5,10 +5,12 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -353,6 +355,45 @@ TEST_F(AlmanacRangeTest, RefusedSpans) {
     EXPECT_EQ(run.out, "") << c.message;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+  }
+}
+
+// A month the almanac cannot reckon is refused in the same line by every command that reckons it:
+// almanac, range --view almanac, ics and sheet, each with 1 and nothing written. The sheet runs
+// its own program, so it is run as a process.
+TEST_F(AlmanacRangeTest, EveryCommandRefusesInOneWording) {
+  const std::filesystem::path pdf = dir_ / "refused.pdf";
+  const std::filesystem::path said = dir_ / "said.txt";
+  struct Case {
+    std::string date, year, month;
+    std::string line;
+  };
+  for (const Case& c : {Case{"1582-12-01", "1582", "12", "vedoria-cli: the almanac reckons the years 1583 to 9999, not 1582-12-01\n"},
+                        Case{"5000-01-01", "5000", "1", "vedoria-cli: the ephemeris cannot compute the sky of 5000-01-01 ("}}) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"almanac", "--date", c.date},
+        {"range", "--view", "almanac", "--from", c.date, "--to", c.date},
+        {"ics", "--from", c.date, "--to", c.date},
+    };
+    std::vector<std::string> lines;
+    for (const std::vector<std::string>& command : commands) {
+      const CliRun run = Cli(command);
+      EXPECT_EQ(run.code, 1) << command[0] << " " << c.date;
+      EXPECT_EQ(run.out, "") << command[0];
+      lines.push_back(run.err);
+    }
+    const std::string sheet = std::string(VEDORIA_BINARY_DIR "/vedoria-cli sheet --year ") + c.year + " --month " +
+                              c.month + " --ini '" + (dir_ / "Location.ini").string() + "' -o '" + pdf.string() +
+                              "' 2>'" + said.string() + "'";
+    const int status = std::system(("env -u DISPLAY -u WAYLAND_DISPLAY " + sheet).c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << sheet;
+    std::ifstream read(said, std::ios::binary);
+    lines.emplace_back(std::istreambuf_iterator<char>(read), std::istreambuf_iterator<char>());
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    for (const std::string& line : lines) {
+      EXPECT_EQ(line.rfind(c.line, 0), 0u) << line;
+      EXPECT_EQ(line, lines.front());
+    }
   }
 }
 

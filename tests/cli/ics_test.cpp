@@ -125,7 +125,7 @@ class IcsTest : public testing::Test {
 
   std::string Ics(const char* from, const char* to, const char* location = "pune", bool dst = false) const {
     std::ostringstream out, err;
-    EXPECT_EQ(RunIcs({from, to, location, dst, Ini(), false, {}}, kStamp, out, err), 0) << err.str();
+    EXPECT_EQ(RunIcs({from, to, {location, dst, std::nullopt, Ini()}, false}, kStamp, out, err), 0) << err.str();
     EXPECT_EQ(err.str(), "");
     return out.str();
   }
@@ -262,8 +262,8 @@ TEST_F(IcsTest, PurnimaAndAmavasyaDays) {
       const std::string kind = uid.substr(9, uid.rfind('-', uid.find('@')) - 9);  // the key, without the place's hash
       if (kind == "purnima" || kind == "amavasya") {
         found.push_back(uid.substr(0, uid.find('-', 9)));
-        EXPECT_TRUE(event.properties.at("DESCRIPTION").starts_with(kind == "purnima" ? "Purnima prevails at sunrise"
-                                                                                      : "Amavasya covers"))
+        EXPECT_TRUE(event.properties.at("DESCRIPTION").starts_with(kind == "purnima" ? "पौर्णिमा सूर्योदयाला"
+                                                                                      : "अमावास्या अपराह्णकाळी"))
             << event.properties.at("DESCRIPTION");
       }
     }

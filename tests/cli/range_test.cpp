@@ -167,7 +167,7 @@ TEST_F(RangeTest, EveryDayOfAYearAsCalculatePanchang) {
   for (const bool dst : {false, true}) {
     for (const char* piece : {"pune", "york"}) {
       std::ostringstream err;
-      const std::optional<DaySpan> span = CheckSpan({"2027-01-01", "2027-12-31", piece, dst, Ini(), false, {}}, err).value;
+      const std::optional<DaySpan> span = CheckSpan({"2027-01-01", "2027-12-31", {piece, dst, std::nullopt, Ini()}, false}, err).value;
       ASSERT_TRUE(span) << err.str();
       ASSERT_EQ(span->days, 365);
       long days = 0;
@@ -284,7 +284,7 @@ TEST_F(RangeTest, ProgressOnlyForSpansBeyondAYear) {
   constexpr Case kCases[] = {{"2024-12-31", false}, {"2025-01-01", true}};
   for (const Case& c : kCases) {
     std::ostringstream err;
-    const std::optional<DaySpan> span = CheckSpan({"2024-01-01", c.to, "pune", false, Ini(), true, {}}, err).value;
+    const std::optional<DaySpan> span = CheckSpan({"2024-01-01", c.to, {"pune", false, std::nullopt, Ini()}, true}, err).value;
     ASSERT_TRUE(span) << err.str();
     std::ostringstream progress;
     WalkSpan(*span, [](const PanchangRequest&, const PanchangResult&) {}, &progress);

@@ -249,7 +249,7 @@ TEST(SheetCommandTest, MissingSheetProgramIsARefusal) {
   std::ofstream(folder / "Location.ini", std::ios::binary) << "[LOCATION]\n0=\"" << kPune << "\"\n";
   SheetOptions options;
   options.year = 2027;
-  options.ini = folder / "Location.ini";
+  options.place.ini = folder / "Location.ini";
   options.output = folder / "out.pdf";
   options.program = folder / "no-such-program";
   std::ostringstream err;
@@ -380,10 +380,10 @@ TEST_P(SheetRefusalTest, SaysWhyAndWritesNoFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Input, SheetRefusalTest,
-    testing::Values(Refusal{{"--year", "1582"}, 1, "--year must be 1583 to 9999, not 1582"},
-                    Refusal{{"--year", "10000"}, 1, "--year must be 1583 to 9999, not 10000"},
+    testing::Values(Refusal{{"--year", "1582"}, 1, "the almanac reckons the years 1583 to 9999, not 1582-01-01"},
+                    Refusal{{"--year", "10000"}, 1, "the almanac reckons the years 1583 to 9999, not 10000-01-01"},
                     // Beyond the reach of the analytical ephemeris: a message, not an abort.
-                    Refusal{{"--year", "5000", "--month", "1"}, 1, "the almanac cannot reckon 5000"},
+                    Refusal{{"--year", "5000", "--month", "1"}, 1, "the ephemeris cannot compute the sky of 5000-01-01 ("},
                     // The sheet program's own refusal, said by the terminal program.
                     Refusal{{"--year", "2027", "--month", "2"}, 1, "no-folder/out.pdf: ", "no-folder/out.pdf"},
                     Refusal{{"--year", "2027", "--month", "13"}, 2, "--month"},

@@ -114,8 +114,8 @@ TEST_F(DayAlmanacMenuTest, DayBeyondTheAlmanacIsSaidAndOpensNothing) {
     const char* message;  // the beginning of it
   };
   const Case cases[] = {
-      {9, "1582", "The day's almanac reckons the years 1583 to 9999."},
-      {0, "5000", "The almanac cannot reckon 20 January 5000: "},
+      {9, "1582", "The almanac reckons the years 1583 to 9999, not 1582-10-20."},
+      {0, "5000", "The ephemeris cannot compute the sky of 5000-01-20 ("},
   };
   for (const Case& c : cases) {
     CalculateFor(c.monthIndex, 15, QString::fromLatin1(c.year));
@@ -159,7 +159,7 @@ TEST_F(DayAlmanacMenuTest, OpensTheDayWithItsFestivalsAndTheirReasons) {
   ASSERT_NE(ganesh, day.festivals.end());
   EXPECT_FALSE(ganesh->reason.empty());
   const QString shown = Windows()[0]->findChild<QLabel*>(QStringLiteral("lblFestivals"))->text();
-  EXPECT_TRUE(shown.contains(QString::fromStdString(ganesh->devanagari + " \u2014 " + ganesh->reason)))
+  EXPECT_TRUE(shown.contains(QString::fromStdString(ganesh->devanagari + " \u2014 " + ganesh->reasonMarathi)))
       << shown.toStdString();
 }
 

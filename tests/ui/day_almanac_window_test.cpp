@@ -3,6 +3,7 @@
 // known: the texts come from the almanac's names and formatter, the bar's marks from the
 // instants of the day. The settings are kept in a temporary folder.
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QImage>
 #include <QLabel>
@@ -68,6 +69,7 @@ AlmanacDay MadeUpDay() {
   day.purnimanta = {6, false, false, false};
   day.shaka = 1948;
   day.vikram = 2083;
+  day.vikramKartikadi = 2082;
   day.samvatsara = 40;
   DayPeriods periods;
   periods.rahuKalam = {At(0, 7, 52), At(0, 9, 24)};
@@ -83,6 +85,16 @@ AlmanacDay MadeUpDay() {
   periods.sayahna = {At(0, 16, 8), At(0, 18, 35)};
   periods.pradosha = {At(0, 18, 35), At(0, 20, 59)};
   periods.nishita = {At(1, 0, 3), At(1, 0, 51)};
+  periods.vijay = {At(0, 14, 24), At(0, 15, 13)};
+  periods.godhuli = {At(0, 18, 35), At(0, 18, 59)};
+  periods.pratahSandhya = {At(0, 5, 9), At(0, 6, 20)};
+  periods.sayamSandhya = {At(0, 18, 35), At(0, 19, 46)};
+  periods.amritKalam = {{At(0, 11, 2), At(0, 12, 36)}};
+  // The Vishti karana (the 36th) until 10:40, its mukha and puchha, and the first two choghadiyas.
+  periods.bhadra = {{{At(-1, 21, 20), At(0, 10, 40)}, {At(0, 7, 20), At(0, 9, 0)}, {At(0, 6, 0), At(0, 7, 20)},
+                     BhadraResidence::Earth}};
+  periods.choghadiya = {{Choghadiya::Amrit, false, {At(0, 6, 20), At(0, 7, 52)}},
+                        {Choghadiya::Kaal, false, {At(0, 7, 52), At(0, 9, 24)}}};
   day.periods = periods;
   day.eclipse = DayEclipse{EclipseKind::LunarPartial, At(0, 20, 10), At(0, 21, 0), At(0, 21, 50), 0.284};
   FestivalOfDay fast;
@@ -90,6 +102,8 @@ AlmanacDay MadeUpDay() {
   fast.devanagari = "संकष्टी चतुर्थी";
   fast.latin = "Saṅkaṣṭī Caturthī";
   fast.reason = "the krishna chaturthi at moonrise";
+  fast.reasonMarathi = "कृष्ण चतुर्थी चंद्रोदयाला";
+  fast.reasonHindi = "कृष्ण चतुर्थी चंद्रोदय के समय";
   day.festivals = {fast};
   return day;
 }
@@ -204,12 +218,17 @@ TEST_F(DayAlmanacWindowTest, ShowsEveryValueOfTheDay) {
   EXPECT_EQ(Column("tblPeriods", 0),
             QStringList({"Rāhukāla", "Yamagaṇḍa", "Gulikakāla", "Abhijit", "Brāhma muhūrta", "Durmuhūrta",
                          "Durmuhūrta", "Prātaḥ", "Saṅgava", "Madhyāhna", "Aparāhṇa", "Sāyāhna", "Pradoṣa",
-                         "Niśītha"}));
+                         "Niśītha", "Vijay muhurta", "Godhuli muhurta", "Pratah sandhya", "Sayam sandhya",
+                         "Amrit kalam", "Bhadra (on earth)", "Bhadra mukha", "Bhadra puchha",
+                         "Amrit (Choghadiya)", "Kaal (Choghadiya)"}));
+  // The horas on demand.
+  Child<QCheckBox>("chkHora")->setChecked(true);
+  EXPECT_EQ(Child<QCheckBox>("chkHora")->text(), "Hora");
   EXPECT_EQ(Column("tblPeriods", 1).mid(0, 5), QStringList({"07:52", "10:56", "13:59", "12:03", "04:45 (+1)"}));
   EXPECT_EQ(Column("tblPeriods", 2).mid(0, 5), QStringList({"09:24", "12:28", "15:31", "12:52", "05:33 (+1)"}));
 
   EXPECT_EQ(Text("lblMonthLine"), Q(MonthName(5, latin)) + " " + Q(PakshaName(1, latin)) + " (amanta)  ·  Shaka 1948  ·  " +
-                                      Q(SamvatsaraName(40, latin)) + " Samvatsara  ·  Vikram 2083");
+                                      Q(SamvatsaraName(40, latin)) + " Samvatsara  ·  Vikram 2083 (Kartikadi 2082)");
   EXPECT_EQ(Text("lblSankranti"), Q(RashiName(6, latin)) + " 16:20");
   EXPECT_EQ(Text("lblFestivals"), "Saṅkaṣṭī Caturthī — the krishna chaturthi at moonrise");
   EXPECT_EQ(Text("lblEclipse"), "Partial lunar eclipse 20:10–21:50 (21:00, 0.284)");
@@ -249,8 +268,12 @@ TEST_F(DayAlmanacWindowTest, ShowsTheAlmanacOfADay) {
   EXPECT_EQ(Cell("tblPeriods", 0, 0), Q(PeriodName(Period::RahuKalam, language)));
   EXPECT_EQ(Cell("tblPeriods", 0, 1), time(day.periods->rahuKalam.start));
   EXPECT_EQ(Cell("tblPeriods", 4, 2), time(day.periods->brahma.end));
-  EXPECT_EQ(Child<DayBar>("barDay")->marks().size(), 6 + day.tithi.size() + day.nakshatra.size() + day.yoga.size() +
-                                                         day.karana.size() + day.moonRashi.size());
+  EXPECT_EQ(Child<DayBar>("barDay")->marks().size(), 6 + day.periods->choghadiya.size() + day.tithi.size() +
+                                                         day.nakshatra.size() + day.yoga.size() + day.karana.size() +
+                                                         day.periods->bhadra.size() + day.moonRashi.size());
+  const int rows = Child<QTableWidget>("tblPeriods")->rowCount();
+  Child<QCheckBox>("chkHora")->setChecked(true);
+  EXPECT_EQ(Child<QTableWidget>("tblPeriods")->rowCount(), rows + 24);
 }
 
 TEST_F(DayAlmanacWindowTest, SwitchingScriptChangesEveryName) {
@@ -259,7 +282,7 @@ TEST_F(DayAlmanacWindowTest, SwitchingScriptChangesEveryName) {
   EXPECT_TRUE(Child<QRadioButton>("optDevanagari")->isChecked());
   const QStringList devanagari = NameTexts();
   EXPECT_EQ(Cell("tblAngas", 1, 1), Q(PakshaName(1, Language::Marathi)) + " " + Q(TithiName(19, Language::Marathi)));
-  EXPECT_EQ(Text("lblFestivals"), QString::fromUtf8("संकष्टी चतुर्थी — the krishna chaturthi at moonrise"));
+  EXPECT_EQ(Text("lblFestivals"), QString::fromUtf8("संकष्टी चतुर्थी — कृष्ण चतुर्थी चंद्रोदयाला"));
 
   Choose("optLatin");
   EXPECT_EQ(window_->language(), Language::English);
@@ -338,6 +361,8 @@ TEST_F(DayAlmanacWindowTest, BarMarksSitAtTheirFractionsOfTheDay) {
       {BarLane::Periods, "Gulikakāla", 459, 551},            // 13:59..15:31
       {BarLane::Periods, "Abhijit", 343, 392},               // 12:03..12:52
       {BarLane::Periods, "Brāhma muhūrta", 1345, 1393},      // 04:45..05:33 next morning
+      {BarLane::Choghadiya, "Amrit", 0, 92},                 // 06:20..07:52
+      {BarLane::Choghadiya, "Kaal", 92, 184},                // 07:52..09:24
       {BarLane::Tithi, nullptr, 0, 260},                     // began the day before, changes at 10:40
       {BarLane::Tithi, nullptr, 260, 1441},                  // ends after the next sunrise
       {BarLane::Nakshatra, nullptr, 0, 525},                 // 15:05
@@ -347,6 +372,7 @@ TEST_F(DayAlmanacWindowTest, BarMarksSitAtTheirFractionsOfTheDay) {
       {BarLane::Karana, nullptr, 0, 260},
       {BarLane::Karana, nullptr, 260, 1049},                 // 23:49
       {BarLane::Karana, nullptr, 1049, 1441},
+      {BarLane::Karana, "Bhadra", 0, 260},                   // the Vishti karana until 10:40
       {BarLane::MoonRashi, nullptr, 0, 920},                 // 21:40
       {BarLane::MoonRashi, nullptr, 920, 1441},
   };
@@ -360,8 +386,11 @@ TEST_F(DayAlmanacWindowTest, BarMarksSitAtTheirFractionsOfTheDay) {
     EXPECT_NEAR(marks[index].from, Fraction(expected[index].fromMinutes), 1e-9);
     EXPECT_NEAR(marks[index].to, Fraction(expected[index].toMinutes), 1e-9);
   }
-  EXPECT_EQ(marks[6].label, Q(TithiName(18, Language::English)));
-  EXPECT_EQ(marks[16].label, Q(RashiName(2, Language::English)));
+  EXPECT_EQ(marks[8].label, Q(TithiName(18, Language::English)));
+  EXPECT_EQ(marks[19].label, Q(RashiName(2, Language::English)));
+  EXPECT_EQ(marks[6].quality, Quality::Good);
+  EXPECT_EQ(marks[7].quality, Quality::Bad);
+  EXPECT_TRUE(marks[17].bhadra);
 }
 
 // The drawing puts the marks where their fractions say: daylight before the sunset, night after,
@@ -383,6 +412,11 @@ TEST_F(DayAlmanacWindowTest, BarDrawsTheMarksAtTheirPlaces) {
   const QColor rahu = colourAt(Fraction(138), BarLane::Periods);
   EXPECT_GT(rahu.red(), 2 * rahu.green());
   EXPECT_EQ(colourAt(Fraction(200), BarLane::Periods), colourAt(Fraction(1000), BarLane::Periods));
+  // A good choghadiya green, a bad one red.
+  const QColor amrit = colourAt(Fraction(40), BarLane::Choghadiya);
+  const QColor kaal = colourAt(Fraction(140), BarLane::Choghadiya);
+  EXPECT_GT(amrit.green(), amrit.red());
+  EXPECT_GT(kaal.red(), kaal.green());
 }
 
 // Each period's name is written whole: inside its span where it fits, else under the lane,
@@ -478,6 +512,21 @@ TEST_F(DayAlmanacWindowTest, EveryControlIsNamedAndNothingIsClipped) {
     if (label->wordWrap() || !label->isVisible()) continue;
     EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << label->objectName().toStdString();
   }
+}
+
+// The window reckons the day by the tradition it is given, and a day by another tradition is
+// another window.
+TEST_F(DayAlmanacWindowTest, TakesTheTraditionItIsGiven) {
+  const AlmanacPlace pune{"Pune, Maharashtra, India", {18 + 31 / 60.0, 73 + 52 / 60.0, 0}, 5.5};
+  std::vector<DayAlmanacWindow*> shown;
+  for (const Tradition tradition : {Tradition::Vaishnava, Tradition::Smarta}) {
+    DayAlmanacWindow* window = ShowDayAlmanac({pune, {2026, 9, 14}, false, tradition}, nullptr);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->day().tradition, TraditionKey(tradition));
+    shown.push_back(window);
+  }
+  EXPECT_NE(shown[0], shown[1]);
+  for (DayAlmanacWindow* window : shown) delete window;
 }
 
 }  // namespace

@@ -198,8 +198,9 @@ TEST_F(MonthSheetMenuTest, MonthsTheSheetCannotShowGiveAMessage) {
     QString year;
     QString message;
   };
-  for (const Case& test : {Case{QStringLiteral("1582"), QStringLiteral("The month sheet shows the years 1583 to 9999.")},
-                           Case{QStringLiteral("5000"), QStringLiteral("The almanac cannot reckon December 5000")}}) {
+  for (const Case& test :
+       {Case{QStringLiteral("1582"), QStringLiteral("The almanac reckons the years 1583 to 9999, not 1582-12-01.")},
+        Case{QStringLiteral("5000"), QStringLiteral("The ephemeris cannot compute the sky of 5000-12-01 (")}}) {
     messages_.clear();
     CalculateFor(11, 15, test.year);
     ASSERT_TRUE(messages_.empty()) << test.year.toStdString();
@@ -216,7 +217,7 @@ class MonthSheetWindowTest : public SheetTestBase {
  protected:
   static AlmanacSelection Month(double year, int month) { return {kPune, {year, month, 0}, false}; }
   static std::vector<AlmanacDay> Days(const AlmanacSelection& month) {
-    return MonthAlmanac(month.date.year, month.date.month, month.place, Zone::Fixed(month.place.zoneHours, false));
+    return *ReckonMonth(static_cast<int>(month.date.year), month.date.month, AskOfSelection(month)).value;
   }
   // A shown window of the month, owned by the test.
   std::unique_ptr<MonthSheetWindow> Open(double year, int month) {
@@ -239,7 +240,7 @@ class MonthSheetWindowTest : public SheetTestBase {
 TEST_F(MonthSheetWindowTest, SquaresShowTheAlmanacOfTheirDays) {
   const auto window = Open(2027, 1);
   const std::vector<AlmanacDay> days =
-      MonthAlmanac(2027, 1, kPune, Zone::Fixed(kPune.zoneHours, false), Tradition::Smarta);
+      *ReckonMonth(2027, 1, {kPune, {}, Tradition::Smarta}).value;
   const SheetLayout& layout = window->view()->sheetLayout();
   ASSERT_EQ(layout.squares.size(), days.size());
   EXPECT_TRUE(std::any_of(days.begin(), days.end(), [](const AlmanacDay& day) { return !day.festivals.empty(); }));
@@ -302,7 +303,7 @@ TEST_F(MonthSheetWindowTest, StepBeyondTheEphemerisIsRefused) {
   const auto window = Open(3003, 1);
   for (int step = 0; step < 12 && messages_.empty(); ++step) window->stepMonth(+1);
   ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_TRUE(messages_[0].startsWith(QStringLiteral("The almanac cannot reckon"))) << messages_[0].toStdString();
+  EXPECT_TRUE(messages_[0].startsWith(QStringLiteral("The ephemeris cannot compute the sky of "))) << messages_[0].toStdString();
   const AlmanacSelection shown = window->month();
   EXPECT_EQ(window->sheet().squares.size(), static_cast<std::size_t>(DaysOfMonth(shown.date.month - 1, shown.date.year)));
   EXPECT_EQ(window->sheet().header.month, std::string(GregorianMonthName(shown.date.month, Language::Marathi)) + " ३००३");
@@ -315,7 +316,7 @@ TEST_F(MonthSheetWindowTest, FirstAndLastMonthsOfTheSheetsYearsHaveNoArrowBeyond
   first->stepMonth(-1);
   EXPECT_EQ(first->sheet().header.month, "जानेवारी १५८३");
   ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_EQ(messages_[0], QStringLiteral("The month sheet shows the years 1583 to 9999."));
+  EXPECT_EQ(messages_[0], QStringLiteral("The almanac reckons the years 1583 to 9999, not 1582-12-01."));
 }
 
 TEST_F(MonthSheetWindowTest, ScriptSwitchRewritesTheSheetAndIsRemembered) {

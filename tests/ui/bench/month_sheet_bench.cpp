@@ -20,7 +20,7 @@ using vedoria::ui::AlmanacSelection;
 void BM_MonthSheetWindowShown(benchmark::State& state) {
   const AlmanacSelection month{{"Pune, MH, India", {18 + 31 / 60.0, 73 + 51 / 60.0, 0}, 5.5}, {2027, 1, 0}, false};
   const std::vector<AlmanacDay> days =
-      vedoria::MonthAlmanac(2027, 1, month.place, vedoria::Zone::Fixed(month.place.zoneHours, false));
+      *vedoria::ReckonMonth(2027, 1, vedoria::ui::AskOfSelection(month)).value;
   for (auto _ : state) {
     vedoria::ui::MonthSheetWindow window(month, days);
     window.setAttribute(Qt::WA_DeleteOnClose, false);

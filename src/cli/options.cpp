@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <ostream>
+#include <tuple>
+#include <utility>
+
+#include "calendar/text.h"
+#include "devanagari/glyphs.h"
+#include "location/location_file.h"
+#include "location/location_line.h"
+#include "cli/gazetteer_line.h"
+#include "places/gazetteer.h"
+
+namespace vedoria {
+namespace {
+
+// The whole text as a number of exactly `digits` decimal digits (at least `digits` for the year).
+std::optional<int> NumberOfDigits(std::string_view text, std::size_t digits, bool atLeast) {
+  if (text.size() < digits || (!atLeast && text.size() != digits) || text.size() > 9) return std::nullopt;
+  if (!std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+  int value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+// The fewest letters to change, add or drop for `piece` to stand somewhere in `text`, ignoring
+// ASCII case: the edit distance whose match may start and end anywhere in the text.
+std::size_t SubstringDistance(std::string_view piece, std::string_view text) {
+  std::vector<std::size_t> row(text.size() + 1, 0);  // a match may start at any column
+  for (std::size_t i = 1; i <= piece.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= text.size(); ++j) {
+      const std::size_t above = row[j];
+      const std::size_t change = diagonal + (AsciiLowerCase(piece[i - 1]) == AsciiLowerCase(text[j - 1]) ? 0 : 1);
+      row[j] = std::min({change, above + 1, row[j - 1] + 1});
+      diagonal = above;
+    }
+  }
+  return *std::ranges::min_element(row);  // and end at any column
+}
+
+// The 5 to 14 October 1582 that the Gregorian reform left out.
+bool IsDroppedDay(const CivilDate& date) { return date.year == 1582 && date.month == 10 && date.day >= 5 && date.day <= 14; }
+
+bool IsBeforeGregorian(const CivilDate& date) {
+  return date.year < 1582 || (date.year == 1582 && (date.month < 10 || (date.month == 10 && date.day < 15)));
+}
+
+}  // namespace
+
+std::optional<std::string> GregorianDayRefusal(const CivilDate& date) {
+  const int days = DaysOfMonth(date.month - 1, date.year);
+  if (date.day > days) {
+    return std::string(MonthName(date.month)) + " " + DecimalText(date.year) + " has " + std::to_string(days) + " days";
+  }
+  if (IsDroppedDay(date)) {
+    return "5 to 14 October 1582 never existed: the Gregorian calendar follows 4 October with 15 October";
+  }
+  if (IsBeforeGregorian(date)) return "the terminal reckons from 15 October 1582, when the Gregorian calendar began";
+  return std::nullopt;
+}
+
+Checked<CivilDate> DateOfOption(std::string_view option, std::string_view text, std::ostream& err) {
+  const std::optional<CivilDate> date = ParseIsoDate(text);
+  if (!date) {
+    err << "vedoria-cli: " << option << " must be YYYY-MM-DD, not \"" << text << "\"\n";
+    return {std::nullopt, kExitBadArgument};
+  }
+  if (const std::optional<std::string> refusal = GregorianDayRefusal(*date)) {
+    err << "vedoria-cli: " << option << " " << text << ": " << *refusal << "\n";
+    return {std::nullopt, kExitRefused};
+  }
+  return {date, kExitAnswered};
+}
+
+Checked<CivilDate> DateOrToday(const std::optional<std::string>& option, const CivilDate& today, std::ostream& err) {
+  if (!option) return {today, kExitAnswered};
+  return DateOfOption("--date", *option, err);
+}
+
+Checked<SpanDates> DatesOfSpan(std::string_view from, std::string_view to, std::ostream& err) {
+  const Checked<CivilDate> first = DateOfOption("--from", from, err);
+  if (!first.value) return {std::nullopt, first.exitCode};
+  const Checked<CivilDate> last = DateOfOption("--to", to, err);
+  if (!last.value) return {std::nullopt, last.exitCode};
+  const auto order = [](const CivilDate& d) { return std::tuple{d.year, d.month, d.day}; };
+  if (order(*last.value) < order(*first.value)) {
+    err << "vedoria-cli: --to " << to << " lies before --from " << from << "\n";
+    return {std::nullopt, kExitBadArgument};
+  }
+  return {SpanDates{*first.value, *last.value}, kExitAnswered};
+}
+
+std::vector<std::string> ClosestPlaceNames(const std::vector<std::string>& lines, std::string_view text,
+                                           std::size_t count) {
+  std::vector<std::pair<std::size_t, std::string>> ranked;
+  // A name further than half the text's letters away shares too little with it to be offered.
+  const std::size_t farthest = text.size() / 2;
+  for (const std::string& line : lines) {
+    const std::string name = LocationDescription(line);
+    const std::size_t distance = SubstringDistance(text, name);
+    if (distance <= farthest) ranked.emplace_back(distance, name);
+  }
+  // Equal distances keep the list's order.
+  std::ranges::stable_sort(ranked, {}, &std::pair<std::size_t, std::string>::first);
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < ranked.size() && names.size() < count; ++i) names.push_back(std::move(ranked[i].second));
+  return names;
+}
+
+std::optional<ChosenLocation> ChosenLocationOf(const std::filesystem::path& ini,
+                                               const std::optional<std::string>& location, std::ostream& err) {
+  if (std::optional<std::string> line = SelectedLocationLine(ini, location)) {
+    std::string zone = line->empty() ? std::string() : LoadLocationZone(ini, *line);
+    return ChosenLocation{std::move(*line), std::move(zone), {}};
+  }
+  const std::vector<GazetteerPlace> found = FindPlaces(*location, 1);
+  if (!found.empty()) {
+    if (std::optional<std::string> line = LineOfPlace(found.front())) {
+      return ChosenLocation{std::move(*line), found.front().zone, PlaceTitle(found.front())};
+    }
+  }
+  err << "vedoria-cli: no location in " << ini.string() << " contains \"" << *location
+      << "\", nor does the gazetteer know a place of that name";
+  std::vector<std::string> closest;
+  for (const std::string& name : ClosestPlaceNames(SortedLocations(LoadLocationLines(ini)), *location, 3)) {
+    closest.push_back(DisplayText(name));
+  }
+  for (std::string& title : ClosestPlaceTitles(*location, 3)) {
+    if (closest.size() < 3 && std::ranges::find(closest, title) == closest.end()) closest.push_back(std::move(title));
+  }
+  for (std::size_t i = 0; i < closest.size(); ++i) err << (i == 0 ? "; the closest: " : "; ") << closest[i];
+  err << "\n";
+  return std::nullopt;
+}
+
+std::optional<std::string> ChosenLocationLine(const std::filesystem::path& ini,
+                                              const std::optional<std::string>& location, std::ostream& err) {
+  std::optional<ChosenLocation> chosen = ChosenLocationOf(ini, location, err);
+  if (!chosen) return std::nullopt;
+  return std::move(chosen->line);
+}
+
+std::optional<std::string> SelectedLocationLine(const std::filesystem::path& ini,
+                                                const std::optional<std::string>& location) {
+  const std::vector<std::string> lines = SortedLocations(LoadLocationLines(ini));
+  if (location && !location->empty()) {
+    const auto found = std::ranges::find_if(
+        lines, [&](const std::string& line) { return ContainsIgnoringAsciiCase(line, *location); });
+    if (found == lines.end()) return std::nullopt;
+    return *found;
+  }
+  const int position = LoadDefaultPosition(ini);
+  if (position < 0 || static_cast<std::size_t>(position) >= lines.size()) return std::string();
+  return lines[static_cast<std::size_t>(position)];
+}
+
+std::optional<CivilDate> ParseIsoDate(std::string_view text) {
+  const std::size_t first = text.find('-');
+  if (first == std::string_view::npos) return std::nullopt;
+  const std::size_t second = text.find('-', first + 1);
+  if (second == std::string_view::npos) return std::nullopt;
+  const auto year = NumberOfDigits(text.substr(0, first), 4, true);
+  const auto month = NumberOfDigits(text.substr(first + 1, second - first - 1), 2, false);
+  const auto day = NumberOfDigits(text.substr(second + 1), 2, false);
+  if (!year || !month || !day || *month < 1 || *month > 12 || *day < 1 || *day > 31) return std::nullopt;
+  return CivilDate{static_cast<double>(*year), *month, *day};
+}
+
+std::optional<DayAsk> ChosenAsk(const PlaceOptions& options, std::ostream& err) {
+  const std::optional<ChosenLocation> chosen = ChosenLocationOf(options.ini, options.location, err);
+  if (!chosen) return std::nullopt;
+  const std::string* line = &chosen->line;
+  if (line->empty()) {
+    err << "vedoria-cli: " << options.ini.string() << " names no default location: choose one with --location\n";
+    return std::nullopt;
+  }
+  // A line outside the file's layout is no place to reckon, as Calculate refuses it.
+  if (const std::optional<std::string> refusal = LocationLayoutRefusal(ParseLocationLine(*line))) {
+    err << "vedoria-cli: " << *refusal << "\n";
+    return std::nullopt;
+  }
+  std::optional<DayAsk> ask = AskOfLine(*line, options, err);
+  if (ask && !chosen->gazetteerTitle.empty()) ask->place.name = chosen->gazetteerTitle + " (from the gazetteer)";
+  return ask;
+}
+
+std::optional<DayAsk> AskOfLine(std::string_view line, const PlaceOptions& options, std::ostream& err) {
+  // A named zone knows its own daylight saving.
+  if (options.zoneName && options.daylightSaving) {
+    err << "vedoria-cli: --dst does not go with --tz: the zone " << *options.zoneName
+        << " knows its own daylight saving\n";
+    return std::nullopt;
+  }
+  DayAsk ask{PlaceOfLocationLine(line), {options.zoneName, options.daylightSaving},
+             TraditionOfKey(options.tradition).value_or(Tradition::Smarta), std::nullopt};
+  if (const std::optional<Region> region = options.region ? RegionOfKey(*options.region) : std::nullopt) {
+    ask.region = RegionChoice{*region, "--region " + *options.region};
+  }
+  return ask;
+}
+
+int RefusalExitCode(const DayRefusal& refusal, std::ostream& err) {
+  err << "vedoria-cli: " << RefusalText(refusal) << "\n";
+  return RefusesTheAsk(refusal) ? kExitBadArgument : kExitRefused;
+}
+
+}  // namespace vedoria

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The terminal's kit that every command shares: its exit codes, the options that choose a place
+// and how its days are reckoned, the dates of the command line, and the place of the location
+// file that --location chooses.
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/calendar.h"
+#include "day/day.h"
+
+namespace vedoria {
+
+// The exit codes of every command.
+inline constexpr int kExitAnswered = 0;
+inline constexpr int kExitRefused = 1;      // a date the calendar does not have, or a failed write
+inline constexpr int kExitBadArgument = 2;  // a text of the wrong form, or a location file that cannot be used
+
+// A value that passed its checks, or the exit code of the refusal that err has been told.
+template <typename T>
+struct Checked {
+  std::optional<T> value;
+  int exitCode = kExitAnswered;
+};
+
+// The place of the location file and how its days are reckoned, as every command takes them.
+struct PlaceOptions {
+  std::optional<std::string> location = std::nullopt;  // a piece of the location line, any case
+  bool daylightSaving = false;
+  std::optional<std::string> zoneName = std::nullopt;  // an IANA zone ("America/New_York") instead of the place's
+  std::filesystem::path ini;            // the location file
+  std::string tradition = "smarta";     // or "vaishnava": whose rules give the festivals
+  std::optional<std::string> region = std::nullopt;  // the festivals' region ("tamil", a RegionOfKey key), else the place's own
+};
+
+// "YYYY-MM-DD" with a month 01..12 and a day 01..31; nothing for any other text.
+std::optional<CivilDate> ParseIsoDate(std::string_view text);
+
+// Why the terminal refuses a date that ParseIsoDate reads: a day beyond its month ("February 2026
+// has 28 days"), or a day before the Gregorian calendar began on 15 October 1582. Nothing for a
+// day of the calendar.
+std::optional<std::string> GregorianDayRefusal(const CivilDate& date);
+
+// The day that an option (--date, --from, --to) names, or the exit code with one line on err:
+// kExitBadArgument for a text that is no YYYY-MM-DD, kExitRefused for a day the calendar lacks.
+Checked<CivilDate> DateOfOption(std::string_view option, std::string_view text, std::ostream& err);
+
+// The date of a --date option, checked as DateOfOption does, or today when there is none.
+Checked<CivilDate> DateOrToday(const std::optional<std::string>& option, const CivilDate& today, std::ostream& err);
+
+// The first and last day of a span from --from and --to, checked as DateOfOption does and in
+// order (an end before the start is a bad argument).
+struct SpanDates {
+  CivilDate from, to;
+};
+Checked<SpanDates> DatesOfSpan(std::string_view from, std::string_view to, std::ostream& err);
+
+// The line of the sorted location list that --location selects: the first that contains the text,
+// ignoring ASCII case; nothing when no line does. Without it, or with an empty text, the stored
+// default (no line, "", when the default lies outside the list).
+std::optional<std::string> SelectedLocationLine(const std::filesystem::path& ini,
+                                                const std::optional<std::string>& location);
+
+// The place that --location chooses, with its zone.
+struct ChosenLocation {
+  std::string line;  // the file's line, or one composed for the gazetteer's place; "" when there is
+                     // no --location and the file names no default
+  std::string zone;  // the place's IANA zone: the file's for its line, the gazetteer's; "" for none
+  std::string gazetteerTitle;  // "Edison, New Jersey, United States of America" when the gazetteer
+                               // gave the place, else ""
+};
+
+// SelectedLocationLine with its stored zone; when no line of the file holds the text, the most
+// populous place of the gazetteer whose name begins with it (LineOfPlace); else nothing, with one
+// line on err that names the file searched and the names of the file and of the gazetteer that
+// come closest to the text.
+std::optional<ChosenLocation> ChosenLocationOf(const std::filesystem::path& ini,
+                                               const std::optional<std::string>& location, std::ostream& err);
+
+// The line of ChosenLocationOf.
+std::optional<std::string> ChosenLocationLine(const std::filesystem::path& ini,
+                                              const std::optional<std::string>& location, std::ostream& err);
+
+// Up to `count` descriptions of the file's places, nearest first by the fewest letters to change,
+// add or drop for the text to stand somewhere in the description, ignoring ASCII case; only those
+// within half the text's length.
+std::vector<std::string> ClosestPlaceNames(const std::vector<std::string>& lines, std::string_view text,
+                                           std::size_t count);
+
+// What the almanac's commands ask of the day step for the options: the place of the line that
+// --location chooses, the zone, the tradition and the region. Nothing, with one line on err, when no line
+// holds the text, without --location the file names no default, the line is outside the file's
+// layout (LocationLayoutRefusal), or AskOfLine refuses.
+std::optional<DayAsk> ChosenAsk(const PlaceOptions& options, std::ostream& err);
+
+// The ask for a chosen line in the file's layout: its place, the zone, the tradition and the
+// region (--region's, said as such, else the place's own); nothing, with one line on err, when
+// --dst stands beside --tz.
+std::optional<DayAsk> AskOfLine(std::string_view line, const PlaceOptions& options, std::ostream& err);
+
+// Says the day step's refusal on err, after the program's name, and gives its exit code:
+// kExitBadArgument for a refusal of what was asked, kExitRefused for a day not reckoned.
+int RefusalExitCode(const DayRefusal& refusal, std::ostream& err);
+
+}  // namespace vedoria

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "day/day.h"
+
+#include <stdexcept>
+
+#include "devanagari/glyphs.h"
+#include "location/location_line.h"
+
+namespace vedoria {
+namespace {
+
+bool WithinAlmanacYears(double year) { return year >= kFirstAlmanacYear && year <= kLastAlmanacYear; }
+
+// The civil date after the given one.
+CivilDate DayAfter(const CivilDate& date) {
+  const CivilDateTime next = CivilDateOfDayNumber(JulianDay(date, 12) + 1);
+  return {next.year, next.month, next.day};
+}
+
+DayRefusal YearRefusal(const CivilDate& date) { return {RefusalKind::YearOutside, date, {}}; }
+
+DayRefusal EphemerisRefusal(const CivilDate& date, const std::out_of_range& beyond) {
+  return {RefusalKind::BeyondEphemeris, date, beyond.what()};
+}
+
+}  // namespace
+
+std::string RefusalText(const DayRefusal& refusal) {
+  switch (refusal.kind) {
+    case RefusalKind::YearOutside:
+      return "the almanac reckons the years " + std::to_string(kFirstAlmanacYear) + " to " +
+             std::to_string(kLastAlmanacYear) + ", not " + IsoDateText(refusal.date);
+    case RefusalKind::BeyondEphemeris:
+      return "the ephemeris cannot compute the sky of " + IsoDateText(refusal.date) + " (" + refusal.detail + ")";
+    case RefusalKind::UnknownZone:
+      return "\"" + refusal.detail +
+             "\" is no zone of the system's time-zone database (/usr/share/zoneinfo); names are written as "
+             "there, e.g. America/New_York or Asia/Kolkata";
+  }
+  return {};
+}
+
+std::string SentenceOf(std::string_view text) {
+  std::string sentence(text);
+  if (!sentence.empty() && sentence.front() >= 'a' && sentence.front() <= 'z') sentence.front() -= 'a' - 'A';
+  return sentence + ".";
+}
+
+bool RefusesTheAsk(const DayRefusal& refusal) { return refusal.kind == RefusalKind::UnknownZone; }
+
+AlmanacPlace PlaceOfLocationLine(std::string_view line) {
+  const LocationEntry entry = ParseLocationLine(line);
+  return {DisplayText(LocationDescription(line)), GeoPoint{entry.Latitude, entry.Longitude, 0}, entry.TimeZone};
+}
+
+RegionChoice RegionOf(const DayAsk& ask) { return ask.region ? *ask.region : RegionOfPlace(ask.place.name); }
+
+Reckoned<Zone> ZoneOf(const DayAsk& ask) {
+  if (!ask.zone.name) return {Zone::Fixed(ask.place.zoneHours, ask.zone.daylightSaving), std::nullopt};
+  std::optional<Zone> zone = Zone::Named(*ask.zone.name);
+  if (!zone) return {std::nullopt, DayRefusal{RefusalKind::UnknownZone, {}, *ask.zone.name}};
+  return {std::move(zone), std::nullopt};
+}
+
+Reckoned<AlmanacDay> ReckonDay(const CivilDate& date, const DayAsk& ask) {
+  if (!WithinAlmanacYears(date.year)) return {std::nullopt, YearRefusal(date)};
+  const Reckoned<Zone> zone = ZoneOf(ask);
+  if (!zone.value) return {std::nullopt, zone.refusal};
+  try {
+    return {FestivalDay(date, ask.place, *zone.value, ask.tradition, RegionOf(ask)), std::nullopt};
+  } catch (const std::out_of_range& beyond) {  // the sky's answer where neither ephemeris reaches
+    return {std::nullopt, EphemerisRefusal(date, beyond)};
+  }
+}
+
+std::optional<DayRefusal> ReckonDays(const CivilDate& from, const CivilDate& to, const DayAsk& ask,
+                                     const std::function<void(const AlmanacDay&)>& visit) {
+  const Reckoned<Zone> zone = ZoneOf(ask);
+  if (!zone.value) return zone.refusal;
+  for (const CivilDate& end : {from, to}) {
+    if (const Reckoned<AlmanacDay> day = ReckonDay(end, ask); day.refusal) return day.refusal;
+  }
+  CivilDate next = from;  // the first day not yet visited
+  try {
+    ForEachFestivalDay(from, to, ask.place, *zone.value, ask.tradition, RegionOf(ask), [&](const AlmanacDay& day) {
+      visit(day);
+      next = DayAfter(day.date);
+    });
+  } catch (const std::out_of_range& beyond) {
+    return EphemerisRefusal(next, beyond);
+  }
+  return std::nullopt;
+}
+
+Reckoned<std::vector<AlmanacDay>> ReckonMonth(int year, int month, const DayAsk& ask) {
+  const CivilDate first{static_cast<double>(year), month, 1};
+  if (!WithinAlmanacYears(year)) return {std::nullopt, YearRefusal(first)};
+  const Reckoned<Zone> zone = ZoneOf(ask);
+  if (!zone.value) return {std::nullopt, zone.refusal};
+  std::vector<AlmanacDay> days;
+  const CivilDate last{first.year, month, DaysOfMonth(month - 1, first.year)};
+  try {
+    ForEachFestivalDay(first, last, ask.place, *zone.value, ask.tradition, RegionOf(ask),
+                       [&](const AlmanacDay& day) { days.push_back(day); });
+  } catch (const std::out_of_range& beyond) {
+    const CivilDate refused = days.empty() ? first : DayAfter(days.back().date);
+    return {std::nullopt, EphemerisRefusal(refused, beyond)};
+  }
+  return {std::move(days), std::nullopt};
+}
+
+}  // namespace vedoria

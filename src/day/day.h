@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The one step from a place and dates to almanac days with their festivals, for every front end:
+// the terminal's almanac, range --view almanac, ics and sheet, and the window's day almanac and
+// month sheet only print or show what it returns. What the step cannot answer comes back as one
+// refusal, said in one wording (RefusalText) wherever it is shown.
+//
+// A front end fills a DayAsk (the place, how its local times are kept, whose festival rules, which
+// region's festivals) and asks for a day, a span or a month. A new choice is a new field of
+// DayAsk with a default that keeps today's answers.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "almanac/almanac.h"
+#include "almanac/zone.h"
+#include "calendar/calendar.h"
+#include "festivals/festivals.h"
+#include "festivals/region.h"
+
+namespace vedoria {
+
+// How the local times of the days are kept: a zone of the system's time-zone database by its
+// name, else the place's standard offset, one hour more with daylight saving.
+struct ZoneChoice {
+  std::optional<std::string> name = std::nullopt;  // an IANA zone ("America/New_York"), which knows its own daylight saving
+  bool daylightSaving = false;      // read only without a name
+};
+
+// What a front end asks of the almanac besides the dates.
+struct DayAsk {
+  AlmanacPlace place;
+  ZoneChoice zone;
+  Tradition tradition = Tradition::Smarta;
+  std::optional<RegionChoice> region = std::nullopt;  // the festivals' region and why; else the place's own (RegionOfPlace)
+};
+
+// The region the ask chooses: its own, else the place's.
+RegionChoice RegionOf(const DayAsk& ask);
+
+enum class RefusalKind {
+  YearOutside,      // a date outside kFirstAlmanacYear .. kLastAlmanacYear
+  BeyondEphemeris,  // a day whose sky, or that of the days around it its festivals need, cannot be computed
+  UnknownZone,      // a zone name the system's time-zone database does not hold
+};
+
+struct DayRefusal {
+  RefusalKind kind = RefusalKind::YearOutside;
+  CivilDate date;      // the first day refused (YearOutside, BeyondEphemeris)
+  std::string detail;  // the ephemeris' own words (BeyondEphemeris), the zone's name (UnknownZone)
+};
+
+// The refusal in its one wording: English, from a lower-case word, without a full stop, e.g.
+// "the almanac reckons the years 1583 to 9999, not 1582-12-31". The terminal writes it after its
+// program's name, the window as a sentence (SentenceOf).
+std::string RefusalText(const DayRefusal& refusal);
+
+// The text with its first letter upper-case and a full stop: how a window says a refusal.
+std::string SentenceOf(std::string_view text);
+
+// True for a refusal of what was asked (a zone), false for a day the almanac cannot reckon.
+bool RefusesTheAsk(const DayRefusal& refusal);
+
+// A value, or the refusal that stands in its place: exactly one of the two is set.
+template <typename T>
+struct Reckoned {
+  std::optional<T> value;
+  std::optional<DayRefusal> refusal;
+};
+
+// The place of a location line: its description as a person reads it (without its padding), its
+// latitude and longitude at sea level, and its standard zone. The line is in the file's layout.
+AlmanacPlace PlaceOfLocationLine(std::string_view line);
+
+// The zone the ask chooses for its place.
+Reckoned<Zone> ZoneOf(const DayAsk& ask);
+
+// The almanac of the date with its festivals.
+Reckoned<AlmanacDay> ReckonDay(const CivilDate& date, const DayAsk& ask);
+
+// Every day from `from` to `to`, both included and `to` not before `from`, in date order, each
+// with its festivals, as they are reckoned. A refusal of the zone, or of the first or the last day
+// (the ephemeris reaches every day between two days it reaches), comes before any day is visited.
+// A refusal that only the walk finds ends it there.
+std::optional<DayRefusal> ReckonDays(const CivilDate& from, const CivilDate& to, const DayAsk& ask,
+                                     const std::function<void(const AlmanacDay&)>& visit);
+
+// The days of a Gregorian month (1..12), day 1 first, each with its festivals; nothing of a month
+// that cannot be reckoned whole.
+Reckoned<std::vector<AlmanacDay>> ReckonMonth(int year, int month, const DayAsk& ask);
+
+}  // namespace vedoria

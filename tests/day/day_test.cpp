@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "day/day.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "almanac/format.h"
+
+namespace vedoria {
+namespace {
+
+const AlmanacPlace kPune{"Pune, MH, India", {18 + 31 / 60.0, 73 + 51 / 60.0, 0}, 5.5};
+const DayAsk kPuneAsk{kPune, {}, Tradition::Smarta};
+
+bool StartsWith(const std::string& text, const std::string& start) { return text.compare(0, start.size(), start) == 0; }
+
+// Every refusal names the day it refuses, in the one wording every front end shows.
+TEST(DayStepTest, RefusalsNameTheirDay) {
+  struct Case {
+    CivilDate date;
+    ZoneChoice zone;
+    RefusalKind kind;
+    std::string text;  // the beginning of RefusalText
+  };
+  const std::vector<Case> cases = {
+      {{1582, 12, 31}, {}, RefusalKind::YearOutside, "the almanac reckons the years 1583 to 9999, not 1582-12-31"},
+      {{10000, 1, 1}, {}, RefusalKind::YearOutside, "the almanac reckons the years 1583 to 9999, not 10000-01-01"},
+      // Beyond the analytical theory's reach: the library's own words follow in brackets.
+      {{5000, 1, 20}, {}, RefusalKind::BeyondEphemeris, "the ephemeris cannot compute the sky of 5000-01-20 ("},
+      {{2026, 1, 1}, {"Mars/Olympus_Mons", false}, RefusalKind::UnknownZone,
+       "\"Mars/Olympus_Mons\" is no zone of the system's time-zone database"},
+  };
+  for (const Case& c : cases) {
+    const Reckoned<AlmanacDay> day = ReckonDay(c.date, {kPune, c.zone, Tradition::Smarta});
+    ASSERT_TRUE(day.refusal) << IsoDateText(c.date);
+    EXPECT_FALSE(day.value);
+    EXPECT_EQ(day.refusal->kind, c.kind);
+    const std::string text = RefusalText(*day.refusal);
+    EXPECT_TRUE(StartsWith(text, c.text)) << text;
+    EXPECT_EQ(RefusesTheAsk(*day.refusal), c.kind == RefusalKind::UnknownZone);
+  }
+  EXPECT_EQ(SentenceOf("the almanac reckons"), "The almanac reckons.");
+}
+
+// A span is refused before its first day is visited when either end cannot be reckoned.
+TEST(DayStepTest, SpanRefusedBeforeAnyDay) {
+  struct Case {
+    CivilDate from, to;
+    CivilDate refused;
+  };
+  for (const Case& c : {Case{{1582, 12, 30}, {1583, 1, 2}, {1582, 12, 30}},
+                        Case{{2026, 12, 30}, {10000, 1, 2}, {10000, 1, 2}},
+                        Case{{2026, 1, 1}, {5000, 1, 1}, {5000, 1, 1}}}) {
+    int visited = 0;
+    const std::optional<DayRefusal> refusal = ReckonDays(c.from, c.to, kPuneAsk, [&](const AlmanacDay&) { ++visited; });
+    ASSERT_TRUE(refusal) << IsoDateText(c.to);
+    EXPECT_EQ(IsoDateText(refusal->date), IsoDateText(c.refused));
+    EXPECT_EQ(visited, 0);
+  }
+}
+
+// The days of a span are the lone days, festivals included: the margins a festival needs are
+// reckoned at both ends, and the ask's zone and tradition reach every day.
+TEST(DayStepTest, SpanDaysAreTheLoneDays) {
+  for (const DayAsk& ask : {kPuneAsk, DayAsk{kPune, {"America/New_York", false}, Tradition::Vaishnava}}) {
+    std::vector<AlmanacDay> span;
+    ASSERT_FALSE(ReckonDays({2025, 8, 26}, {2025, 8, 28}, ask, [&](const AlmanacDay& day) { span.push_back(day); }));
+    ASSERT_EQ(span.size(), 3u);
+    for (const AlmanacDay& day : span) {
+      const Reckoned<AlmanacDay> lone = ReckonDay(day.date, ask);
+      ASSERT_TRUE(lone.value);
+      EXPECT_EQ(DayJson(day), DayJson(*lone.value)) << IsoDateText(day.date);
+      EXPECT_EQ(day.tradition, TraditionKey(ask.tradition));
+      EXPECT_EQ(day.zone, ask.zone.name.value_or("+05:30"));
+    }
+  }
+}
+
+// A month is its days from the 1st to its last, or nothing with the first day refused.
+TEST(DayStepTest, MonthIsWholeOrRefused) {
+  const Reckoned<std::vector<AlmanacDay>> february = ReckonMonth(2028, 2, kPuneAsk);
+  ASSERT_TRUE(february.value);
+  ASSERT_EQ(february.value->size(), 29u);  // 2028 is a leap year
+  EXPECT_EQ(IsoDateText(february.value->front().date), "2028-02-01");
+  EXPECT_EQ(IsoDateText(february.value->back().date), "2028-02-29");
+  const Reckoned<std::vector<AlmanacDay>> refused = ReckonMonth(1582, 12, kPuneAsk);
+  ASSERT_TRUE(refused.refusal);
+  EXPECT_EQ(RefusalText(*refused.refusal), "the almanac reckons the years 1583 to 9999, not 1582-12-01");
+}
+
+// A location line becomes the place the almanac reckons for: its description without the padding
+// and as a person reads it (a Windows-1252 byte as its letter), its coordinates and its zone.
+TEST(DayStepTest, PlaceOfALocationLine) {
+  struct Case {
+    std::string line;
+    std::string name;
+    double latitude, longitude, zoneHours;
+  };
+  const std::vector<Case> cases = {
+      {"Pune, MH, India                18 N 31  073 E 51  +05:30", "Pune, MH, India", 18 + 31 / 60.0,
+       73 + 51 / 60.0, 5.5},
+      {"S\xE3o Paulo, SP, Brazil         23 S 33  046 W 38  -03:00", "S\u00e3o Paulo, SP, Brazil", -(23 + 33 / 60.0),
+       -(46 + 38 / 60.0), -3},
+  };
+  for (const Case& c : cases) {
+    const AlmanacPlace place = PlaceOfLocationLine(c.line);
+    EXPECT_EQ(place.name, c.name);
+    EXPECT_DOUBLE_EQ(place.point.latitude, c.latitude) << c.name;
+    EXPECT_DOUBLE_EQ(place.point.longitude, c.longitude) << c.name;
+    EXPECT_DOUBLE_EQ(place.zoneHours, c.zoneHours) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace vedoria
