@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "almanac/almanac.h"
 #include "almanac/zone.h"
 #include "festivals/festivals.h"
+#include "sky/swiss.h"
 
 namespace vedoria {
 namespace {
@@ -24,15 +26,19 @@ const std::vector<AlmanacDay>& YearWithMargins() {
   return days;
 }
 
-// A year's festivals at a place from its almanac days: the festival engine alone.
+// A year's festivals at a place from its almanac days: the festival engine alone, with every row
+// of the shipped table (200 and more) read by the rows of the region given: 0 Maharashtra (Pune's),
+// 1 the North, whose rows are the most.
 void BM_FestivalsOfAYear(benchmark::State& state) {
   std::vector<AlmanacDay> days = YearWithMargins();
+  const RegionChoice region = state.range(0) == 0 ? RegionOfPlace(kPune.name) : RegionChoice{Region::North, "chosen"};
   for (auto _ : state) {
-    MarkFestivals(days, Tradition::Smarta, RegionOfPlace(kPune.name));
+    MarkFestivals(days, Tradition::Smarta, region);
     benchmark::DoNotOptimize(days.data());
   }
+  state.counters["rows"] = static_cast<double>(ShippedFestivalRules().size());
 }
-BENCHMARK(BM_FestivalsOfAYear)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FestivalsOfAYear)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 // A year of almanac days with their festivals, as range --view almanac walks it: the almanac's
 // days, the margins and the festival engine.
@@ -45,6 +51,23 @@ void BM_FestivalDaysOfAYear(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FestivalDaysOfAYear)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// One day with its festivals, as `vedoria-cli almanac` reckons it: each repetition takes the next
+// day of 2026, so that the median is that of single days over a year, eclipses and all, with the
+// library calls a day costs.
+void BM_FestivalDay(benchmark::State& state) {
+  static int offset = 0;
+  const RegionChoice region = RegionOfPlace(kPune.name);
+  const std::uint64_t before = swiss::LibraryCalls();
+  for (auto _ : state) {
+    const CivilDateTime civil = CivilDateOfDayNumber(JulianDay({2026, 1, 1}, 12) + offset);
+    benchmark::DoNotOptimize(FestivalDay({civil.year, civil.month, civil.day}, kPune, kIndia, Tradition::Smarta, region));
+  }
+  offset = (offset + 1) % 365;
+  state.counters["library_calls"] =
+      benchmark::Counter(static_cast<double>(swiss::LibraryCalls() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_FestivalDay)->Unit(benchmark::kMicrosecond)->Iterations(1)->Repetitions(365)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace vedoria

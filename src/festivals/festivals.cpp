@@ -10,6 +10,7 @@
 
 #include "almanac/format.h"
 #include "almanac/names.h"
+#include "calendar/text.h"
 #include "festivals/reason.h"
 #include "festivals/spells.h"
 
@@ -497,18 +498,42 @@ class Reckoning {
     Place(row, {static_cast<std::size_t>(day), reason}, month);
   }
 
-  // Each festival that is a day of a festival of several days learns which.
+  // Each festival that is a day of a festival of several days of the region learns which. A day
+  // between two of its days in a row that has none of them (a tithi that holds two sunrises) is
+  // that festival's day again, as the almanacs print it.
   void MarkSpanDays() {
     for (std::size_t row = 0; row < rules_.size(); ++row) {
       const FestivalRule& span = rules_[row];
-      if (span.kind != RuleKind::Span) continue;
-      for (Placement& placement : placements_) {
+      if (span.kind != RuleKind::Span || !Includes(span.regions, region_)) continue;
+      std::vector<std::size_t> tagged;
+      for (std::size_t i = 0; i < placements_.size(); ++i) {
+        Placement& placement = placements_[i];
         const std::string& key = rules_[placement.row].key;
         for (std::size_t day = 0; day < span.members.size(); ++day) {
           if (std::ranges::find(span.members[day], key) == span.members[day].end()) continue;
           placement.spanRow = row;
           placement.spanDay = static_cast<int>(day) + 1;
+          tagged.push_back(i);
         }
+      }
+      std::ranges::sort(tagged, {}, [&](std::size_t i) { return placements_[i].day; });
+      for (std::size_t t = 0; t + 1 < tagged.size(); ++t) {
+        const Placement before = placements_[tagged[t]];
+        const Placement& after = placements_[tagged[t + 1]];
+        if (after.spanDay != before.spanDay + 1 || after.day != before.day + 2) continue;
+        const FestivalRule& rule = rules_[before.row];
+        const AlmanacDay& between = days_[before.day + 1];
+        const bool atSunrise = rule.kind == RuleKind::Generic && rule.time == DecidingTime::Sunrise;
+        if (!atSunrise || AngaAt(between.tithi, SunriseOf(between).jdUt) != rule.tithi) continue;
+        Placement again = before;
+        again.day = before.day + 1;
+        const Instant sunrise = SunriseOf(between);
+        again.reason = AboutTithi(rule.tithi);
+        again.reason.kind = ReasonKind::Covers;
+        again.reason.time = DecidingTime::Sunrise;
+        again.reason.window = {sunrise, sunrise};
+        again.reason.choice = ReasonChoice::Only;
+        placements_.push_back(again);
       }
     }
   }
@@ -608,8 +633,9 @@ void ForEachFestivalDay(const CivilDate& from, const CivilDate& to, const Almana
     // The last days stand before the next batch: as its first margin and its first days.
     days.erase(days.begin(), days.end() - static_cast<std::ptrdiff_t>(2 * margin));
   };
-  ForEachAlmanacDay(DateOfDayNumber(first - kFestivalMarginDays), DateOfDayNumber(last + kFestivalMarginDays), place,
-                    zone, [&](const AlmanacDay& day) {
+  // The margins are reckoned only as far as the rules read them.
+  ForEachAlmanacDay(DateOfDayNumber(first - kFestivalMarginDays), DateOfDayNumber(last + kFestivalMarginDays), from, to,
+                    place, zone, [&](const AlmanacDay& day) {
                       days.push_back(day);
                       if (days.size() == kBatch + 2 * margin) decide();
                     });
@@ -621,6 +647,33 @@ AlmanacDay FestivalDay(const CivilDate& date, const AlmanacPlace& place, const Z
   AlmanacDay found;
   ForEachFestivalDay(date, date, place, zone, tradition, region, [&](const AlmanacDay& day) { found = day; });
   return found;
+}
+
+std::optional<FestivalCategorySet> FestivalCategoriesOfList(std::string_view list) {
+  FestivalCategorySet categories = 0;
+  while (true) {
+    const std::size_t comma = list.find(',');
+    const std::optional<FestivalCategory> category = FestivalCategoryOfKey(Trimmed(list.substr(0, comma), " \t"));
+    if (!category) return std::nullopt;
+    categories |= CategoryBit(*category);
+    if (comma == std::string_view::npos) return categories;
+    list.remove_prefix(comma + 1);
+  }
+}
+
+std::string FestivalCategoriesList(FestivalCategorySet categories) {
+  std::string list;
+  for (unsigned i = 0; i <= static_cast<unsigned>(FestivalCategory::Monthly); ++i) {
+    const auto category = static_cast<FestivalCategory>(i);
+    if ((categories & CategoryBit(category)) == 0) continue;
+    if (!list.empty()) list += ',';
+    list += FestivalCategoryKey(category);
+  }
+  return list;
+}
+
+void KeepFestivalCategories(AlmanacDay& day, FestivalCategorySet categories) {
+  std::erase_if(day.festivals, [&](const FestivalOfDay& festival) { return (categories & CategoryBit(festival.category)) == 0; });
 }
 
 }  // namespace vedoria
