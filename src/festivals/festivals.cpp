@@ -562,7 +562,8 @@ class Reckoning {
       for (std::size_t i = 0; i < placed; ++i) {
         const Placement before = placements_[i];
         const FestivalRule& of = rules_[before.row];
-        if (of.key == rule.anchor) PlaceFrom(row, before.day, FestivalNames(of, before.month), before.month);
+        // Counted from the Smartas' day where the two traditions keep the anchor on two days.
+        if (of.key == rule.anchor && before.tradition != Tradition::Vaishnava) PlaceFrom(row, before.day, FestivalNames(of, before.month), before.month);
       }
       return;
     }
