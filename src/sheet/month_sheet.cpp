@@ -15,6 +15,12 @@ namespace {
 constexpr std::array<std::string_view, 7> kEnglishWeekdays{
     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
+// Whether the day has a festival of the year, which leaves no room in its square for the monthly vratas.
+bool HasYearlyFestival(const AlmanacDay& day) {
+  return std::ranges::any_of(day.festivals, [](const FestivalOfDay& festival) {
+    return festival.category != FestivalCategory::Monthly;
+  });
+}
 
 // "from 8 March", "८ मार्चपासून", "8 मार्च से": the day a zone's new offset starts.
 std::string FromDayText(const CivilDate& date, Language language) {
@@ -138,10 +144,9 @@ SquareTexts SquareTextsOf(const AlmanacDay& day, Language language, Digits digit
         AngaText(NakshatraName(day.nakshatra.front().index, language), day.nakshatra.front(), day, language), language,
         digits);
   }
-  // The monthly vratas stand in the square only where no festival of the year needs its room.
-  const bool yearly = std::ranges::any_of(day.festivals, [](const FestivalOfDay& festival) {
-    return festival.category != FestivalCategory::Monthly;
-  });
+  // The monthly vratas stand in the square only where no festival of the year needs its room; the
+  // sheet's band lists them then.
+  const bool yearly = HasYearlyFestival(day);
   for (const FestivalOfDay& festival : day.festivals) {
     if (yearly && festival.category == FestivalCategory::Monthly) continue;
     if (!square.festival.empty()) square.festival += ", ";
@@ -169,6 +174,14 @@ MonthSheet MonthSheetOf(const std::vector<AlmanacDay>& days, const Zone& zone, L
   }
   for (const AlmanacDay& day : days) sheet.squares.push_back(SquareTextsOf(day, language, digits));
   if (days.empty()) return sheet;
+  for (const AlmanacDay& day : days) {
+    if (!HasYearlyFestival(day)) continue;
+    for (const FestivalOfDay& festival : day.festivals) {
+      if (festival.category != FestivalCategory::Monthly) continue;
+      sheet.band += sheet.band.empty() ? std::string(WordText(Word::MonthlyVratas, language)) + ": " : std::string(kDot);
+      sheet.band += LocalDigits(std::to_string(day.date.day), language, digits) + " " + festival.name(language);
+    }
+  }
 
   const AlmanacDay& first = days.front();
   sheet.header.month = GregorianMonthName(first.date.month, language);
