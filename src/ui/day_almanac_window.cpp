@@ -405,7 +405,7 @@ QGridLayout* DayAlmanacWindow::createNotes() {
   grid->addWidget(caption("lblEclipseCaption", Word::Eclipse), 2, 0, Qt::AlignTop);
   grid->addWidget(eclipse_, 2, 1);
   engine_ = NamedLabel("lblEngine", this);
-  engine_->setText(FromUtf8(EphemerisName(day_.ephemeris)));
+  engine_->setText(FromUtf8(EngineText(day_.ephemeris, language_)));
   grid->addWidget(caption("lblEngineCaption", Word::Engine), 3, 0, Qt::AlignTop);
   grid->addWidget(engine_, 3, 1);
   grid->setColumnStretch(1, 1);

@@ -233,7 +233,7 @@ TEST_F(DayAlmanacWindowTest, ShowsEveryValueOfTheDay) {
   EXPECT_EQ(Text("lblFestivals"), "Saṅkaṣṭī Caturthī — the krishna chaturthi at moonrise");
   EXPECT_EQ(Text("lblEclipse"), "Partial lunar eclipse 20:10–21:50 (21:00, 0.284)");
   EXPECT_EQ(Text("lblEngineCaption"), "Ephemeris:");
-  EXPECT_EQ(Text("lblEngine"), Q(EphemerisName(Ephemeris::Files)));
+  EXPECT_EQ(Text("lblEngine"), "Swiss Ephemeris");
 }
 
 // The window of a day the almanac computed shows that day's values, each as the formatter
