@@ -44,7 +44,13 @@ class MainWindow : public QWidget {
   void onDayAlmanac();
   void onMonthSheet();
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  // The captions, buttons, tooltips and menus in the windows' language; in English exactly as
+  // the window has always read.
+  void retranslate();
   void createInputs();
   void createCommands();
   void createGrid();
@@ -78,6 +84,7 @@ class MainWindow : public QWidget {
   QTableWidget* grid_ = nullptr;
   QMenu* gridMenu_ = nullptr;
   QAction* monthSheet_ = nullptr;  // enabled from the first successful Calculate on
+  QMenu* languageMenu_ = nullptr;   // the windows' language, in the grid's menu
 };
 
 }  // namespace vedoria::ui
