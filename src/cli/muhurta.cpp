@@ -20,7 +20,7 @@ constexpr std::array<std::string_view, 7> kWeekdays = {"sunday", "monday", "tues
                                                        "thursday", "friday", "saturday"};
 
 bool Refused(std::string_view option, std::string_view text, std::string_view what, std::ostream& err) {
-  err << "vedoria-cli: " << option << " \"" << text << "\" names no " << what << "\n";
+  err << "vedoria-cli: " << option << " \"" << ShownValue(text) << "\" names no " << what << "\n";
   return false;
 }
 
@@ -101,11 +101,7 @@ int RunMuhurta(const MuhurtaOptions& options, std::ostream& out, std::ostream& e
     return kExitBadArgument;
   }
   const Zone zone = *ZoneOf(*ask).value;  // the ends were reckoned in it
-  std::vector<GoodTime> windows;
-  ForEachAlmanacDay(from, to, ask->place, zone, [&](const AlmanacDay& day) {
-    const std::vector<GoodTime> found = GoodTimesOf(day, *query, zone);
-    windows.insert(windows.end(), found.begin(), found.end());
-  });
+  const std::vector<GoodTime> windows = GoodTimesBetween(from, to, ask->place, zone, *query);
   if (options.json) {
     out << GoodTimesJson(windows) << '\n';
   } else if (windows.empty()) {

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "calendar/text.h"
 #include "devanagari/glyphs.h"
 #include "location/location_line.h"
 
@@ -13,8 +14,7 @@ bool WithinAlmanacYears(double year) { return year >= kFirstAlmanacYear && year 
 
 // The civil date after the given one.
 CivilDate DayAfter(const CivilDate& date) {
-  const CivilDateTime next = CivilDateOfDayNumber(JulianDay(date, 12) + 1);
-  return {next.year, next.month, next.day};
+  return DateOfDayNumber(DayNumber(date) + 1);
 }
 
 DayRefusal YearRefusal(const CivilDate& date) { return {RefusalKind::YearOutside, date, {}}; }
@@ -33,7 +33,7 @@ std::string RefusalText(const DayRefusal& refusal) {
     case RefusalKind::BeyondEphemeris:
       return "the ephemeris cannot compute the sky of " + IsoDateText(refusal.date) + " (" + refusal.detail + ")";
     case RefusalKind::UnknownZone:
-      return "\"" + refusal.detail +
+      return "\"" + ShownValue(refusal.detail) +
              "\" is no zone of the system's time-zone database (/usr/share/zoneinfo); names are written as "
              "there, e.g. America/New_York or Asia/Kolkata";
   }

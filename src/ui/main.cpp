@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     }
   }
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("vedoria"));
+  vedoria::ui::UseProgramSettings();
   QApplication::setApplicationVersion(QString::fromLatin1(vedoria::kVersion));
   vedoria::ui::InstallWindowLanguage();
   const std::filesystem::path programDir =

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -29,6 +30,7 @@
 #include "ui/app.h"
 #include "ui/devanagari_font.h"
 #include "ui/geometry.h"
+#include "ui/good_times_dialog.h"
 #include "ui/message_box.h"
 #include "ui/month_sheet_window.h"
 #include "ui/translation.h"
@@ -322,6 +324,7 @@ void MainWindow::retranslate() {
   for (QAction* action : gridMenu_->actions()) {
     if (action->objectName() == QLatin1String("mnuDayAlmanac")) action->setText(tr("Day almanac"));
     if (action->objectName() == QLatin1String("mnuMonthSheet")) action->setText(tr("Month sheet"));
+    if (action->objectName() == QLatin1String("mnuGoodTimes")) action->setText(tr("Find good times…"));
   }
   languageMenu_->setTitle(tr("Language"));
 }
@@ -497,6 +500,7 @@ void MainWindow::onCalculate() {
   calculatedMonth_ = AlmanacSelection{PlaceOfLocationLine(request.LocationLine), {calculated.year, calculated.month, 0},
                                       request.DaylightSaving};
   monthSheet_->setEnabled(true);
+  goodTimes_->setEnabled(true);
   showResult(request, outcome.result);
 }
 
@@ -625,6 +629,10 @@ void MainWindow::createGridMenu() {
   monthSheet_ = addCommand("mnuMonthSheet", tr("Month sheet"), {QKeySequence(Qt::CTRL | Qt::Key_M)},
                            Qt::WindowShortcut, &MainWindow::onMonthSheet);
   monthSheet_->setEnabled(false);
+  // The search for good times at the place of the last successful Calculate, from its date.
+  goodTimes_ = addCommand("mnuGoodTimes", tr("Find good times…"), {QKeySequence(Qt::CTRL | Qt::Key_G)},
+                          Qt::WindowShortcut, &MainWindow::onGoodTimes);
+  goodTimes_->setEnabled(false);
   // The windows' language, each named in itself, remembered for the next start.
   languageMenu_ = gridMenu_->addMenu(tr("Language"));
   languageMenu_->setObjectName(QStringLiteral("mnuLanguage"));
@@ -662,6 +670,13 @@ void MainWindow::onDayAlmanac() {
   AlmanacSelection selection = *calculatedMonth_;
   selection.date.day = day;
   ShowDayAlmanac(selection, this);
+}
+
+void MainWindow::onGoodTimes() {
+  if (!calculatedMonth_) return;
+  AlmanacSelection selection = *calculatedMonth_;
+  selection.date.day = std::max(1, currentGridDay());
+  ShowGoodTimes(selection, this);
 }
 
 void MainWindow::onMonthSheet() {

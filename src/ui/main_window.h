@@ -43,6 +43,7 @@ class MainWindow : public QWidget {
   void onAbout();
   void onDayAlmanac();
   void onMonthSheet();
+  void onGoodTimes();
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -84,6 +85,7 @@ class MainWindow : public QWidget {
   QTableWidget* grid_ = nullptr;
   QMenu* gridMenu_ = nullptr;
   QAction* monthSheet_ = nullptr;  // enabled from the first successful Calculate on
+  QAction* goodTimes_ = nullptr;   // the same
   QMenu* languageMenu_ = nullptr;   // the windows' language, in the grid's menu
 };
 

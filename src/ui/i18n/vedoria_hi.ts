@@ -192,6 +192,10 @@
         <source>Default set to </source>
         <translation>मूल स्थान: </translation>
     </message>
+    <message>
+        <source>Find good times…</source>
+        <translation>शुभ समय खोजें…</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

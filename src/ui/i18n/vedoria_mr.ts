@@ -192,6 +192,10 @@
         <source>Default set to </source>
         <translation>मूळ ठिकाण: </translation>
     </message>
+    <message>
+        <source>Find good times…</source>
+        <translation>शुभ वेळा शोधा…</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
