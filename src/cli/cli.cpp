@@ -152,9 +152,12 @@ struct IcsCommand {
 
 void AddIcs(CLI::App& app, IcsCommand& ics) {
   ics.command = app.add_subcommand(
-      "ics", "an iCalendar file from --from to --to: the notes and festivals as whole days, and the almanac's "
-             "ekadashi, purnima and amavasya tithis and sankrantis at their instants");
+      "ics", "an iCalendar file from --from to --to: the festivals and the location file's own notes as whole "
+             "days, one event a festival and day");
   AddSpanDates(ics.command, ics.span);
+  ics.command->add_flag("--tithi-times", ics.span.tithiTimes,
+                        "the ekadashi, purnima and amavasya tithis from start to end and the sankrantis at their "
+                        "instants, in place of their all-day events");
 }
 
 struct AlmanacCommand {
