@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "calendar/text.h"
 #include "cli/almanac_mode.h"
 #include "cli/almanac_range.h"
 #include "cli/batch.h"
@@ -104,6 +106,18 @@ void AddProgramOptions(CLI::App& app, ProgramOptions& options) {
                  "the digits of the Marathi and Hindi texts: devanagari (०-९, the default) or latin (0-9) "
                  "(almanac, sheet; JSON and CSV always have 0-9)")
       ->check(CLI::IsMember({"devanagari", "latin"}));
+  app.add_option("--only", options.place.only,
+                 "the kinds of festival listed, separated by commas: festival, vrata, jayanti, sankranti, monthly "
+                 "(default: all) (almanac, range --view almanac, ics, sheet, festivals)")
+      ->type_name("LIST")
+      ->check(CLI::Validator(
+          [](const std::string& list) {
+            return FestivalCategoriesOfList(list)
+                       ? std::string()
+                       : "--only takes festival, vrata, jayanti, sankranti or monthly, separated by commas, not \"" +
+                             list + "\"";
+          },
+          "LIST"));
   app.add_option("--region", options.place.region,
                  "whose festivals and regional rules: maharashtra, gujarat, north, bengal, odisha, tamil, kerala, "
                  "karnataka or andhra (default: the region of the place's state; the North's outside India) "
@@ -228,8 +242,18 @@ struct SheetCommand {
 
 void AddSheet(CLI::App& app, SheetCommand& sheet) {
   sheet.command = app.add_subcommand("sheet", "the month sheets of a year (twelve pages) or of one month as a PDF");
-  sheet.command->add_option("--year", sheet.sheet.year, "the year, YYYY")->required();
+  // A year or month is written in decimal digits alone: the number parser would also take " 2024"
+  // or the hexadecimal 0x7e8.
+  const CLI::Validator decimal(
+      [](const std::string& text) {
+        return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })
+                   ? std::string()
+                   : "must be written in decimal digits, not \"" + ShownValue(text) + "\"";
+      },
+      "");
+  sheet.command->add_option("--year", sheet.sheet.year, "the year, YYYY")->required()->check(decimal);
   sheet.command->add_option("--month", sheet.sheet.month, "one month, 1..12 (default: the whole year)")
+      ->check(decimal)
       ->check(CLI::Range(1, 12));
   sheet.script = sheet.command->add_option("--script", sheet.scriptName,
                                            "the panchang texts in devanagari (--lang mr) or latin (--lang en) script")
@@ -260,9 +284,6 @@ void AddFestivals(CLI::App& app, FestivalsCommand& festivals) {
                                 "only the festivals whose name or another name of theirs holds TEXT, in any of the "
                                 "three languages, ignoring case and accents")
       ->type_name("TEXT");
-  festivals.command->add_option("--only", options.only,
-                                "only these kinds, comma-separated: festival, vrata, jayanti, sankranti, monthly")
-      ->delimiter(',');
   festivals.command->add_option("--format", festivals.format, "csv: RFC 4180 with a header row (else --json or text)")
       ->check(CLI::IsMember({"csv"}));
   festivals.command->fallthrough();  // the place's, the language's and --json may stand after the subcommand
@@ -297,7 +318,8 @@ std::optional<int> MisplacedOptions(const ProgramOptions& options, const RangeCo
   const bool festivals = almanacView || ics.command->parsed() || almanac.command->parsed() || sheet.command->parsed() ||
                          listing.command->parsed();
   for (const auto& [given, name] : {std::pair{options.tradition.has_value(), "--tradition"},
-                                    std::pair{options.place.region.has_value(), "--region"}}) {
+                                    std::pair{options.place.region.has_value(), "--region"},
+                                    std::pair{options.place.only.has_value(), "--only"}}) {
     if (given && !festivals) {
       err << "vedoria-cli: " << name << " is for the festivals: almanac, range --view almanac, ics, sheet and festivals\n";
       return kExitBadArgument;
@@ -438,11 +460,17 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
   } catch (const CLI::Success& e) {
     return app.exit(e, out, err);
   } catch (const CLI::ParseError& e) {
-    err << "vedoria-cli: " << e.what() << " (see vedoria-cli --help)\n";
+    // The parser's message quotes what was typed: kept to one line of a readable length.
+    err << "vedoria-cli: " << ShownValue(e.what(), 4 * kShownCharacters) << " (see vedoria-cli --help)\n";
     return kExitBadArgument;
   }
   if (const std::optional<int> misplaced = MisplacedOptions(options, range, ics, almanac, muhurta, sheet, festivals, err)) {
     return *misplaced;
+  }
+  if (options.json && (range.command->parsed() || ics.command->parsed() || sheet.command->parsed() || batch->parsed())) {
+    err << "vedoria-cli: --json is for the day, almanac, muhurta, festivals and places (range writes JSON Lines with "
+           "--format jsonl)\n";
+    return kExitBadArgument;
   }
   if (options.tradition) options.place.tradition = *options.tradition;
   options.languageCode = LanguageChosen(options, range, almanac, muhurta, sheet);

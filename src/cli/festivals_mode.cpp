@@ -64,20 +64,6 @@ Checked<ListedSpan> SpanOf(const FestivalsOptions& options, const CivilDate& tod
   return {ListedSpan{today, DateOfDayNumber(DayNumber(today) + kNextYearDays - 1), options.find.has_value()}, kExitAnswered};
 }
 
-// The categories of --only, or one line on err for a word that is none.
-std::optional<std::set<FestivalCategory>> CategoriesOf(const std::vector<std::string>& words, std::ostream& err) {
-  std::set<FestivalCategory> categories;
-  for (const std::string& word : words) {
-    const std::optional<FestivalCategory> category = FestivalCategoryOfKey(word);
-    if (!category) {
-      err << "vedoria-cli: --only \"" << word << "\" is no kind of festival: festival, vrata, jayanti, sankranti or monthly\n";
-      return std::nullopt;
-    }
-    categories.insert(*category);
-  }
-  return categories;
-}
-
 void FestivalJson(JsonWriter& json, const Listed& listed, Language language) {
   const FestivalOfDay& festival = listed.festival;
   json.Open('{');
@@ -108,8 +94,6 @@ std::string TextLine(const Listed& listed, Language language, Digits digits) {
 int RunFestivals(const FestivalsOptions& options, const CivilDate& today, std::ostream& out, std::ostream& err) {
   const Checked<ListedSpan> span = SpanOf(options, today, err);
   if (!span.value) return span.exitCode;
-  const std::optional<std::set<FestivalCategory>> categories = CategoriesOf(options.only, err);
-  if (!categories) return kExitBadArgument;
   const std::optional<DayAsk> ask = ChosenAsk(options.place, err);
   if (!ask) return kExitBadArgument;
   const Language language = LanguageOfCode(options.language).value_or(Language::Marathi);
@@ -118,7 +102,6 @@ int RunFestivals(const FestivalsOptions& options, const CivilDate& today, std::o
   std::set<std::string> seen;  // the keys already listed, where only the next day of each is wanted
   const auto keep = [&](const AlmanacDay& day) {
     for (const FestivalOfDay& festival : day.festivals) {
-      if (!categories->empty() && !categories->contains(festival.category)) continue;
       if (options.find && !FestivalAnswers(festival, *options.find)) continue;
       if (span.value->nextOnly && !seen.insert(festival.key).second) continue;
       listed.push_back({day.date, day.vara, festival, FestivalLineText(festival, day, language)});

@@ -7,7 +7,6 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "calendar/calendar.h"
 #include "cli/options.h"
@@ -20,8 +19,7 @@ struct FestivalsOptions {
   std::optional<std::string> year;        // "YYYY": the whole year
   std::optional<std::string> from, to;    // "YYYY-MM-DD": a span of days
   std::optional<std::string> find;        // a name or alias, any of the three languages
-  std::vector<std::string> only;          // categories to list ("festival", "vrata", ...); all when empty
-  PlaceOptions place;
+  PlaceOptions place;                     // its kinds of festival (--only) among them
   std::string language = "mr";
   bool latinDigits = false;
   FestivalsFormat format = FestivalsFormat::Text;

@@ -249,6 +249,42 @@ TEST_F(FestivalsCliTest, RegionFollowsThePlaceOrTheOption) {
   EXPECT_EQ(json::parse(range.out)["region"]["latin"], "Kerala");
 }
 
+// --only keeps the festivals of the categories it lists, in every view that lists them, and
+// refuses a word that names none. Ganesh Chaturthi 2024 at Pune with the month's Vinayaka Chaturthi.
+TEST_F(FestivalsCliTest, OnlyKeepsTheCategoriesItLists) {
+  struct Case {
+    const char* only;
+    std::vector<std::string> keys;
+  };
+  const Case kCases[] = {
+      {"festival", {"ganesh-chaturthi"}},
+      {"monthly", {"vinayaka-chaturthi"}},
+      {" vrata , jayanti", {}},
+      {"festival,monthly", {"ganesh-chaturthi", "vinayaka-chaturthi"}},
+  };
+  for (const Case& c : kCases) {
+    const CliRun run = Cli({"almanac", "--date", "2024-09-07", "--location", "pune", "--json", "--only", c.only});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const json day = json::parse(run.out);
+    std::vector<std::string> keys;
+    for (const json& festival : day["festivals"]) keys.push_back(festival["key"]);
+    EXPECT_EQ(keys, c.keys) << c.only;
+  }
+  const CliRun range = Cli({"range", "--view", "almanac", "--from", "2024-09-07", "--to", "2024-09-07", "--location",
+                            "pune", "--format", "jsonl", "--only", "monthly"});
+  ASSERT_EQ(range.code, 0) << range.err;
+  EXPECT_EQ(json::parse(range.out)["festivals"].size(), 1u);
+  for (const char* bad : {"feast", "festival,", ""}) {
+    const CliRun run = Cli({"almanac", "--date", "2024-09-07", "--location", "pune", "--only", bad});
+    EXPECT_EQ(run.code, 2) << bad;
+    EXPECT_THAT(run.err, HasSubstr("--only takes festival, vrata, jayanti, sankranti or monthly")) << bad;
+    EXPECT_EQ(run.out, "");
+  }
+  const CliRun misplaced = Cli({"range", "--from", "2024-09-07", "--to", "2024-09-07", "--only", "festival"});
+  EXPECT_EQ(misplaced.code, 2);
+  EXPECT_EQ(misplaced.err, "vedoria-cli: --only is for the festivals: almanac, range --view almanac, ics, sheet and festivals\n");
+}
+
 // --tradition and --region belong to the modes that show festivals, and take one of their values.
 TEST_F(FestivalsCliTest, TraditionAndRegionAreRefusedWhereTheyMeanNothing) {
   const CliRun day = Cli({"--date", "2024-09-07", "--tradition", "vaishnava"});
@@ -321,7 +357,7 @@ TEST_F(FestivalsCliTest, FestivalsWithoutASpanGiveTheNextDayOfEach) {
   EXPECT_TRUE(keys.contains("lakshmi-puja"));
 
   options.find.reset();
-  options.only = {"jayanti"};
+  options.place.only = "jayanti";
   options.year = "2026";
   std::ostringstream jayantis, quiet;
   ASSERT_EQ(RunFestivals(options, {2026, 10, 1}, jayantis, quiet), 0) << quiet.str();
@@ -341,8 +377,6 @@ TEST_F(FestivalsCliTest, FestivalsRefusesWhatItCannotAnswer) {
       {{"--year", "0x7e8"}, 2, "vedoria-cli: --year \"0x7e8\" is no year: give four decimal digits, YYYY\n"},
       {{"--year", "2026", "--from", "2026-01-01", "--to", "2026-01-02"}, 2, "vedoria-cli: give --year or --from and --to, not both\n"},
       {{"--from", "2026-01-01"}, 2, "vedoria-cli: --from and --to come together\n"},
-      {{"--year", "2026", "--only", "feast"}, 2,
-       "vedoria-cli: --only \"feast\" is no kind of festival: festival, vrata, jayanti, sankranti or monthly\n"},
       {{"--year", "1582"}, 1, "vedoria-cli: the almanac reckons the years 1583 to 9999, not 1582-01-01\n"},
       {{"--year", "2026", "--json", "--format", "csv"}, 2, "vedoria-cli: give --json or --format csv, not both\n"},
   };
