@@ -145,7 +145,7 @@ constexpr std::array<Name, 13> kPeriod = {{
 }};
 
 // In the order of enum class Word; the English column is English, the language of that reader.
-constexpr std::array<Name, 42> kWord = {{
+constexpr std::array<Name, 44> kWord = {{
     {"सूर्योदय", "सूर्योदय", "Sunrise"}, {"सूर्यास्त", "सूर्यास्त", "Sunset"},
     {"पुढील सूर्योदय", "अगला सूर्योदय", "Next sunrise"}, {"चंद्रोदय", "चंद्रोदय", "Moonrise"},
     {"चंद्रास्त", "चंद्रास्त", "Moonset"}, {"नाही", "नहीं", "none"},
@@ -165,7 +165,19 @@ constexpr std::array<Name, 42> kWord = {{
     {"पुढील सण", "आगामी व्रत-त्योहार", "Coming festivals"}, {"कार्तिकादि", "कार्तिकादि", "Kartikadi"},
     {"टीप", "टिप्पणी", "Note"},
     {"उ", "उ", "N"}, {"द", "द", "S"}, {"पू", "पू", "E"}, {"प", "प", "W"},
+    {"अहोरात्र", "अहोरात्र", "ahorātra"}, {"मासिक व्रते", "मासिक व्रत", "Monthly vratas"},
 }};
+
+// In the order of enum class Ephemeris.
+constexpr std::array<Name, 4> kEngine = {{
+    {"स्विस एफेमेरिस", "स्विस एफेमेरिस", "Swiss Ephemeris"},
+    {"स्विस एफेमेरिस, चंद्रासाठी गणिती सिद्धांत", "स्विस एफेमेरिस, चंद्र के लिए गणितीय सिद्धांत",
+     "Swiss Ephemeris, analytical for the moon"},
+    {"स्विस एफेमेरिस, सूर्यासाठी गणिती सिद्धांत", "स्विस एफेमेरिस, सूर्य के लिए गणितीय सिद्धांत",
+     "Swiss Ephemeris, analytical for the sun"},
+    {"स्विस एफेमेरिस, गणिती सिद्धांत", "स्विस एफेमेरिस, गणितीय सिद्धांत", "Swiss Ephemeris, analytical"},
+}};
+static_assert(kEngine.size() == static_cast<std::size_t>(Ephemeris::Analytical) + 1);
 
 // In the order of enum class EclipseKind.
 constexpr std::array<Name, 7> kEclipse = {{
@@ -225,7 +237,7 @@ static_assert(EveryNameFilled(kMonth) && EveryNameFilled(kVara) && EveryNameFill
 static_assert(EveryNameFilled(kPeriod) && EveryNameFilled(kWord) && EveryNameFilled(kEclipse));
 static_assert(EveryNameFilled(kGregorianMonth));
 static_assert(kPeriod.size() == static_cast<std::size_t>(Period::Nishita) + 1);
-static_assert(kWord.size() == static_cast<std::size_t>(Word::West) + 1);
+static_assert(kWord.size() == static_cast<std::size_t>(Word::MonthlyVratas) + 1);
 static_assert(kEclipse.size() == static_cast<std::size_t>(EclipseKind::LunarPenumbral) + 1);
 
 // The name at `position` (0-based) in the language, "" outside the table.
@@ -316,6 +328,10 @@ std::optional<FestivalCategory> FestivalCategoryOfKey(std::string_view key) {
     if (kFestivalCategoryKeys[i] == key) return static_cast<FestivalCategory>(i);
   }
   return std::nullopt;
+}
+
+std::string_view EngineText(Ephemeris ephemeris, Language language) {
+  return NameAt(kEngine, static_cast<int>(ephemeris), language);
 }
 
 std::string_view EclipseKindName(EclipseKind kind, Language language) {
