@@ -111,7 +111,7 @@ Reckoned<std::vector<AlmanacDay>> ReckonMonth(int year, int month, const DayAsk&
   const Reckoned<Zone> zone = ZoneOf(ask);
   if (!zone.value) return {std::nullopt, zone.refusal};
   std::vector<AlmanacDay> days;
-  const CivilDate last{first.year, month, DaysOfMonth(month - 1, first.year)};
+  const CivilDate last{first.year, month, DaysInMonth(first.year, month)};
   try {
     ForEachFestivalDay(first, last, ask.place, *zone.value, ask.tradition, RegionOf(ask), [&](const AlmanacDay& day) {
       days.push_back(day);
