@@ -145,7 +145,7 @@ constexpr std::array<Name, 13> kPeriod = {{
 }};
 
 // In the order of enum class Word; the English column is English, the language of that reader.
-constexpr std::array<Name, 45> kWord = {{
+constexpr std::array<Name, 46> kWord = {{
     {"सूर्योदय", "सूर्योदय", "Sunrise"}, {"सूर्यास्त", "सूर्यास्त", "Sunset"},
     {"पुढील सूर्योदय", "अगला सूर्योदय", "Next sunrise"}, {"चंद्रोदय", "चंद्रोदय", "Moonrise"},
     {"चंद्रास्त", "चंद्रास्त", "Moonset"}, {"नाही", "नहीं", "none"},
@@ -163,10 +163,22 @@ constexpr std::array<Name, 45> kWord = {{
     {"गणना", "गणना", "Ephemeris"}, {"पारणे", "पारण", "Parana"},
     {"आज", "आज", "Today"}, {"उद्या", "कल", "tomorrow"}, {"दिवसांनी", "दिन बाद", "days"},
     {"पुढील सण", "आगामी व्रत-त्योहार", "Coming festivals"}, {"कार्तिकादि", "कार्तिकादि", "Kartikadi"},
+    {"टीप", "टिप्पणी", "Note"},
     {"उ", "उ", "N"}, {"द", "द", "S"}, {"पू", "पू", "E"}, {"प", "प", "W"},
     {"अहोरात्र", "अहोरात्र", "ahorātra"}, {"मासिक व्रते", "मासिक व्रत", "Monthly vratas"},
     {"प्रदेश", "क्षेत्र", "Region"}, {"सौर मास", "सौर मास", "Solar month"},
 }};
+
+// In the order of enum class Ephemeris.
+constexpr std::array<Name, 4> kEngine = {{
+    {"स्विस एफेमेरिस", "स्विस एफेमेरिस", "Swiss Ephemeris"},
+    {"स्विस एफेमेरिस, चंद्रासाठी गणिती सिद्धांत", "स्विस एफेमेरिस, चंद्र के लिए गणितीय सिद्धांत",
+     "Swiss Ephemeris, analytical for the moon"},
+    {"स्विस एफेमेरिस, सूर्यासाठी गणिती सिद्धांत", "स्विस एफेमेरिस, सूर्य के लिए गणितीय सिद्धांत",
+     "Swiss Ephemeris, analytical for the sun"},
+    {"स्विस एफेमेरिस, गणिती सिद्धांत", "स्विस एफेमेरिस, गणितीय सिद्धांत", "Swiss Ephemeris, analytical"},
+}};
+static_assert(kEngine.size() == static_cast<std::size_t>(Ephemeris::Analytical) + 1);
 
 // In the order of enum class EclipseKind.
 constexpr std::array<Name, 7> kEclipse = {{
@@ -317,6 +329,10 @@ std::optional<FestivalCategory> FestivalCategoryOfKey(std::string_view key) {
     if (kFestivalCategoryKeys[i] == key) return static_cast<FestivalCategory>(i);
   }
   return std::nullopt;
+}
+
+std::string_view EngineText(Ephemeris ephemeris, Language language) {
+  return NameAt(kEngine, static_cast<int>(ephemeris), language);
 }
 
 std::string_view EclipseKindName(EclipseKind kind, Language language) {

@@ -39,6 +39,7 @@ enum class Word {
   SunRashi, MoonRashi, Sankranti, Amanta, Purnimanta, Month, Adhik, Nija, Kshaya, Shaka, Vikram,
   Samvatsara, Muhurtas, Eclipse, Festivals, MidnightSun, PolarNight, Engine, Parana,
   Today, Tomorrow, DaysAway, ComingFestivals, Kartikadi,  // of the day at a glance
+  Note,  // a note of the location file's own
   North, South, East, West,  // of a place's latitude and longitude
   WholeDay,                  // an anga still in force at the next sunrise (the month sheet's squares)
   MonthlyVratas,             // the heading of the month sheet's list of each month's vratas
@@ -66,6 +67,10 @@ std::optional<FestivalCategory> FestivalCategoryOfKey(std::string_view key);
 // English (IAST) name or its plain-ASCII form in any case ("rohini", "Rohiṇī", "4"), or the
 // Marathi or Hindi name; nothing where it names none.
 std::optional<int> NumberNamed(std::string_view (*name)(int, Language), int first, int last, std::string_view text);
+
+// Which ephemeris answered, as a person reads it: "Swiss Ephemeris", "स्विस एफेमेरिस, चंद्रासाठी
+// गणिती सिद्धांत" (the JSON keeps EphemerisName's key).
+std::string_view EngineText(Ephemeris ephemeris, Language language);
 
 // "खग्रास सूर्यग्रहण", "Total solar eclipse".
 std::string_view EclipseKindName(EclipseKind kind, Language language);
