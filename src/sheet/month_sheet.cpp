@@ -15,17 +15,12 @@ namespace {
 constexpr std::array<std::string_view, 7> kEnglishWeekdays{
     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
-// The sheet's own words: Marathi, Hindi, then Latin script.
-struct SheetWord {
-  std::string_view marathi, hindi, latin;
-  std::string_view in(Language language) const {
-    return language == Language::Marathi ? marathi : language == Language::Hindi ? hindi : latin;
-  }
-};
-constexpr SheetWord kWholeDay{"अहोरात्र", "अहोरात्र", "ahorātra"};  // an anga that lasts to the next sunrise
-constexpr SheetWord kSankranti{"संक्रांति", "संक्रांति", "saṅkrānti"};
-constexpr SheetWord kShaka{"शके", "शक संवत", "Śaka"};
-constexpr SheetWord kVikram{"विक्रम संवत", "विक्रम संवत", "Vikrama Saṃvat"};
+// Whether the day has a festival of the year, which leaves no room in its square for the monthly vratas.
+bool HasYearlyFestival(const AlmanacDay& day) {
+  return std::ranges::any_of(day.festivals, [](const FestivalOfDay& festival) {
+    return festival.category != FestivalCategory::Monthly;
+  });
+}
 
 // "from 8 March", "८ मार्चपासून", "8 मार्च से": the day a zone's new offset starts.
 std::string FromDayText(const CivilDate& date, Language language) {
@@ -89,7 +84,7 @@ double PhaseUt(const AngaEntry& entry, PhaseMoment moment) {
 std::string AngaText(std::string_view name, const AngaEntry& entry, const AlmanacDay& day, Language language) {
   std::string text(name);
   text += ' ';
-  text += EndsWithin(entry, day) ? LocalTimeText(entry.end) : std::string(kWholeDay.in(language));
+  text += EndsWithin(entry, day) ? LocalTimeText(entry.end) : std::string(WordText(Word::WholeDay, language));
   return text;
 }
 
@@ -149,10 +144,9 @@ SquareTexts SquareTextsOf(const AlmanacDay& day, Language language, Digits digit
         AngaText(NakshatraName(day.nakshatra.front().index, language), day.nakshatra.front(), day, language), language,
         digits);
   }
-  // The monthly vratas stand in the square only where no festival of the year needs its room.
-  const bool yearly = std::ranges::any_of(day.festivals, [](const FestivalOfDay& festival) {
-    return festival.category != FestivalCategory::Monthly;
-  });
+  // The monthly vratas stand in the square only where no festival of the year needs its room; the
+  // sheet's band lists them then.
+  const bool yearly = HasYearlyFestival(day);
   for (const FestivalOfDay& festival : day.festivals) {
     if (yearly && festival.category == FestivalCategory::Monthly) continue;
     if (!square.festival.empty()) square.festival += ", ";
@@ -161,7 +155,7 @@ SquareTexts SquareTextsOf(const AlmanacDay& day, Language language, Digits digit
   if (day.sankranti) {
     square.sankranti = RashiName(day.sankranti->rashi, language);
     square.sankranti += ' ';
-    square.sankranti += kSankranti.in(language);
+    square.sankranti += WordText(Word::Sankranti, language);
     square.sankranti += ' ';
     square.sankranti += LocalDigits(LocalTimeText(day.sankranti->instant), language, digits);
   }
@@ -180,6 +174,14 @@ MonthSheet MonthSheetOf(const std::vector<AlmanacDay>& days, const Zone& zone, L
   }
   for (const AlmanacDay& day : days) sheet.squares.push_back(SquareTextsOf(day, language, digits));
   if (days.empty()) return sheet;
+  for (const AlmanacDay& day : days) {
+    if (!HasYearlyFestival(day)) continue;
+    for (const FestivalOfDay& festival : day.festivals) {
+      if (festival.category != FestivalCategory::Monthly) continue;
+      sheet.band += sheet.band.empty() ? std::string(WordText(Word::MonthlyVratas, language)) + ": " : std::string(kDot);
+      sheet.band += LocalDigits(std::to_string(day.date.day), language, digits) + " " + festival.name(language);
+    }
+  }
 
   const AlmanacDay& first = days.front();
   sheet.header.month = GregorianMonthName(first.date.month, language);
@@ -198,11 +200,11 @@ MonthSheet MonthSheetOf(const std::vector<AlmanacDay>& days, const Zone& zone, L
     return DistinctJoined(days, year, [&](int value) { return LocalDigits(std::to_string(value), language, digits); });
   };
   std::string& years = sheet.header.years;
-  years = kShaka.in(language);
+  years = WordText(Word::Shaka, language);
   years += ' ';
   years += yearSpan([](const AlmanacDay& day) { return day.shaka; });
   years += kDot;
-  years += kVikram.in(language);
+  years += WordText(Word::Vikram, language);
   years += ' ';
   years += yearSpan([](const AlmanacDay& day) { return day.vikram; });
   std::string& place = sheet.header.place;

@@ -71,11 +71,31 @@ TEST(MonthSheetTest, SquareHoldsTheNakshatraFestivalsAndSankrantiInTheScriptAske
   EXPECT_EQ(SquareTextsOf(FixtureDay(15), Language::English).festival, "Nāraḷī Pūrṇimā, Rakṣābandhana");
   EXPECT_TRUE(festival.sankranti.empty());
 
-  const std::string sankranti = std::string(RashiName(5, Language::Marathi)) + " संक्रांति १३:०३";
+  const std::string sankranti = std::string(RashiName(5, Language::Marathi)) + " संक्रांत १३:०३";
   EXPECT_EQ(SquareTextsOf(FixtureDay(17), Language::Marathi).sankranti, sankranti);
   EXPECT_EQ(SquareTextsOf(FixtureDay(17), Language::English).sankranti,
-            std::string(RashiName(5, Language::English)) + " saṅkrānti 13:03");
+            std::string(RashiName(5, Language::English)) + " Sankranti 13:03");
   EXPECT_TRUE(SquareTextsOf(FixtureDay(17), Language::English).festival.empty());
+}
+
+// A monthly vrata stands in its square on a day of its own; beside a festival of the year the
+// square leaves it to the sheet's band, which names it after its day.
+TEST(MonthSheetTest, MonthlyVratasGiveWayToTheFestivalsOfTheYear) {
+  std::vector<AlmanacDay> days = FixtureMonth();
+  FestivalOfDay monthly;
+  monthly.key = "purnima-vrat";
+  monthly.devanagari = "श्रावण पौर्णिमा व्रत";
+  monthly.hindi = "श्रावण पूर्णिमा व्रत";
+  monthly.latin = "Shravana Purnima Vrat";
+  monthly.category = FestivalCategory::Monthly;
+  days[14].festivals.push_back(monthly);  // the 15th, with two festivals of the year
+  days[2].festivals = {monthly};          // the 3rd, alone
+  const MonthSheet sheet = MonthSheetOf(days, FixtureZone(), Language::English);
+  EXPECT_EQ(sheet.squares[14].festival, "Nāraḷī Pūrṇimā, Rakṣābandhana");
+  EXPECT_EQ(sheet.squares[2].festival, "Shravana Purnima Vrat");
+  EXPECT_EQ(sheet.band, "Monthly vratas: 15 Shravana Purnima Vrat");
+  EXPECT_EQ(MonthSheetOf(days, FixtureZone(), Language::Marathi).band, "मासिक व्रते: १५ श्रावण पौर्णिमा व्रत");
+  EXPECT_TRUE(MonthSheetOf(FixtureMonth(), FixtureZone(), Language::English).band.empty());
 }
 
 TEST(MonthSheetTest, MoonPhaseIsTheOneWhoseMomentFallsWithinTheDay) {
@@ -157,7 +177,7 @@ TEST(MonthSheetTest, HeaderShowsAYearThatTurnsAnAdhikMonthAndAPlaceSouthAndWest)
     }
   }
   const MonthSheet sheet = MonthSheetOf(days, Zone::Fixed(-5, false), Language::English);
-  EXPECT_EQ(sheet.header.years, "Śaka 1948 – 1949 · Vikrama Saṃvat 2083 – 2084");
+  EXPECT_EQ(sheet.header.years, "Shaka 1948 – 1949 · Vikram 2083 – 2084");
   EXPECT_EQ(sheet.header.lunarMonths, std::string(MonthName(5, Language::English)) + " – adhik " +
                                           std::string(MonthName(1, Language::English)));
   EXPECT_EQ(sheet.header.place, "Lima, Peru · 12°03′ S 77°03′ W · -05:00");
