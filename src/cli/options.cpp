@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <ostream>
 #include <tuple>
 #include <utility>
@@ -171,7 +172,54 @@ std::optional<CivilDate> ParseIsoDate(std::string_view text) {
   return CivilDate{static_cast<double>(*year), *month, *day};
 }
 
+namespace {
+
+// The ask for a place given by its coordinates and --tz: at sea level, its standard zone the
+// zone's standard offset now. Nothing, with one line on err, for what is no such place.
+std::optional<DayAsk> AskOfCoordinates(const PlaceOptions& options, std::ostream& err) {
+  const struct {
+    const std::optional<double>& value;
+    const char* name;
+    double limit;
+  } coordinates[] = {{options.latitude, "--latitude", 90}, {options.longitude, "--longitude", 180}};
+  for (const auto& c : coordinates) {
+    if (!c.value) {
+      err << "vedoria-cli: --latitude and --longitude go together: " << c.name << " is missing\n";
+      return std::nullopt;
+    }
+    if (!(std::abs(*c.value) <= c.limit)) {
+      err << "vedoria-cli: " << c.name << " must be decimal degrees from " << -c.limit << " to " << c.limit
+          << ", not " << *c.value << "\n";
+      return std::nullopt;
+    }
+  }
+  if (options.location) {
+    err << "vedoria-cli: --location and --latitude/--longitude each name a place: give one of them\n";
+    return std::nullopt;
+  }
+  if (!options.zoneName) {
+    err << "vedoria-cli: --latitude and --longitude need the place's time zone: --tz AREA/CITY\n";
+    return std::nullopt;
+  }
+  if (options.daylightSaving) {
+    err << "vedoria-cli: --dst does not go with --tz: the zone " << *options.zoneName
+        << " knows its own daylight saving\n";
+    return std::nullopt;
+  }
+  const std::optional<Zone> zone = Zone::Named(*options.zoneName);  // an unknown one the day step refuses
+  const double zoneHours = zone ? zone->StandardOffsetMinutes(NowJdUt()) / 60.0 : 0;
+  DayAsk ask{{"", {*options.latitude, *options.longitude, 0}, zoneHours}, {options.zoneName, false},
+             TraditionOfKey(options.tradition).value_or(Tradition::Smarta), std::nullopt};
+  if (const std::optional<Region> region = options.region ? RegionOfKey(*options.region) : std::nullopt) {
+    ask.region = RegionChoice{*region, "--region " + *options.region};
+  }
+  return ask;
+}
+
+}  // namespace
+
 std::optional<DayAsk> ChosenAsk(const PlaceOptions& options, std::ostream& err) {
+  if (options.latitude || options.longitude) return AskOfCoordinates(options, err);
   const std::optional<ChosenLocation> chosen = ChosenLocationOf(options.ini, options.location, err);
   if (!chosen) return std::nullopt;
   const std::string* line = &chosen->line;
@@ -184,19 +232,27 @@ std::optional<DayAsk> ChosenAsk(const PlaceOptions& options, std::ostream& err) 
     err << "vedoria-cli: " << *refusal << "\n";
     return std::nullopt;
   }
-  std::optional<DayAsk> ask = AskOfLine(*line, options, err);
+  std::optional<DayAsk> ask = AskOfLine(*line, chosen->zone, options, err);
   if (ask && !chosen->gazetteerTitle.empty()) ask->place.name = chosen->gazetteerTitle + " (from the gazetteer)";
   return ask;
 }
 
-std::optional<DayAsk> AskOfLine(std::string_view line, const PlaceOptions& options, std::ostream& err) {
+std::optional<DayAsk> AskOfLine(std::string_view line, std::string_view placeZone, const PlaceOptions& options,
+                                std::ostream& err) {
   // A named zone knows its own daylight saving.
   if (options.zoneName && options.daylightSaving) {
     err << "vedoria-cli: --dst does not go with --tz: the zone " << *options.zoneName
         << " knows its own daylight saving\n";
     return std::nullopt;
   }
-  DayAsk ask{PlaceOfLocationLine(line), {options.zoneName, options.daylightSaving},
+  if (!options.zoneName && !placeZone.empty() && options.daylightSaving) {
+    err << "vedoria-cli: --dst does not go with a place in its own zone: " << placeZone
+        << " knows its own daylight saving (--tz chooses another zone)\n";
+    return std::nullopt;
+  }
+  std::optional<std::string> zoneName = options.zoneName;
+  if (!zoneName && !placeZone.empty()) zoneName = std::string(placeZone);
+  DayAsk ask{PlaceOfLocationLine(line), {zoneName, options.daylightSaving},
              TraditionOfKey(options.tradition).value_or(Tradition::Smarta), std::nullopt};
   if (const std::optional<Region> region = options.region ? RegionOfKey(*options.region) : std::nullopt) {
     ask.region = RegionChoice{*region, "--region " + *options.region};
