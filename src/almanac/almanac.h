@@ -154,15 +154,19 @@ struct FestivalOfDay {
   std::string key;         // plain ASCII, e.g. "ganesh-chaturthi"
   std::string devanagari;  // the name in Marathi
   std::string latin;       // the name in English, in its common spelling
-  std::string reason;      // one line: why this day
+  std::string reason;      // one line: why this day, in English
   std::optional<Span> parana;           // an ekadashi's: when to break the fast, on the next day
   std::optional<FestivalSpanDay> span;  // the festival of several days this is a day of
   std::string hindi;       // the name in Hindi
   std::vector<std::string> aliases;  // other names people know it by, in any of the languages
   FestivalCategory category = FestivalCategory::Festival;
+  std::string reasonMarathi, reasonHindi;  // the reason in Marathi and in Hindi
 
   const std::string& name(Language language) const {
     return language == Language::Marathi ? devanagari : language == Language::Hindi ? hindi : latin;
+  }
+  const std::string& reasonIn(Language language) const {
+    return language == Language::Marathi ? reasonMarathi : language == Language::Hindi ? reasonHindi : reason;
   }
 };
 

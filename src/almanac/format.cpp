@@ -500,7 +500,7 @@ std::string FestivalLineText(const FestivalOfDay& festival, const AlmanacDay& da
     line += " (" + festival.span->name(language) + " " + std::to_string(festival.span->day) + "/" +
             std::to_string(festival.span->days) + ")";
   }
-  line += " — " + festival.reason;
+  line += " — " + festival.reasonIn(language);
   if (festival.parana) line += "; " + std::string(WordText(Word::Parana, language)) + " " + SpanText(*festival.parana, day);
   return line;
 }
@@ -528,7 +528,7 @@ void SolarJson(JsonWriter& json, const AlmanacDay& day) {
   json.Close('}');
 }
 
-void AppendDayJson(std::string& out, const AlmanacDay& day) {
+void AppendDayJson(std::string& out, const AlmanacDay& day, Language language) {
   JsonWriter json(out);
   json.Open('{');
   json.Key("date").String(IsoDateOfDayNumber(DayNumber(day.date)));
@@ -587,7 +587,8 @@ void AppendDayJson(std::string& out, const AlmanacDay& day) {
     json.Key("aliases").Open('[');
     for (const std::string& alias : festival.aliases) json.String(alias);
     json.Close(']');
-    json.Key("reason").String(festival.reason);
+    json.Key("reason").String(festival.reasonIn(language));
+    json.Key("reason_en").String(festival.reason);
     json.Key("category").String(FestivalCategoryKey(festival.category));
     if (festival.parana) json.Key("parana"), SpanJson(json, *festival.parana);
     if (festival.span) {
@@ -618,9 +619,9 @@ void AppendDayJson(std::string& out, const AlmanacDay& day) {
   json.Close('}');
 }
 
-std::string DayJson(const AlmanacDay& day) {
+std::string DayJson(const AlmanacDay& day, Language language) {
   std::string text;
-  AppendDayJson(text, day);
+  AppendDayJson(text, day, language);
   return text;
 }
 

@@ -74,9 +74,10 @@ std::string ComingFestivalText(const CivilDate& date, const FestivalOfDay& festi
                                Digits digits = Digits::Native);
 
 // The JSON of one day on one line (the help page documents its fields), appended to `out`, and
-// as a text of its own.
-void AppendDayJson(std::string& out, const AlmanacDay& day);
-std::string DayJson(const AlmanacDay& day);
+// as a text of its own. Its names stand in every language; a festival's "reason" is in
+// `language` (with Latin digits) and "reason_en" in English.
+void AppendDayJson(std::string& out, const AlmanacDay& day, Language language = Language::English);
+std::string DayJson(const AlmanacDay& day, Language language = Language::English);
 
 // "2025-09-05 Śukravāra 06:01–07:36 · Śukla Trayodaśī · Śravaṇa · Char": a window of good time,
 // its numbers in the language's digits.

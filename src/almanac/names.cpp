@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <utility>
 
 #include "calendar/text.h"
@@ -227,9 +228,8 @@ static_assert(kWord.size() == static_cast<std::size_t>(Word::West) + 1);
 static_assert(kEclipse.size() == static_cast<std::size_t>(EclipseKind::LunarPenumbral) + 1);
 
 // The name at `position` (0-based) in the language, "" outside the table.
-template <std::size_t N>
-std::string_view NameAt(const std::array<Name, N>& table, int position, Language language) {
-  if (position < 0 || static_cast<std::size_t>(position) >= N) return {};
+std::string_view NameAt(std::span<const Name> table, int position, Language language) {
+  if (position < 0 || static_cast<std::size_t>(position) >= table.size()) return {};
   const Name& name = table[static_cast<std::size_t>(position)];
   switch (language) {
     case Language::Marathi: return name.marathi;

@@ -49,7 +49,7 @@ int RunAlmanac(const AlmanacOptions& options, const CivilDate& today, std::ostre
   AddStrength(reckoned, *birthNakshatra, *birthRashi);
   if (options.json) {
     std::string text;
-    AppendDayJson(text, reckoned);
+    AppendDayJson(text, reckoned, LanguageOfCode(options.language).value_or(Language::Marathi));
     text += '\n';
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
   } else {

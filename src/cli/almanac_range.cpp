@@ -34,7 +34,7 @@ int RunAlmanacRange(const AlmanacSpanOptions& options, AlmanacRangeFormat format
         if (first) AppendCsvRecord(text, AlmanacCsvColumns);
         AppendCsvRecord(text, AlmanacRow(day, script, months));
       } else {
-        AppendDayJson(text, day);
+        AppendDayJson(text, day, script);
         text += '\n';
       }
       first = false;

@@ -67,7 +67,7 @@ class IcsWriter {
       // The English name beside a Devanagari one, for the calendars that search in it.
       const std::string summary = WritesDevanagari(language_) ? festival.name(language_) + " (" + festival.latin + ")"
                                                               : festival.latin;
-      AllDay(day, festival.key, summary, festival.reason);
+      AllDay(day, festival.key, summary, festival.reasonIn(language_));
     }
   }
 

@@ -10,6 +10,7 @@
 
 #include "almanac/format.h"
 #include "almanac/names.h"
+#include "festivals/reason.h"
 #include "festivals/spells.h"
 
 namespace vedoria {
@@ -28,14 +29,14 @@ const TraditionName& NameOf(Tradition tradition) { return kTraditions[static_cas
 // A day chosen by a rule, and why, in one line.
 struct Choice {
   std::size_t day = 0;
-  std::string reason;
+  FestivalReason reason;
 };
 
 // A row's festival on a day.
 struct Placement {
   std::size_t day = 0;
   std::size_t row = 0;  // the row's place among the rules: the order of a day's festivals
-  std::string reason;
+  FestivalReason reason;
   std::optional<LunarMonth> month;     // the month its names speak of
   std::optional<Tradition> tradition;  // said where Smartas and Vaishnavas keep different days
   std::optional<Span> parana;          // an ekadashi's
@@ -43,44 +44,45 @@ struct Placement {
   int spanDay = 0;                     // which of that festival's days, 1..
 };
 
-// ---- The texts of the reasons ----
+// ---- The facts of the reasons ----
 
-std::string Clock(const Instant& instant, const AlmanacDay& on) { return DayTimeText(instant, on); }
+// A reason about the spell of a tithi or a nakshatra, its facts still to be filled in.
+FestivalReason AboutSpell(ReasonSubject subject, int index) {
+  FestivalReason reason;
+  reason.subject = subject;
+  reason.index = index;
+  return reason;
+}
 
-std::string SpanClock(const Span& span, const AlmanacDay& on) { return Clock(span.start, on) + "-" + Clock(span.end, on); }
-
-std::string TithiWord(int tithi) { return AsciiName(TithiName(tithi, Language::English)); }
-
-std::string NakshatraWord(int nakshatra) { return AsciiName(NakshatraName(nakshatra, Language::English)); }
-
-std::string VaraWord(int vara) { return AsciiName(VaraName(vara, Language::English)); }
-
-std::string MinutesText(double minutes) { return std::to_string(std::lround(minutes)) + " min"; }
+FestivalReason AboutTithi(int tithi) { return AboutSpell(ReasonSubject::Tithi, tithi); }
 
 bool IsInstant(const Span& span) { return span.start.jdUt == span.end.jdUt; }
 
-// "Chaturthi covers madhyahna 11:03-13:34", "Amavasya covers 17:36-18:16 of pradosha 17:36-20:11",
-// "Purnima prevails at sunrise 06:21".
-std::string CoverText(const std::string& what, DecidingTime time, const Cover& cover, const AlmanacDay& on) {
-  const std::string name(DecidingTimeName(time));
-  if (IsInstant(cover.window)) return what + " prevails at " + name + " " + Clock(cover.part.start, on);
+// The cover of a deciding time as a reason: the window, and the part of it where that is not all.
+FestivalReason Covering(FestivalReason reason, DecidingTime time, const Cover& cover, ReasonChoice choice) {
+  reason.kind = ReasonKind::Covers;
+  reason.time = time;
+  reason.window = cover.window;
   const bool whole = cover.part.start.jdUt == cover.window.start.jdUt && cover.part.end.jdUt == cover.window.end.jdUt;
-  if (whole) return what + " covers " + name + " " + SpanClock(cover.window, on);
-  return what + " covers " + SpanClock(cover.part, on) + " of " + name + " " + SpanClock(cover.window, on);
-}
-
-
-std::string MonthText(const LunarMonth& month, Language language) {
-  std::string name(MonthName(month.index, language));
-  if (language == Language::English) name = AsciiName(name);
-  if (!month.adhik) return name;
-  return language == Language::English ? "Adhik " + name : std::string(WordText(Word::Adhik, language)) + " " + name;
+  if (!IsInstant(cover.window) && !whole) reason.part = cover.part;
+  reason.choice = choice;
+  reason.minutes = cover.minutes;
+  return reason;
 }
 
 void Replace(std::string& text, std::string_view placeholder, const std::string& value) {
   for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size())) {
     text.replace(at, placeholder.size(), value);
   }
+}
+
+// The names of a row in the three languages, its {month} the one given.
+ThreeNames FestivalNames(const FestivalRule& rule, const std::optional<LunarMonth>& month) {
+  ThreeNames names{rule.devanagari, rule.hindi, rule.latin};
+  for (const Language language : {Language::Marathi, Language::Hindi, Language::English}) {
+    if (month) Replace(names[static_cast<std::size_t>(language)], "{month}", MonthText(*month, language));
+  }
+  return names;
 }
 
 // ---- The rules ----
@@ -132,49 +134,46 @@ class Reckoning {
   }
 
   // Of the days whose deciding time the tithi covers, the one the tie rule gives.
-  Choice Among(const std::vector<Cover>& covers, TieRule tie, const std::string& what, DecidingTime time) const {
+  Choice Among(const std::vector<Cover>& covers, TieRule tie, const FestivalReason& about, DecidingTime time) const {
     const Cover& first = covers.front();
-    if (covers.size() == 1) return {first.day, CoverText(what, time, first, days_[first.day]) + " on this day"};
+    if (covers.size() == 1) return {first.day, Covering(about, time, first, ReasonChoice::Only)};
     const Cover& second = covers[1];
-    if (tie == TieRule::First) {
-      return {first.day, CoverText(what, time, first, days_[first.day]) + " on this day and the next: the first"};
-    }
-    if (IsInstant(first.window)) {
-      return {first.day, CoverText(what, time, first, days_[first.day]) + ", and at the next " +
-                             std::string(DecidingTimeName(time)) + " too: the first"};
-    }
+    if (tie == TieRule::First) return {first.day, Covering(about, time, first, ReasonChoice::FirstOfTwo)};
+    if (IsInstant(first.window)) return {first.day, Covering(about, time, first, ReasonChoice::FirstInstant)};
     const bool later = second.minutes > first.minutes;  // a tie: the first
     const Cover& chosen = later ? second : first;
-    const Cover& other = later ? first : second;
-    return {chosen.day, CoverText(what, time, chosen, days_[chosen.day]) + ", " + MinutesText(chosen.minutes) +
-                            " against " + MinutesText(other.minutes) + (later ? " the day before" : " the next day")};
+    FestivalReason reason = Covering(about, time, chosen, ReasonChoice::MoreMinutes);
+    reason.otherMinutes = (later ? first : second).minutes;
+    reason.otherBefore = later;
+    return {chosen.day, reason};
   }
 
   // Where the tithi covers neither day's deciding time: the day on whose sunrise it prevails, or
   // failing that the day on which it begins.
-  Choice Fallback(const AngaSpell& spell, DecidingTime time, const std::string& what) const {
+  Choice Fallback(const AngaSpell& spell, DecidingTime time, FestivalReason reason) const {
+    reason.time = time;
     if (time != DecidingTime::Sunrise) {
       const std::vector<Cover> sunrises = Covers(spell, DecidingTime::Sunrise, spell.start, spell.end);
       if (!sunrises.empty()) {
-        const Cover& first = sunrises.front();
-        return {first.day, what + " covers no " + std::string(DecidingTimeName(time)) + "; it prevails at sunrise " +
-                               Clock(first.part.start, days_[first.day])};
+        reason.kind = ReasonKind::PrevailsAtSunrise;
+        reason.instant = sunrises.front().part.start;
+        return {sunrises.front().day, reason};
       }
     }
-    const std::size_t day = DayOfInstant(days_, spell.start.jdUt).value_or(spell.firstDay);
-    return {day, what + " holds no " + std::string(DecidingTimeName(time)) + (time == DecidingTime::Sunrise ? "" : " and no sunrise") +
-                     "; it begins at " + Clock(spell.start, days_[day]) + " on this day"};
+    reason.kind = ReasonKind::BeginsHere;
+    reason.instant = spell.start;
+    return {DayOfInstant(days_, spell.start.jdUt).value_or(spell.firstDay), reason};
   }
 
   // The day whose deciding time the spell covers, of two the one the tie gives, of none the fall-back.
-  Choice Generic(const AngaSpell& spell, DecidingTime time, TieRule tie, const std::string& what) const {
+  Choice Generic(const AngaSpell& spell, DecidingTime time, TieRule tie, const FestivalReason& about) const {
     const std::vector<Cover> covers = Covers(spell, time, spell.start, spell.end);
-    if (covers.empty()) return Fallback(spell, time, what);
-    return Among(covers, tie, what, time);
+    if (covers.empty()) return Fallback(spell, time, about);
+    return Among(covers, tie, about, time);
   }
 
   Choice Generic(const AngaSpell& spell, DecidingTime time, TieRule tie) const {
-    return Generic(spell, time, tie, TithiWord(spell.index));
+    return Generic(spell, time, tie, AboutTithi(spell.index));
   }
 
   const AngaSpell* Next(std::size_t spell) const { return spell + 1 < spells_.size() ? &spells_[spell + 1] : nullptr; }
@@ -184,20 +183,22 @@ class Reckoning {
   Choice SmartaEkadashi(std::size_t index) const {
     const AngaSpell& spell = spells_[index];
     const std::vector<Cover> sunrises = Covers(spell, DecidingTime::Sunrise, spell.start, spell.end);
-    if (sunrises.empty()) return Fallback(spell, DecidingTime::Sunrise, "Ekadashi");
+    const FestivalReason ekadashi = AboutTithi(11);
+    if (sunrises.empty()) return Fallback(spell, DecidingTime::Sunrise, ekadashi);
     const Cover& first = sunrises.front();
-    if (sunrises.size() == 1) return {first.day, CoverText("Ekadashi", DecidingTime::Sunrise, first, days_[first.day])};
+    if (sunrises.size() == 1) return {first.day, Covering(ekadashi, DecidingTime::Sunrise, first, ReasonChoice::Plain)};
     const Cover& second = sunrises[1];
     const AngaSpell* dwadashi = Next(index);
-    const AlmanacDay& secondDay = days_[second.day];
-    if (dwadashi && dwadashi->end.jdUt < secondDay.dayEnd.jdUt) {
-      const AlmanacDay& chosen = days_[first.day];
-      return {first.day, "Ekadashi prevails at this sunrise, " + Clock(first.part.start, chosen) +
-                             ", and the next; Dwadashi ends at " + Clock(dwadashi->end, chosen) +
-                             ", before the sunrise after that: the first"};
+    FestivalReason reason = ekadashi;
+    if (dwadashi && dwadashi->end.jdUt < days_[second.day].dayEnd.jdUt) {
+      reason.kind = ReasonKind::EkadashiFirstOfTwo;
+      reason.instant = first.part.start;
+      reason.until = dwadashi->end;
+      return {first.day, reason};
     }
-    return {second.day, "Ekadashi prevails at this sunrise, " + Clock(second.part.start, secondDay) +
-                            ", and the one before; Dwadashi lasts past the next sunrise: the second"};
+    reason.kind = ReasonKind::EkadashiSecondOfTwo;
+    reason.instant = second.part.start;
+    return {second.day, reason};
   }
 
   // Vaishnava: the day whose arunodaya lies wholly in ekadashi; of two the second; of none, the
@@ -214,16 +215,18 @@ class Reckoning {
       }
       if (!firstAfter && arunodaya->start.jdUt >= spell.start.jdUt) firstAfter = day;
     }
+    FestivalReason reason = AboutTithi(11);
+    reason.time = DecidingTime::Arunodaya;
     if (whole) {
-      const std::string text = "Ekadashi covers arunodaya " +
-                               SpanClock(*DecidingWindow(days_[*whole], DecidingTime::Arunodaya), days_[*whole]) +
-                               " untouched by Dashami";
-      return {*whole, wholeDays > 1 ? text + ", as on the day before: the second" : text};
+      reason.kind = ReasonKind::ArunodayaUntouched;
+      reason.window = *DecidingWindow(days_[*whole], DecidingTime::Arunodaya);
+      reason.second = wholeDays > 1;
+      return {*whole, reason};
     }
     const std::size_t day = firstAfter.value_or(spell.lastDay + 1);
-    return {day, "No arunodaya lies wholly in Ekadashi; this day's, " +
-                     SpanClock(*DecidingWindow(days_[day], DecidingTime::Arunodaya), days_[day]) +
-                     ", is the first after it begins"};
+    reason.kind = ReasonKind::ArunodayaFirstAfter;
+    reason.window = *DecidingWindow(days_[day], DecidingTime::Arunodaya);
+    return {day, reason};
   }
 
   // The part of the spell free of bhadra: the half that is not Vishti.
@@ -238,7 +241,9 @@ class Reckoning {
     const Span free = FreeOf(spell, bhadra);
     const std::vector<Cover> covers = Covers(spell, rule.time, free.start, free.end);
     if (covers.empty()) return std::nullopt;
-    return Among(covers, rule.tie, TithiWord(spell.index) + " free of bhadra", rule.time);
+    FestivalReason about = AboutTithi(spell.index);
+    about.freeOfBhadra = true;
+    return Among(covers, rule.tie, about, rule.time);
   }
 
   // Holika Dahan: the deciding time free of bhadra; where bhadra covers it on the only day that
@@ -249,32 +254,34 @@ class Reckoning {
     const std::optional<Span> bhadra = BhadraOf(days_, spell);
     if (!bhadra) return Generic(spell, rule.time, rule.tie);
     if (const std::optional<Choice> free = FreeOfBhadra(spell, rule, *bhadra)) return *free;
-    const std::string what = TithiWord(spell.index);
     const std::vector<Cover> covers = Covers(spell, rule.time, spell.start, spell.end);
     if (covers.size() != 1) return Generic(spell, rule.time, rule.tie);
-    const std::string time(DecidingTimeName(rule.time));
+    FestivalReason reason = AboutTithi(spell.index);
+    reason.time = rule.time;
     const std::size_t day = covers.front().day;
     const AngaSpell* following = Next(index);
     const AlmanacDay& next = days_[day + 1];
     if (next.sunrise && next.sunset && following) {
       const double prahara = (next.sunset->jdUt - next.sunrise->jdUt) / 4;  // days
       if (spell.end.jdUt - next.sunrise->jdUt >= 3.5 * prahara && following->end.jdUt - following->start.jdUt > 1) {
-        return {day + 1, "Bhadra covers the " + time + " of the day before; " + what +
-                             " lasts three and a half praharas after sunrise, until " + Clock(spell.end, next) + ", and " +
-                             TithiWord(following->index) + " longer than a day"};
+        reason.kind = ReasonKind::HolikaNextDay;
+        reason.until = spell.end;
+        reason.other = following->index;
+        return {day + 1, reason};
       }
     }
-    const AlmanacDay& chosen = days_[day];
-    if (LocalDaysAfter(bhadra->end, chosen.date) > 0) {  // bhadra lasts past midnight
+    reason.until = bhadra->end;
+    reason.kind = ReasonKind::HolikaAfterBhadra;
+    if (LocalDaysAfter(bhadra->end, days_[day].date) > 0) {  // bhadra lasts past midnight
       // Then the fire is lit in bhadra's puchha, its tail, as the almanacs print it after Nirnaya
       // Sindhu's rule for Holika (New Delhi, 2 March 2026: puchha 01:25-02:35 on the 3rd).
-      const std::string reason = "Bhadra covers " + time + " and lasts past midnight, until " + Clock(bhadra->end, chosen);
-      if (const std::optional<Span> puchha = PuchhaOf(chosen, *bhadra)) {
-        return {day, reason + ": the fire is lit in its puchha, " + SpanClock(*puchha, chosen)};
+      reason.kind = ReasonKind::HolikaLastPart;
+      if (const std::optional<Span> puchha = PuchhaOf(days_[day], *bhadra)) {
+        reason.kind = ReasonKind::HolikaInPuchha;
+        reason.window = *puchha;
       }
-      return {day, reason + ": the fire is lit in its last part"};
     }
-    return {day, "Bhadra covers " + time + " until " + Clock(bhadra->end, chosen) + ": the fire is lit after it"};
+    return {day, reason};
   }
 
   // The puchha of the day's bhadra that ends with `bhadra`.
@@ -295,25 +302,27 @@ class Reckoning {
     const std::optional<Span> bhadra = BhadraOf(days_, spell);
     if (!bhadra) return Generic(spell, rule.time, rule.tie);
     if (const std::optional<Choice> free = FreeOfBhadra(spell, rule, *bhadra)) return *free;
-    const std::string what = TithiWord(spell.index);
     const std::vector<Cover> covers = Covers(spell, rule.time, spell.start, spell.end);
     const std::size_t day =
         covers.empty() ? DayOfInstant(days_, spell.start.jdUt).value_or(spell.firstDay) : covers.front().day;
-    const std::string time(DecidingTimeName(rule.time));
+    FestivalReason reason = AboutTithi(spell.index);
+    reason.time = rule.time;
     const AlmanacDay& next = days_[day + 1];
     if (next.sunrise && next.sunset) {
       const double muhurta = (next.sunset->jdUt - next.sunrise->jdUt) / 15;  // days
       if (spell.end.jdUt - next.sunrise->jdUt >= 3 * muhurta) {
-        return {day + 1, "Bhadra covers the " + time + " of the day before; " + what +
-                             " lasts three muhurtas after sunrise, until " + Clock(spell.end, next)};
+        reason.kind = ReasonKind::RakshaNextDay;
+        reason.until = spell.end;
+        return {day + 1, reason};
       }
     }
     const AlmanacDay& chosen = days_[day];
     Instant from = bhadra->end;
     if (chosen.periods && chosen.periods->pradosha.start.jdUt > from.jdUt) from = chosen.periods->pradosha.start;
-    return {day, "Bhadra covers " + time + " until " + Clock(bhadra->end, chosen) + " and " + what +
-                     " lasts less than three muhurtas after the next sunrise: in pradosha after bhadra, from " +
-                     Clock(from, chosen)};
+    reason.kind = ReasonKind::RakshaPradosha;
+    reason.until = bhadra->end;
+    reason.instant = from;
+    return {day, reason};
   }
 
   // Records the row's festival on the chosen day; a row of a weekday keeps only the days of that
@@ -321,10 +330,10 @@ class Reckoning {
   bool Place(std::size_t row, const Choice& choice, std::optional<LunarMonth> month,
              std::optional<Tradition> tradition = std::nullopt) {
     const FestivalRule& rule = rules_[row];
-    std::string reason = choice.reason;
+    FestivalReason reason = choice.reason;
     if (rule.kind != RuleKind::Relative && rule.weekday != kAnyWeekday) {
       if (days_[choice.day].vara != rule.weekday) return false;
-      reason += ", a " + VaraWord(rule.weekday);
+      reason.onWeekday = rule.weekday;
     }
     placements_.push_back({choice.day, row, std::move(reason), month, tradition, std::nullopt, std::nullopt, 0});
     return true;
@@ -380,12 +389,17 @@ class Reckoning {
     const FestivalRule& rule = rules_[row];
     const Choice smarta = Generic(spell, rule.time, rule.tie);
     const Choice vaishnava = Generic(spell, DecidingTime::Sunrise, TieRule::More);
+    Choice agreed = smarta;
     if (smarta.day == vaishnava.day) {
-      Place(row, {smarta.day, smarta.reason + "; it prevails at sunrise too, as Vaishnavas keep it"}, spell.month);
+      agreed.reason.tradition = ReasonTradition::Agree;
+      Place(row, agreed, spell.month);
       return;
     }
-    Place(row, {smarta.day, smarta.reason + " (Smarta)"}, spell.month, Tradition::Smarta);
-    Place(row, {vaishnava.day, vaishnava.reason + " (Vaishnava)"}, spell.month, Tradition::Vaishnava);
+    Choice smartas = smarta, vaishnavas = vaishnava;
+    smartas.reason.tradition = ReasonTradition::Smarta;
+    vaishnavas.reason.tradition = ReasonTradition::Vaishnava;
+    Place(row, smartas, spell.month, Tradition::Smarta);
+    Place(row, vaishnavas, spell.month, Tradition::Vaishnava);
   }
 
   // The day in which the sun enters the rashi; after that day's sunset, the next day.
@@ -394,15 +408,13 @@ class Reckoning {
     for (std::size_t day = 0; day + 1 < days_.size(); ++day) {
       const std::optional<Sankranti>& sankranti = days_[day].sankranti;
       if (!sankranti || sankranti->rashi != rule.rashi) continue;
-      const std::string rashi = AsciiName(RashiName(rule.rashi, Language::English));
+      FestivalReason reason;
+      reason.kind = ReasonKind::SunEnters;
+      reason.rashi = rule.rashi;
+      reason.instant = sankranti->instant;
       const std::optional<Instant>& sunset = days_[day].sunset;
-      if (sunset && sankranti->instant.jdUt >= sunset->jdUt) {
-        Place(row, {day + 1, "The sun enters " + rashi + " at " + Clock(sankranti->instant, days_[day + 1]) +
-                                 ", after the sunset of the day before"},
-              std::nullopt);
-      } else {
-        Place(row, {day, "The sun enters " + rashi + " at " + Clock(sankranti->instant, days_[day])}, std::nullopt);
-      }
+      reason.second = sunset && sankranti->instant.jdUt >= sunset->jdUt;  // after sunset: the next day
+      Place(row, {reason.second ? day + 1 : day, reason}, std::nullopt);
     }
   }
 
@@ -413,8 +425,10 @@ class Reckoning {
       const LunarMonth& month = days_[day].amanta;
       const LunarMonth& neighbour = days_[start ? day - 1 : day + 1].amanta;
       if (!month.adhik || neighbour.adhik) continue;
-      Place(row, {day, std::string(start ? "The first" : "The last") + " sunrise of " + MonthText(month, Language::English)},
-            month);
+      FestivalReason reason;
+      reason.kind = start ? ReasonKind::AdhikFirstDay : ReasonKind::AdhikLastDay;
+      reason.month = month;
+      Place(row, {day, reason}, month);
     }
   }
 
@@ -425,7 +439,7 @@ class Reckoning {
     const FestivalRule& rule = rules_[row];
     for (const AngaSpell& spell : nakshatraSpells_) {
       if (spell.index != rule.nakshatra || spell.lastDay + 2 >= days_.size()) continue;
-      const Choice choice = Generic(spell, rule.time, rule.tie, NakshatraWord(spell.index));
+      const Choice choice = Generic(spell, rule.time, rule.tie, AboutSpell(ReasonSubject::Nakshatra, spell.index));
       const AlmanacDay& day = days_[choice.day];
       const double sunrise = SunriseOf(day).jdUt;
       if (!MonthMatches(rule, day.amanta)) continue;
@@ -447,18 +461,24 @@ class Reckoning {
       for (std::size_t i = 0; i < placed; ++i) {
         const Placement before = placements_[i];
         const FestivalRule& of = rules_[before.row];
-        if (of.key == rule.anchor) PlaceFrom(row, before.day, of.latin, before.month);
+        if (of.key == rule.anchor) PlaceFrom(row, before.day, FestivalNames(of, before.month), before.month);
       }
       return;
     }
     for (const AngaSpell& spell : spells_) {
       if (spell.index != rule.tithi || !MonthMatches(rule, spell.month) || spell.lastDay + 2 >= days_.size()) continue;
       const Choice anchor = Generic(spell, DecidingTime::Sunrise, TieRule::First);
-      PlaceFrom(row, anchor.day, MonthText(spell.month, Language::English) + " " + TithiWord(spell.index), spell.month);
+      ThreeNames names;
+      for (const Language language : {Language::Marathi, Language::Hindi, Language::English}) {
+        const std::string_view tithi = TithiName(spell.index, language);
+        names[static_cast<std::size_t>(language)] =
+            MonthText(spell.month, language) + " " + (language == Language::English ? AsciiName(tithi) : std::string(tithi));
+      }
+      PlaceFrom(row, anchor.day, names, spell.month);
     }
   }
 
-  void PlaceFrom(std::size_t row, std::size_t anchorDay, const std::string& anchor, std::optional<LunarMonth> month) {
+  void PlaceFrom(std::size_t row, std::size_t anchorDay, const ThreeNames& anchor, std::optional<LunarMonth> month) {
     const FestivalRule& rule = rules_[row];
     const auto last = static_cast<std::ptrdiff_t>(days_.size()) - 1;
     auto day = static_cast<std::ptrdiff_t>(anchorDay) + rule.days;
@@ -466,14 +486,13 @@ class Reckoning {
       day += rule.days;
     }
     if (day < 0 || day > last) return;
-    const std::string direction = rule.days > 0 ? " after " : " before ";
-    std::string reason;
+    FestivalReason reason;
+    reason.kind = ReasonKind::CountedFrom;
+    reason.days = rule.days;
+    reason.anchor = anchor;
     if (rule.weekday != kAnyWeekday) {
-      reason = "The " + VaraWord(rule.weekday) + direction + anchor + ", " + IsoDateText(days_[anchorDay].date);
-    } else if (std::abs(rule.days) == 1) {
-      reason = "The day" + direction + anchor;
-    } else {
-      reason = std::to_string(std::abs(rule.days)) + " days" + direction + anchor;
+      reason.weekday = rule.weekday;
+      reason.anchorDate = days_[anchorDay].date;
     }
     Place(row, {static_cast<std::size_t>(day), reason}, month);
   }
@@ -506,18 +525,28 @@ class Reckoning {
 // The festival of a placement with its names filled in.
 FestivalOfDay FestivalOf(const Placement& placement, const std::vector<FestivalRule>& rules, const AlmanacDay& day) {
   const FestivalRule& rule = rules[placement.row];
-  FestivalOfDay festival{rule.key, rule.devanagari, rule.latin, placement.reason, placement.parana, std::nullopt,
-                         rule.hindi, rule.aliases, rule.category};
+  FestivalReason reason = placement.reason;
+  reason.note = {rule.noteMarathi, rule.noteHindi, rule.note};
+  FestivalOfDay festival{rule.key,
+                         rule.devanagari,
+                         rule.latin,
+                         ReasonText(reason, day, Language::English),
+                         placement.parana,
+                         std::nullopt,
+                         rule.hindi,
+                         rule.aliases,
+                         rule.category,
+                         ReasonText(reason, day, Language::Marathi),
+                         ReasonText(reason, day, Language::Hindi)};
   if (placement.spanRow) {
     const FestivalRule& span = rules[*placement.spanRow];
     festival.span = FestivalSpanDay{span.key, span.devanagari, span.latin, placement.spanDay,
                                     static_cast<int>(span.members.size()), span.hindi};
   }
-  if (!rule.note.empty()) festival.reason += "; " + rule.note;
-  const std::pair<std::string*, Language> texts[] = {{&festival.devanagari, Language::Marathi},
-                                                     {&festival.hindi, Language::Hindi},
-                                                     {&festival.latin, Language::English},
-                                                     {&festival.reason, Language::English}};
+  const std::pair<std::string*, Language> texts[] = {
+      {&festival.devanagari, Language::Marathi}, {&festival.hindi, Language::Hindi},
+      {&festival.latin, Language::English},      {&festival.reason, Language::English},
+      {&festival.reasonMarathi, Language::Marathi}, {&festival.reasonHindi, Language::Hindi}};
   for (const auto& [text, language] : texts) {
     if (placement.month) Replace(*text, "{month}", MonthText(*placement.month, language));
     Replace(*text, "{shaka}", std::to_string(day.shaka));

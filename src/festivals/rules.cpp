@@ -441,24 +441,34 @@ std::vector<std::string> AddFestivalNames(std::vector<FestivalRule>& rules, std:
     ++line;
     if (row.empty() || row.front() == '#') continue;
     const std::vector<std::string_view> fields = Split(row, '|');
-    if (fields.size() != 2 && fields.size() != 3) {
-      throw FestivalRulesError(line, "a name has 2 or 3 fields separated by \"|\", this one " + std::to_string(fields.size()));
+    if (fields.size() < 2 || fields.size() > 5) {
+      throw FestivalRulesError(line, "a name has 2 to 5 fields separated by \"|\", this one " + std::to_string(fields.size()));
     }
     if (fields[1].empty()) throw FestivalRulesError(line, "\"" + std::string(fields[0]) + "\" lacks its Hindi name");
-    if (const auto bad = BadPlaceholder(fields[1])) {
-      throw FestivalRulesError(line, "unknown placeholder \"" + *bad + "\" (" + Listed(kPlaceholders) + ")");
+    for (std::size_t field = 1; field < fields.size(); ++field) {
+      if (field == 2) continue;  // the aliases
+      if (const auto bad = BadPlaceholder(fields[field])) {
+        throw FestivalRulesError(line, "unknown placeholder \"" + *bad + "\" (" + Listed(kPlaceholders) + ")");
+      }
     }
     std::vector<std::string> aliases;
-    if (fields.size() == 3) {
+    if (fields.size() >= 3) {
       for (const std::string_view alias : Split(fields[2], ';')) {
         if (!alias.empty()) aliases.emplace_back(alias);
       }
     }
+    const std::string_view noteMarathi = fields.size() >= 4 ? fields[3] : std::string_view();
+    const std::string_view noteHindi = fields.size() >= 5 ? fields[4] : std::string_view();
     bool found = false;
     for (std::size_t i = 0; i < rules.size(); ++i) {
       if (rules[i].latin != fields[0]) continue;
+      if (rules[i].note.empty() != noteMarathi.empty() || rules[i].note.empty() != noteHindi.empty()) {
+        throw FestivalRulesError(line, "\"" + std::string(fields[0]) + "\" has a note in Marathi and Hindi where its row has one in English, and only there");
+      }
       rules[i].hindi = fields[1];
       rules[i].aliases = aliases;
+      rules[i].noteMarathi = noteMarathi;
+      rules[i].noteHindi = noteHindi;
       named[i] = found = true;
     }
     if (!found) throw FestivalRulesError(line, "no festival row is named \"" + std::string(fields[0]) + "\"");

@@ -67,6 +67,7 @@ struct FestivalRule {
   std::string hindi;       // the Hindi name (data/festival-names.txt); may hold {month}
   std::vector<std::string> aliases;  // other names people know it by, in any language
   std::string note;        // added to the reason; may hold {shaka} and {vikram}; often empty
+  std::string noteMarathi, noteHindi;  // the note in Marathi and Hindi (data/festival-names.txt)
   RuleKind kind = RuleKind::Generic;
   MonthMatch months = MonthMatch::Named;  // a tithi's months; a nakshatra's lunar month (Every: any)
   int month = 0;  // with MonthMatch::Named: 1 Chaitra .. 12 Phalguna (amanta)

@@ -61,7 +61,9 @@ TEST_F(FestivalsCliTest, AlmanacJsonHasTheFestivalsAndTheTradition) {
   EXPECT_EQ(festival["category"], "festival");
   EXPECT_EQ(day["festivals"][1]["key"], "vinayaka-chaturthi");
   EXPECT_EQ(day["festivals"][1]["category"], "monthly");
-  EXPECT_THAT(festival["reason"].get<std::string>(), testing::StartsWith("Chaturthi covers madhyahna "));
+  // The reason in the language asked for (Marathi by default), with Latin digits, and in English.
+  EXPECT_THAT(festival["reason"].get<std::string>(), testing::StartsWith("चतुर्थी मध्याह्नकाळी (11:"));
+  EXPECT_THAT(festival["reason_en"].get<std::string>(), testing::StartsWith("Chaturthi covers madhyahna "));
 }
 
 // The readable day: a festival a line, with its reason, in the script asked for.
@@ -97,6 +99,26 @@ TEST_F(FestivalsCliTest, LanguageAndDigitsOfTheReadableDay) {
     ASSERT_EQ(run.code, 0) << run.err;
     for (const char* line : c.lines) EXPECT_THAT(run.out, HasSubstr(line)) << c.options.size();
   }
+  // Diwali at New Delhi: in Marathi and Hindi no Latin letter but the place's stored name, in
+  // English no Devanagari.
+  for (const char* language : {"mr", "hi", "en"}) {
+    const CliRun run = Cli({"almanac", "--date", "2024-10-31", "--location", "delhi", "--lang", language});
+    ASSERT_EQ(run.code, 0) << run.err;
+    std::string text = run.out;
+    ASSERT_NE(text.find("New Delhi, DL, India"), std::string::npos) << text;
+    text.erase(text.find("New Delhi, DL, India"), std::string("New Delhi, DL, India").size());
+    const bool latin = std::any_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+    const bool devanagari = text.find("\xE0\xA4") != std::string::npos;
+    if (std::string(language) == "en") {
+      EXPECT_FALSE(devanagari) << text;
+      EXPECT_THAT(text, HasSubstr("Diwali (Lakshmi Puja) ("));
+      EXPECT_THAT(text, HasSubstr(" — Amavasya covers pradosha"));
+    } else {
+      EXPECT_FALSE(latin) << text;
+    }
+  }
+  EXPECT_THAT(Cli({"almanac", "--date", "2024-10-31", "--location", "delhi", "--lang", "hi"}).out,
+              HasSubstr(" — अमावस्या प्रदोष काल (१७:३७–२०:१२) में होने से आज: आज १५५ मिनट, अगले दिन ४१ मिनट"));
   const CliRun json = Cli({"almanac", "--date", "2024-04-23", "--location", "delhi", "--json", "--lang", "hi"});
   ASSERT_EQ(json.code, 0) << json.err;
   EXPECT_THAT(json.out, HasSubstr("\"sunrise\":\"2024-04-23T05:47"));
@@ -159,7 +181,8 @@ TEST_F(FestivalsCliTest, RangeViewAlmanacHasTheFestivals) {
   ASSERT_EQ(jsonl.code, 0) << jsonl.err;
   const json day = json::parse(jsonl.out);
   EXPECT_EQ(day["tradition"], "vaishnava");
-  EXPECT_EQ(day["festivals"][0]["reason"], "Purnima prevails at sunrise 05:47 on this day");
+  EXPECT_EQ(day["festivals"][0]["reason"], "पौर्णिमा सूर्योदयाला (05:47) असल्याने आज");
+  EXPECT_EQ(day["festivals"][0]["reason_en"], "Purnima prevails at sunrise 05:47 on this day");
 }
 
 // ics: each festival an all-day event with its reason as the description; the location file's
@@ -179,7 +202,18 @@ TEST_F(FestivalsCliTest, IcsHasEachFestivalAndEachNoteOnce) {
   EXPECT_EQ(uids, (std::vector<std::string>{"20241017-note", "20241016-kojagiri-purnima", "20241016-purnima-vrat",
                                             "20241017-valmiki-jayanti", "20241017-purnima", "20241017-sankranti"}));
   EXPECT_THAT(ics, HasSubstr("SUMMARY:कोजागरी पौर्णिमा (Kojagiri Purnima)\r\n"
-                             "DESCRIPTION:Purnima covers nishita 23:55-00:45 (+1) on this day\r\n"));
+                             "DESCRIPTION:पौर्णिमा निशीथकाळी (23:55–00:45 (+1)) असल्याने आज\r\n"));
+  // In Hindi and in English.
+  const std::pair<const char*, const char*> languages[] = {
+      {"hi", "SUMMARY:शरद पूर्णिमा (कोजागरी) (Kojagiri Purnima)\r\nDESCRIPTION:पूर्णिमा निशीथ काल (23:55–00:45 (+1)) में होने से आज\r\n"},
+      {"en", "SUMMARY:Kojagiri Purnima\r\nDESCRIPTION:Purnima covers nishita 23:55-00:45 (+1) on this day\r\n"}};
+  for (const auto& [language, event] : languages) {
+    const CliRun other = Cli({"ics", "--from", "2024-10-16", "--to", "2024-10-18", "--location", "pune", "--lang", language});
+    ASSERT_EQ(other.code, 0) << other.err;
+    std::string text = other.out;
+    for (std::size_t at; (at = text.find("\r\n ")) != std::string::npos;) text.erase(at, 3);
+    EXPECT_THAT(text, HasSubstr(event)) << language;
+  }
 }
 
 // The region follows the place's state unless --region names one; the JSON says which and why.

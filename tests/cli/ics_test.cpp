@@ -262,8 +262,8 @@ TEST_F(IcsTest, PurnimaAndAmavasyaDays) {
       const std::string kind = uid.substr(9, uid.rfind('-', uid.find('@')) - 9);  // the key, without the place's hash
       if (kind == "purnima" || kind == "amavasya") {
         found.push_back(uid.substr(0, uid.find('-', 9)));
-        EXPECT_TRUE(event.properties.at("DESCRIPTION").starts_with(kind == "purnima" ? "Purnima prevails at sunrise"
-                                                                                      : "Amavasya covers"))
+        EXPECT_TRUE(event.properties.at("DESCRIPTION").starts_with(kind == "purnima" ? "पौर्णिमा सूर्योदयाला"
+                                                                                      : "अमावास्या अपराह्णकाळी"))
             << event.properties.at("DESCRIPTION");
       }
     }

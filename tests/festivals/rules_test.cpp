@@ -256,7 +256,7 @@ TEST(FestivalRulesTest, NamesTableFillsHindiAndAliasesByLatinName) {
     const char* text;
     const char* says;
   };
-  for (const Bad& bad : {Bad{"Kamada Ekadashi\n", "line 1: a name has 2 or 3 fields"},
+  for (const Bad& bad : {Bad{"Kamada Ekadashi\n", "line 1: a name has 2 to 5 fields"},
                          Bad{"\nKamada Ekadashi | \n", "line 2: \"Kamada Ekadashi\" lacks its Hindi name"},
                          Bad{"Mohini Ekadashi | मोहिनी एकादशी\n", "line 1: no festival row is named \"Mohini Ekadashi\""},
                          Bad{"Kamada Ekadashi | {year} कामदा\n", "line 1: unknown placeholder \"{year}\""}}) {

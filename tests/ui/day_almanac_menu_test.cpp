@@ -159,7 +159,7 @@ TEST_F(DayAlmanacMenuTest, OpensTheDayWithItsFestivalsAndTheirReasons) {
   ASSERT_NE(ganesh, day.festivals.end());
   EXPECT_FALSE(ganesh->reason.empty());
   const QString shown = Windows()[0]->findChild<QLabel*>(QStringLiteral("lblFestivals"))->text();
-  EXPECT_TRUE(shown.contains(QString::fromStdString(ganesh->devanagari + " \u2014 " + ganesh->reason)))
+  EXPECT_TRUE(shown.contains(QString::fromStdString(ganesh->devanagari + " \u2014 " + ganesh->reasonMarathi)))
       << shown.toStdString();
 }
 

@@ -102,6 +102,8 @@ AlmanacDay MadeUpDay() {
   fast.devanagari = "संकष्टी चतुर्थी";
   fast.latin = "Saṅkaṣṭī Caturthī";
   fast.reason = "the krishna chaturthi at moonrise";
+  fast.reasonMarathi = "कृष्ण चतुर्थी चंद्रोदयाला";
+  fast.reasonHindi = "कृष्ण चतुर्थी चंद्रोदय के समय";
   day.festivals = {fast};
   return day;
 }
@@ -280,7 +282,7 @@ TEST_F(DayAlmanacWindowTest, SwitchingScriptChangesEveryName) {
   EXPECT_TRUE(Child<QRadioButton>("optDevanagari")->isChecked());
   const QStringList devanagari = NameTexts();
   EXPECT_EQ(Cell("tblAngas", 1, 1), Q(PakshaName(1, Language::Marathi)) + " " + Q(TithiName(19, Language::Marathi)));
-  EXPECT_EQ(Text("lblFestivals"), QString::fromUtf8("संकष्टी चतुर्थी — the krishna chaturthi at moonrise"));
+  EXPECT_EQ(Text("lblFestivals"), QString::fromUtf8("संकष्टी चतुर्थी — कृष्ण चतुर्थी चंद्रोदयाला"));
 
   Choose("optLatin");
   EXPECT_EQ(window_->language(), Language::English);
