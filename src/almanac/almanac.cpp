@@ -21,11 +21,6 @@ constexpr double kPastCrossing = kMinute;
 
 constexpr int kKartika = 8;  // the lunar month that begins the Vikram year of Gujarat
 
-double Normalised(double degrees) {
-  const double d = std::fmod(degrees, 360.0);
-  return d < 0 ? d + 360 : d;
-}
-
 // The crossings of one steadily growing angle at whole multiples of its step, found once and kept
 // while the days move forward: entry i of the track runs from crossing i to crossing i + 1. Entries
 // may be read one by one or `group` at a time (a tithi is two karanas), so the crossings kept always
@@ -274,7 +269,7 @@ class Reckoner {
     day.sunset = Within(NextSet(Body::Sun, place_.point, fromUt), toUt);
     day.moonrise = Within(NextRise(Body::Moon, place_.point, fromUt), toUt);
     day.moonset = Within(NextSet(Body::Moon, place_.point, fromUt), toUt);
-    day.vara = WeekdayNumber(dayNumber - 0.5);
+    day.vara = WeekdayOfDayNumber(dayNumber);
 
     const double elongation = Normalised(atStart.moonTropical - atStart.sunTropical);
     day.karana = elongation_.Within(fromUt, toUt, elongation, zone_);

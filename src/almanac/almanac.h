@@ -32,7 +32,7 @@ struct AlmanacPlace {
 
 // An instant with the offset of the local time in force then.
 struct Instant {
-  double jdUt = 0;
+  UtInstant jdUt = 0;
   int offsetMinutes = 0;  // local time = universal time + offset
 };
 

@@ -15,8 +15,8 @@ namespace vedoria {
 std::vector<Bhadra> BhadrasOf(const std::vector<AngaEntry>& karanas, const Zone& zone);
 
 // The amrit kalam (varjyam) of each of `nakshatras` that has some part in [fromUt, toUt).
-std::vector<Span> AmritKalams(const std::vector<AngaEntry>& nakshatras, double fromUt, double toUt, const Zone& zone);
-std::vector<Span> Varjyams(const std::vector<AngaEntry>& nakshatras, double fromUt, double toUt, const Zone& zone);
+std::vector<Span> AmritKalams(const std::vector<AngaEntry>& nakshatras, UtInstant fromUt, UtInstant toUt, const Zone& zone);
+std::vector<Span> Varjyams(const std::vector<AngaEntry>& nakshatras, UtInstant fromUt, UtInstant toUt, const Zone& zone);
 
 // The panchaka that one of the moon's rashis (in time order) falls in, whole: the moon from the
 // start of Kumbha to the end of Mina; nothing where the moon stays out of both.

@@ -321,7 +321,7 @@ std::string LocalTimeText(const Instant& instant) {
 int LocalDaysAfter(const Instant& instant, const CivilDate& date) {
   Instant rounded = instant;
   rounded.jdUt += 30.0 / kSecondsPerDay;  // to the nearest minute, as LocalTimeText
-  return static_cast<int>(LocalSecondOf(rounded).dayNumber - JulianDay(date, 12));
+  return static_cast<int>(LocalSecondOf(rounded).dayNumber - DayNumber(date));
 }
 
 std::string IsoInstantText(const Instant& instant) {

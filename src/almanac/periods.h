@@ -13,7 +13,7 @@ namespace vedoria {
 // sunsetUt and whose night runs on to nextSunriseUt, after the night that began at
 // previousSunsetUt; each instant with the zone's offset then. The periods of the day's angas
 // (bhadra, amrit kalam and their kin) are left empty: AnchorAngaPeriods fills them.
-DayPeriods PeriodsOfDay(int vara, double previousSunsetUt, double sunriseUt, double sunsetUt, double nextSunriseUt,
+DayPeriods PeriodsOfDay(int vara, UtInstant previousSunsetUt, UtInstant sunriseUt, UtInstant sunsetUt, UtInstant nextSunriseUt,
                         const Zone& zone);
 
 }  // namespace vedoria

@@ -35,11 +35,11 @@ std::string_view SolarMonthLatin(SolarCalendar calendar, int month);
 // The moments that decide the day a solar month begins, for a sankranti at `sankrantiUt` (Julian
 // Days, universal time): the day (sunrise to sunrise) in which it falls and that day's moments.
 struct SankrantiDay {
-  double sankrantiUt = 0;
-  double dayNumber = 0;                // D: the Julian Day number of the civil date whose sunrise begins the day
+  UtInstant sankrantiUt = 0;
+  NoonDayNumber dayNumber = 0;         // D: the Julian Day number of the civil date whose sunrise begins the day
   std::optional<double> sunrise;       // D's sunrise and sunset; none on a polar day, which runs
   std::optional<double> sunset;        // from midnight to midnight
-  double civilEndUt = 0;               // the local midnight that ends D's civil date
+  UtInstant civilEndUt = 0;               // the local midnight that ends D's civil date
   double civilDayNumber = 0;           // the civil date of the sankranti itself
 };
 

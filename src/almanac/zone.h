@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/calendar.h"
+
 namespace date {
 class time_zone;
 }  // namespace date
@@ -29,17 +31,17 @@ class Zone {
 
   // Minutes to add to universal time for the local time at jdUt. A named zone gives the offset in
   // force at that instant: a change takes effect at the instant of the change itself.
-  int OffsetMinutesAt(double jdUt) const;
+  int OffsetMinutesAt(UtInstant jdUt) const;
 
   // The offset of the zone's standard time around jdUt, minutes east: the smaller of the offsets
   // in force at jdUt and half a year later, as daylight saving moves the clocks ahead for part of
   // the year (Europe/Dublin's winter hour back as well). A fixed zone's offset as it is.
-  int StandardOffsetMinutes(double jdUt) const;
+  int StandardOffsetMinutes(UtInstant jdUt) const;
 
   // The universal time of local midnight that starts a civil day (the Julian Day number of the
   // date's noon, `dayNumber`). Where a named zone's clocks skip midnight, the day starts at the
   // instant of the change; where they pass midnight twice, at the first.
-  double LocalMidnightUt(double dayNumber) const;
+  UtInstant LocalMidnightUt(NoonDayNumber dayNumber) const;
 
   // "+05:30", or the zone's name ("America/New_York").
   std::string Name() const;

@@ -171,9 +171,11 @@ int SamvatsaraNumber(double shaka) {
   return static_cast<int>(r);
 }
 
-double DayNumber(const CivilDate& date) { return JulianDay(date, 12); }
+NoonDayNumber DayNumber(const CivilDate& date) { return JulianDay(date, 12); }
 
-CivilDate DateOfDayNumber(double dayNumber) {
+int WeekdayOfDayNumber(NoonDayNumber dayNumber) { return WeekdayNumber(dayNumber - 0.5); }  // its 0:00
+
+CivilDate DateOfDayNumber(NoonDayNumber dayNumber) {
   const CivilDateTime civil = CivilDateOfDayNumber(dayNumber);
   return {civil.year, civil.month, civil.day};
 }

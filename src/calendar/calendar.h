@@ -9,6 +9,13 @@
 
 namespace vedoria {
 
+// The two numbers on the Julian Day scale that the interfaces pass, named apart so that a reader
+// (and a signature) says which is meant:
+// an instant, a Julian Day in universal time (whole at 12:00 UT, ending in .5 at 0:00 UT) ...
+using UtInstant = double;
+// ... and a civil date's day number, the Julian Day of its noon: a whole number, one a day.
+using NoonDayNumber = double;
+
 // A civil date: the same three values in the same order wherever a date is passed.
 struct CivilDate {
   double year = 0;  // a whole number for every date the program makes; the arithmetic takes any
@@ -74,8 +81,11 @@ CivilDateTime CivilDateOfDayNumber(double z);
 
 // The day number of a date: the Julian Day of its noon in universal time, a whole number that
 // steps by one from day to day. DateOfDayNumber is its inverse for every Gregorian date.
-double DayNumber(const CivilDate& date);
-CivilDate DateOfDayNumber(double dayNumber);
+NoonDayNumber DayNumber(const CivilDate& date);
+CivilDate DateOfDayNumber(NoonDayNumber dayNumber);
+
+// 0 = Sunday .. 6 = Saturday: the weekday of a day number.
+int WeekdayOfDayNumber(NoonDayNumber dayNumber);
 
 // The samvatsara of a Shaka year in the 60-year cycle, 0..59: the year rounded to a whole number
 // (halves to even) and folded by floor-modulo 60; 0 for a year that is not finite. 0 is Bahudhanya,

@@ -13,8 +13,7 @@ bool WithinAlmanacYears(double year) { return year >= kFirstAlmanacYear && year 
 
 // The civil date after the given one.
 CivilDate DayAfter(const CivilDate& date) {
-  const CivilDateTime next = CivilDateOfDayNumber(JulianDay(date, 12) + 1);
-  return {next.year, next.month, next.day};
+  return DateOfDayNumber(DayNumber(date) + 1);
 }
 
 DayRefusal YearRefusal(const CivilDate& date) { return {RefusalKind::YearOutside, date, {}}; }

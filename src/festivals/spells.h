@@ -32,14 +32,14 @@ std::vector<AngaSpell> TithiSpells(const std::vector<AlmanacDay>& days);
 std::vector<AngaSpell> NakshatraSpells(const std::vector<AlmanacDay>& days);
 
 // The index of the entry in force at the instant (a tithi, a rashi), 0 where none is.
-int AngaAt(const std::vector<AngaEntry>& entries, double jdUt);
+int AngaAt(const std::vector<AngaEntry>& entries, UtInstant jdUt);
 
 // The later and the earlier of two instants.
 Instant Later(const Instant& a, const Instant& b);
 Instant Earlier(const Instant& a, const Instant& b);
 
 // The index of the day in whose span (sunrise to sunrise) the instant falls; nothing outside them.
-std::optional<std::size_t> DayOfInstant(const std::vector<AlmanacDay>& days, double jdUt);
+std::optional<std::size_t> DayOfInstant(const std::vector<AlmanacDay>& days, UtInstant jdUt);
 
 // The instant a day's values "at sunrise" are taken: its sunrise, or local 06:00 on a polar day.
 Instant SunriseOf(const AlmanacDay& day);

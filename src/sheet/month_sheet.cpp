@@ -44,7 +44,7 @@ std::string ZoneText(const std::vector<AlmanacDay>& days, const Zone& zone, Lang
   std::string text = zone.Name();
   if (!zone.IsNamed()) return text;
   const auto midnightOffset = [&](const CivilDate& date, int daysAfter) {
-    return zone.OffsetMinutesAt(zone.LocalMidnightUt(JulianDay(date, 12) + daysAfter));
+    return zone.OffsetMinutesAt(zone.LocalMidnightUt(DayNumber(date) + daysAfter));
   };
   int offset = midnightOffset(days.front().date, 0);
   text += ' ' + OffsetText(offset);

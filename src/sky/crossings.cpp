@@ -23,11 +23,6 @@ namespace {
 constexpr double kLastStepDays = 2e-4;  // 17 s
 constexpr int kMaxSteps = 12;
 
-double Normalised(double degrees) {
-  const double d = std::fmod(degrees, 360.0);
-  return d < 0 ? d + 360 : d;
-}
-
 // An angle difference brought into -180..180.
 double Centred(double degrees) { return degrees - 360 * std::nearbyint(degrees / 360); }
 

@@ -22,11 +22,6 @@ constexpr double kSiderealRate = 360.98564736629;  // degrees of sidereal time p
 // span look ahead of its day (a new moon a lunation on).
 constexpr std::size_t kKeptDays = 64;
 
-double Normalised(double degrees) {
-  const double d = std::fmod(degrees, 360.0);
-  return d < 0 ? d + 360 : d;
-}
-
 // The k-th of n Chebyshev nodes, -1..1.
 double Node(std::size_t k, std::size_t n) {
   return std::cos(std::numbers::pi * (static_cast<double>(k) + 0.5) / static_cast<double>(n));

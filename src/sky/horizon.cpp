@@ -44,11 +44,6 @@ constexpr double kEventPrecisionDays = 1e-6;  // 0.09 s
 constexpr double kClearHorizon = 0.9;         // |cos| of the horizon hour angle for the direct search
 constexpr int kMaxSteps = 60;
 
-double Normalised(double degrees) {
-  const double d = std::fmod(degrees, 360.0);
-  return d < 0 ? d + 360 : d;
-}
-
 double Centred(double degrees) { return degrees - 360 * std::nearbyint(degrees / 360); }
 
 // The dip of the horizon seen from a height, degrees (1.76' per square root of a metre, with

@@ -10,11 +10,6 @@ namespace {
 
 constexpr double kKmPerAu = 149597870.7;  // IAU 2012
 
-double Normalised(double degrees) {
-  const double d = std::fmod(degrees, 360.0);
-  return d < 0 ? d + 360 : d;
-}
-
 bool MoonAnalytical(Ephemeris e) { return e == Ephemeris::AnalyticalMoon || e == Ephemeris::Analytical; }
 bool SunAnalytical(Ephemeris e) { return e == Ephemeris::AnalyticalSun || e == Ephemeris::Analytical; }
 

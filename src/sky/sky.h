@@ -13,9 +13,12 @@
 // what either can compute (about the year 3000) throws std::out_of_range, with a message in this
 // program's words.
 
+#include <cmath>
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "calendar/calendar.h"
 
 namespace vedoria {
 
@@ -34,6 +37,14 @@ Ephemeris Combined(Ephemeris a, Ephemeris b);
 
 // "swiss ephemeris files", "analytical for the moon", "analytical for the sun" or "analytical".
 std::string_view EphemerisName(Ephemeris ephemeris);
+
+// An angle folded into 0 <= a < 360 degrees (a value a hair below 0 may come out as 360 itself,
+// as fmod's remainder plus 360 rounds): the one normalisation of the sky and the almanac.
+// Inline: the sky's hottest loops fold an angle at every step.
+inline double Normalised(double degrees) {
+  const double d = std::fmod(degrees, 360.0);
+  return d < 0 ? d + 360 : d;
+}
 
 // A point on the earth: degrees north and east, metres above the sea.
 struct GeoPoint {
@@ -54,10 +65,10 @@ struct SkyPositions {
   Ephemeris ephemeris = Ephemeris::Files;
 };
 
-SkyPositions PositionsAt(double jdUt);
+SkyPositions PositionsAt(UtInstant jdUt);
 
 // The Lahiri (Chitrapaksha) ayanamsha of date.
-double LahiriAyanamsha(double jdUt);
+double LahiriAyanamsha(UtInstant jdUt);
 
 // The angles that only grow, each reckoned 0..360.
 enum class SkyAngle {
@@ -67,17 +78,17 @@ enum class SkyAngle {
   SunSidereal,   // the sun's rashi and sankranti (30)
 };
 
-double AngleAt(SkyAngle angle, double jdUt);
+double AngleAt(SkyAngle angle, UtInstant jdUt);
 
 // The first instant after jdUt at which the angle reaches a whole multiple of stepDegrees,
 // to 0.1 s or better of the library's own positions.
-double NextCrossing(SkyAngle angle, double stepDegrees, double jdUt);
+UtInstant NextCrossing(SkyAngle angle, double stepDegrees, UtInstant jdUt);
 
 // The last instant at or before jdUt at which the angle reached a whole multiple of stepDegrees.
-double PreviousCrossing(SkyAngle angle, double stepDegrees, double jdUt);
+UtInstant PreviousCrossing(SkyAngle angle, double stepDegrees, UtInstant jdUt);
 
 // Every crossing in [fromUt, toUt), in time order (a day can hold two tithi ends, or none).
-std::vector<double> CrossingsBetween(SkyAngle angle, double stepDegrees, double fromUt, double toUt);
+std::vector<UtInstant> CrossingsBetween(SkyAngle angle, double stepDegrees, UtInstant fromUt, UtInstant toUt);
 
 enum class Body { Sun, Moon };
 
@@ -90,21 +101,21 @@ enum class NoEvent {
 
 // A rise or set: an instant, or the reason there is none.
 struct SkyEvent {
-  std::optional<double> jdUt;
+  std::optional<UtInstant> jdUt;
   NoEvent none = NoEvent::NotThisDay;  // meaningful only without an instant
 };
 
 // The first rise (or set) of the body in [fromUt, fromUt + 1): the upper limb at the horizon with
 // standard refraction, as almanacs print it.
-SkyEvent NextRise(Body body, const GeoPoint& place, double fromUt);
-SkyEvent NextSet(Body body, const GeoPoint& place, double fromUt);
+SkyEvent NextRise(Body body, const GeoPoint& place, UtInstant fromUt);
+SkyEvent NextSet(Body body, const GeoPoint& place, UtInstant fromUt);
 
 // The first upper transit (local noon, for the sun) at or after fromUt; for the sun it lies within
 // [fromUt, fromUt + 1), for the moon it falls after fromUt + 1 on about one day a month.
-double NextTransit(Body body, const GeoPoint& place, double fromUt);
+UtInstant NextTransit(Body body, const GeoPoint& place, UtInstant fromUt);
 
 // The sun's true altitude above the horizon, without refraction, in degrees.
-double SunAltitude(const GeoPoint& place, double jdUt);
+double SunAltitude(const GeoPoint& place, UtInstant jdUt);
 
 enum class EclipseKind { SolarTotal, SolarAnnular, SolarHybrid, SolarPartial, LunarTotal, LunarPartial, LunarPenumbral };
 
@@ -121,9 +132,9 @@ bool IsSolar(EclipseKind kind);
 // `ephemeris` says which ephemeris answered.
 struct Eclipse {
   EclipseKind kind = EclipseKind::SolarPartial;
-  double beginUt = 0;
-  double maximumUt = 0;
-  double endUt = 0;
+  UtInstant beginUt = 0;
+  UtInstant maximumUt = 0;
+  UtInstant endUt = 0;
   double magnitude = 0;
   Ephemeris ephemeris = Ephemeris::Files;
 };
@@ -139,10 +150,10 @@ struct EclipseSearch {
 
 // The next solar (lunar) eclipse of which some part is visible at the place and whose greatest
 // phase falls in [fromUt, horizonUt).
-EclipseSearch NextSolarEclipse(const GeoPoint& place, double fromUt, double horizonUt);
-EclipseSearch NextLunarEclipse(const GeoPoint& place, double fromUt, double horizonUt);
+EclipseSearch NextSolarEclipse(const GeoPoint& place, UtInstant fromUt, UtInstant horizonUt);
+EclipseSearch NextLunarEclipse(const GeoPoint& place, UtInstant fromUt, UtInstant horizonUt);
 
 // An eclipse of either kind visible at the place with some part in [fromUt, toUt), if any.
-std::optional<Eclipse> EclipseBetween(const GeoPoint& place, double fromUt, double toUt);
+std::optional<Eclipse> EclipseBetween(const GeoPoint& place, UtInstant fromUt, UtInstant toUt);
 
 }  // namespace vedoria
