@@ -497,18 +497,42 @@ class Reckoning {
     Place(row, {static_cast<std::size_t>(day), reason}, month);
   }
 
-  // Each festival that is a day of a festival of several days learns which.
+  // Each festival that is a day of a festival of several days of the region learns which. A day
+  // between two of its days in a row that has none of them (a tithi that holds two sunrises) is
+  // that festival's day again, as the almanacs print it.
   void MarkSpanDays() {
     for (std::size_t row = 0; row < rules_.size(); ++row) {
       const FestivalRule& span = rules_[row];
-      if (span.kind != RuleKind::Span) continue;
-      for (Placement& placement : placements_) {
+      if (span.kind != RuleKind::Span || !Includes(span.regions, region_)) continue;
+      std::vector<std::size_t> tagged;
+      for (std::size_t i = 0; i < placements_.size(); ++i) {
+        Placement& placement = placements_[i];
         const std::string& key = rules_[placement.row].key;
         for (std::size_t day = 0; day < span.members.size(); ++day) {
           if (std::ranges::find(span.members[day], key) == span.members[day].end()) continue;
           placement.spanRow = row;
           placement.spanDay = static_cast<int>(day) + 1;
+          tagged.push_back(i);
         }
+      }
+      std::ranges::sort(tagged, {}, [&](std::size_t i) { return placements_[i].day; });
+      for (std::size_t t = 0; t + 1 < tagged.size(); ++t) {
+        const Placement before = placements_[tagged[t]];
+        const Placement& after = placements_[tagged[t + 1]];
+        if (after.spanDay != before.spanDay + 1 || after.day != before.day + 2) continue;
+        const FestivalRule& rule = rules_[before.row];
+        const AlmanacDay& between = days_[before.day + 1];
+        const bool atSunrise = rule.kind == RuleKind::Generic && rule.time == DecidingTime::Sunrise;
+        if (!atSunrise || AngaAt(between.tithi, SunriseOf(between).jdUt) != rule.tithi) continue;
+        Placement again = before;
+        again.day = before.day + 1;
+        const Instant sunrise = SunriseOf(between);
+        again.reason = AboutTithi(rule.tithi);
+        again.reason.kind = ReasonKind::Covers;
+        again.reason.time = DecidingTime::Sunrise;
+        again.reason.window = {sunrise, sunrise};
+        again.reason.choice = ReasonChoice::Only;
+        placements_.push_back(again);
       }
     }
   }

@@ -13,10 +13,7 @@ namespace {
 // walk reckons besides (kFestivalMarginDays on either side) stay a small part of it.
 constexpr int kDaysAtATime = 30;
 
-CivilDate DateAfter(const CivilDate& date, int days) {
-  const CivilDateTime civil = CivilDateOfDayNumber(JulianDay(date, 12) + days);
-  return {civil.year, civil.month, civil.day};
-}
+CivilDate DateAfter(const CivilDate& date, int days) { return DateOfDayNumber(DayNumber(date) + days); }
 
 bool Holds(const std::string& name, const std::string& folded) {
   return !name.empty() && FestivalSearchText(name).find(folded) != std::string::npos;

@@ -358,6 +358,25 @@ TEST_F(AlmanacRangeTest, RefusedSpans) {
   }
 }
 
+// almanac --months names the day's lunar month by the system asked: a day of the dark half after
+// Phalguna purnima (Holi, 3 March 2026) is Phalguna to the amanta almanacs and already Chaitra to
+// the purnimanta ones; a day of the bright half is the same month to both. The JSON gives both.
+TEST_F(AlmanacRangeTest, AlmanacNamesTheMonthOfTheSystemAsked) {
+  struct Case {
+    std::string date, amanta, purnimanta;
+  };
+  for (const Case& c : {Case{"2026-03-10", "Month: Phālguna (amanta)", "Month: Caitra (purnimanta)"},
+                        Case{"2026-03-25", "Month: Caitra (amanta)", "Month: Caitra (purnimanta)"}}) {
+    for (const auto& [months, line] : {std::pair{"amanta", c.amanta}, std::pair{"purnimanta", c.purnimanta}}) {
+      const CliRun run = Cli({"almanac", "--date", c.date, "--location", "pune", "--lang", "en", "--months", months});
+      ASSERT_EQ(run.code, 0) << run.err;
+      EXPECT_NE(run.out.find("\n" + line + " · "), std::string::npos) << c.date << " " << months << "\n" << run.out;
+    }
+    EXPECT_EQ(Cli({"almanac", "--date", c.date, "--location", "pune", "--json", "--months", "purnimanta"}).out,
+              Cli({"almanac", "--date", c.date, "--location", "pune", "--json"}).out);
+  }
+}
+
 // A month the almanac cannot reckon is refused in the same line by every command that reckons it:
 // almanac, range --view almanac, ics and sheet, each with 1 and nothing written. The sheet runs
 // its own program, so it is run as a process.

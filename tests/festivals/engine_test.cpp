@@ -176,6 +176,18 @@ TEST(FestivalReasonTest, TraditionsThatDifferAreSaid) {
   EXPECT_EQ(vaishnavaDays[1].tradition, "vaishnava");
 }
 
+// Of two days whose arunodayas both lie wholly in ekadashi, the Vaishnavas keep the second. Aja
+// Ekadashi 2022 at New Delhi: ekadashi from 03:35 on 22 August to 06:06 on 23 August (Drik
+// Panchang's tithi times for New Delhi), so both arunodayas (04:17 and 04:18) fall inside it.
+TEST(FestivalReasonTest, VaishnavaEkadashiOfTwoWholeArunodayasIsTheSecond) {
+  const std::vector<AlmanacDay> days = FestivalDays({2022, 8, 22}, {2022, 8, 23}, kNewDelhi, Tradition::Vaishnava);
+  ASSERT_EQ(days.size(), 2u);
+  EXPECT_EQ(Find(days[0], "ekadashi"), nullptr);
+  const FestivalOfDay* ekadashi = Find(days[1], "ekadashi");
+  ASSERT_NE(ekadashi, nullptr);
+  EXPECT_THAT(ekadashi->reason, HasSubstr("untouched by Dashami, as on the day before: the second"));
+}
+
 // The rows of a named month skip its adhik month and fall in the nija month after it; the rows of
 // every month and of the adhik month name it. Adhik Jyeshtha 2026: 17 May to 15 June.
 TEST(FestivalAdhikMonthTest, NamedMonthsSkipTheAdhikMonth) {

@@ -79,7 +79,6 @@ const PublishedDay kPublished[] = {
     // and they prefer the second. The rule of this program takes the day with more minutes.
     {"lakshmi-puja", "", kPuneCity, {2024, 11, 1}, kSmarta, CivilDate{2024, 10, 31}},
     {"bali-pratipada", "", kPuneCity, {2024, 11, 2}},  // Maharashtra 2024: Diwali (Bali Pratipada)
-    {"bali-pratipada", "", kDelhi, {2024, 11, 2}},     // india.gov.in: Govardhan Puja
     {"bhai-dooj", "", kDelhi, {2024, 11, 3}},          // india.gov.in: Bhai Duj
     {"kartiki-ekadashi", "", kPuneCity, {2024, 11, 12}},  // Maharashtra's almanacs: Kartiki Ekadashi
     {"tulsi-vivah", "", kDelhi, {2024, 11, 13}},          // drikpanchang
@@ -152,6 +151,59 @@ const PublishedDay kPublished[] = {
 
     // 2027
     {"janmashtami", "Vaishnava", kDelhi, {2027, 8, 25}},  // 8thpaycommissionnews.in's table of Janmashtami to 2029
+
+    // The observances of the further rows, by rule kind.
+    // A tithi at its deciding time.
+    {"chaitra-navratri", "", kDelhi, {2024, 4, 9}},       // drikpanchang: Chaitra Navratri, Ghatasthapana
+    {"chaitra-navratri", "", kDelhi, {2025, 3, 30}},      // drikpanchang
+    {"mahavir-jayanti", "", kDelhi, {2024, 4, 21}},       // DoPT 2024: Mahavir Jayanti
+    {"mahavir-jayanti", "", kDelhi, {2025, 4, 10}},       // DoPT 2025: Mahavir Jayanti
+    {"mahavir-jayanti", "", kDelhi, {2026, 3, 31}},       // DoPT 2026: Mahavir Jayanti
+    {"buddha-purnima", "", kDelhi, {2024, 5, 23}},        // DoPT 2024: Buddha Purnima
+    {"buddha-purnima", "", kDelhi, {2026, 5, 1}},         // DoPT 2026: Buddha Purnima
+    {"ganga-dussehra", "", kDelhi, {2024, 6, 16}},        // drikpanchang
+    {"ganga-dussehra", "", kDelhi, {2025, 6, 5}},         // drikpanchang
+    {"rath-yatra", "", kDelhi, {2024, 7, 7}},             // Government of Odisha holidays 2024: Ratha Yatra
+    {"rath-yatra", "", kDelhi, {2025, 6, 27}},            // Government of Odisha holidays 2025: Ratha Yatra
+    {"hariyali-teej", "", kDelhi, {2024, 8, 7}},          // drikpanchang
+    {"hariyali-teej", "", kDelhi, {2025, 7, 27}},         // drikpanchang
+    {"kajari-teej", "", kDelhi, {2024, 8, 22}},           // drikpanchang
+    {"kajari-teej", "", kDelhi, {2025, 8, 12}},           // drikpanchang: tritiya at the sunrise of the 12th
+    {"durga-ashtami", "", kDelhi, {2024, 10, 11}},        // drikpanchang: Durga Ashtami and Maha Navami on one day
+    {"maha-navami", "", kDelhi, {2024, 10, 11}},          // drikpanchang
+    {"durga-ashtami", "", kDelhi, {2025, 9, 30}},         // drikpanchang
+    {"maha-navami", "", kDelhi, {2025, 10, 1}},           // drikpanchang
+    {"ahoi-ashtami", "", kDelhi, {2024, 10, 24}},         // drikpanchang
+    {"ahoi-ashtami", "", kDelhi, {2025, 10, 13}},         // drikpanchang
+    {"govardhan-puja", "", kDelhi, {2024, 11, 2}},        // india.gov.in: Govardhan Puja
+    {"govardhan-puja", "", kDelhi, {2025, 10, 22}},       // drikpanchang
+    {"guru-nanak-jayanti", "", kDelhi, {2024, 11, 15}},   // DoPT 2024: Guru Nanak's Birthday
+    {"guru-nanak-jayanti", "", kDelhi, {2025, 11, 5}},    // DoPT 2025: Guru Nanak's Birthday
+    {"dev-deepawali", "", kDelhi, {2024, 11, 15}},        // drikpanchang: Dev Deepawali, Varanasi
+    {"dev-deepawali", "", kDelhi, {2025, 11, 5}},         // drikpanchang
+    {"ratha-saptami", "", kDelhi, {2024, 2, 16}},         // drikpanchang
+    {"ratha-saptami", "", kDelhi, {2025, 2, 4}},          // drikpanchang
+    {"chhath-puja", "", kDelhi, {2024, 11, 7}},           // Government of Bihar holidays 2024: Chhath (evening arghya)
+    {"chhath-puja", "", kDelhi, {2025, 10, 27}},          // Government of Bihar holidays 2025: Chhath
+    // A tithi on a weekday.
+    {"somvati-amavasya", "", kDelhi, {2024, 4, 8}},       // drikpanchang: Somvati Amavasya, the day of the eclipse in America
+    {"somvati-amavasya", "", kDelhi, {2024, 9, 2}},       // drikpanchang: Somvati (Pithori) Amavasya
+    {"somvati-amavasya", "", kDelhi, {2024, 12, 30}},     // drikpanchang: the year's last Somvati Amavasya
+    {"shani-amavasya", "", kDelhi, {2025, 3, 29}},        // drikpanchang: Shani Amavasya with the partial solar eclipse
+    {"shani-pradosh", "", kDelhi, {2025, 10, 18}},        // drikpanchang: Shani Pradosh on Dhanteras
+    // A nakshatra at its deciding time, within a tithi range or on a weekday.
+    {"bharani-shraddha", "", kDelhi, {2024, 9, 21}},      // drikpanchang: Bharani Shraddha
+    {"bharani-shraddha", "", kDelhi, {2025, 9, 11}},      // drikpanchang: Bharani Shraddha
+    {"guru-pushya", "", kDelhi, {2024, 10, 24}},          // drikpanchang: Guru Pushya Yoga before Diwali
+    // Relative: a weekday before a tithi, days before and after another row's.
+    {"varalakshmi-vratam", "", kPuneCity, {2024, 8, 16}},  // drikpanchang: Varalakshmi Vratam
+    {"varalakshmi-vratam", "", kPuneCity, {2025, 8, 8}},   // drikpanchang: Varalakshmi Vratam
+    {"nahay-khay", "", kDelhi, {2024, 11, 5}},             // drikpanchang: Chhath Puja's four days
+    {"kharna", "", kDelhi, {2024, 11, 6}},                 // drikpanchang
+    {"usha-arghya", "", kDelhi, {2024, 11, 8}},            // drikpanchang
+    {"nahay-khay", "", kDelhi, {2025, 10, 25}},            // drikpanchang
+    {"kharna", "", kDelhi, {2025, 10, 26}},                // drikpanchang
+    {"usha-arghya", "", kDelhi, {2025, 10, 28}},           // drikpanchang
 };
 
 CivilDate Shifted(const CivilDate& date, int days) {

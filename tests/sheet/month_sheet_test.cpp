@@ -16,6 +16,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using test::FixtureDay;
+using test::LocalAt;
 using test::FixtureMonth;
 using test::FixtureZone;
 
@@ -40,6 +41,23 @@ TEST(MonthSheetTest, TithiLinesShowEachEndWithinTheDayAndAWholeDayForOneThatOutl
     // A kshaya tithi begins at 07:15 and ends at 05:40 before the next sunrise.
     EXPECT_THAT(SquareTextsOf(FixtureDay(12), language, c.digits).tithis,
                 ElementsAre(Named(TithiName(23, language), c.start12), Named(TithiName(24, language), c.end12)));
+  }
+}
+
+// The whole day is cut at the next sunrise: a tithi that ends a minute after it is still in force
+// then and reads ahoratra; one that ends a minute before it shows its end, on the next morning.
+TEST(MonthSheetTest, WholeDayIsCutAtTheNextSunrise) {
+  struct Case {
+    int minutes;  // the tithi's end after the next sunrise (06:10:20 on the 4th)
+    const char* shown;
+  };
+  for (const Case& c : {Case{+1, "अहोरात्र"}, Case{-1, "06:09"}}) {
+    AlmanacDay day = FixtureDay(3);
+    const Instant end{day.dayEnd.jdUt + c.minutes / 1440.0, day.dayEnd.offsetMinutes};
+    day.tithi = {{14, 0, LocalAt(2, 12, 0), end}, {15, 0, end, LocalAt(4, 15, 0)}};
+    EXPECT_THAT(SquareTextsOf(day, Language::Marathi, Digits::Latin).tithis,
+                ElementsAre(Named(TithiName(14, Language::Marathi), c.shown)))
+        << c.minutes;
   }
 }
 
