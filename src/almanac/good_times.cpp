@@ -105,4 +105,14 @@ std::vector<GoodTime> GoodTimesOf(const AlmanacDay& day, const GoodTimeQuery& qu
   return windows;
 }
 
+std::vector<GoodTime> GoodTimesBetween(const CivilDate& from, const CivilDate& to, const AlmanacPlace& place,
+                                       const Zone& zone, const GoodTimeQuery& query) {
+  std::vector<GoodTime> windows;
+  ForEachAlmanacDay(from, to, place, zone, [&](const AlmanacDay& day) {
+    const std::vector<GoodTime> found = GoodTimesOf(day, query, zone);
+    windows.insert(windows.end(), found.begin(), found.end());
+  });
+  return windows;
+}
+
 }  // namespace vedoria

@@ -35,4 +35,12 @@ struct GoodTime {
 // choghadiyas.
 std::vector<GoodTime> GoodTimesOf(const AlmanacDay& day, const GoodTimeQuery& query, const Zone& zone);
 
+// The longest span searched at once, from its first day to its last: ten years.
+inline constexpr long kMostSearchedDays = 3653;
+
+// The windows of every day from `from` to `to` at the place, in order (none when `to` is before
+// `from`). A day beyond the ephemeris throws std::out_of_range, as ForEachAlmanacDay does.
+std::vector<GoodTime> GoodTimesBetween(const CivilDate& from, const CivilDate& to, const AlmanacPlace& place,
+                                       const Zone& zone, const GoodTimeQuery& query);
+
 }  // namespace vedoria

@@ -101,11 +101,7 @@ int RunMuhurta(const MuhurtaOptions& options, std::ostream& out, std::ostream& e
     return kExitBadArgument;
   }
   const Zone zone = *ZoneOf(*ask).value;  // the ends were reckoned in it
-  std::vector<GoodTime> windows;
-  ForEachAlmanacDay(from, to, ask->place, zone, [&](const AlmanacDay& day) {
-    const std::vector<GoodTime> found = GoodTimesOf(day, *query, zone);
-    windows.insert(windows.end(), found.begin(), found.end());
-  });
+  const std::vector<GoodTime> windows = GoodTimesBetween(from, to, ask->place, zone, *query);
   if (options.json) {
     out << GoodTimesJson(windows) << '\n';
   } else if (windows.empty()) {

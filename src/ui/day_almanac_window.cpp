@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -114,7 +115,12 @@ QTableWidget* Table(const char* name, const QStringList& headers, QWidget* paren
   return table;
 }
 
-void FillTable(QTableWidget* table, const std::vector<QStringList>& rows) {
+// The periods with the choghadiyas (and the horas) run to forty rows and more: beyond this many
+// their table scrolls, so that the window still fits a laptop's screen.
+constexpr int kMostShownPeriodRows = 22;
+
+// `shownRows` 0: the whole table shows; else at most that many rows, the others by scrolling.
+void FillTable(QTableWidget* table, const std::vector<QStringList>& rows, int shownRows = 0) {
   table->setRowCount(static_cast<int>(rows.size()));
   for (int row = 0; row < table->rowCount(); ++row) {
     for (int column = 0; column < rows[row].size(); ++column) {
@@ -125,10 +131,12 @@ void FillTable(QTableWidget* table, const std::vector<QStringList>& rows) {
   table->horizontalHeader()->setStretchLastSection(false);
   table->resizeColumnsToContents();
   table->resizeRowsToContents();
-  // The whole table shows: no scrolling, nothing clipped.
+  // The whole table shows, or its first shownRows with a scroll bar: nothing clipped.
+  const bool scrolls = shownRows > 0 && table->rowCount() > shownRows;
+  table->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
-  for (int row = 0; row < table->rowCount(); ++row) height += table->rowHeight(row);
-  int width = 2 * table->frameWidth();
+  for (int row = 0; row < (scrolls ? shownRows : table->rowCount()); ++row) height += table->rowHeight(row);
+  int width = 2 * table->frameWidth() + (scrolls ? table->verticalScrollBar()->sizeHint().width() : 0);
   for (int column = 0; column < table->columnCount(); ++column) width += table->columnWidth(column);
   table->setFixedHeight(height);
   table->setMinimumWidth(width);
@@ -431,7 +439,7 @@ void DayAlmanacWindow::showTexts() {
   polarNote_->setText(day_.polar ? PolarNote(day_, language_) : QString());
   bar_->setDay(day_, language_);
   FillTable(angas_, AngaTableRows(day_, language_));
-  FillTable(periods_, PeriodTableRows(day_, language_, hora_->isChecked()));
+  FillTable(periods_, PeriodTableRows(day_, language_, hora_->isChecked()), kMostShownPeriodRows);
   hora_->setText(FromUtf8(MuhurtaName(Muhurta::Hora, language_)));
   sankranti_->setText(day_.sankranti ? FromUtf8(RashiName(day_.sankranti->rashi, language_)) + QLatin1Char(' ') +
                                            TimeText(day_.sankranti->instant, day_)

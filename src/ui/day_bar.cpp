@@ -109,7 +109,8 @@ std::vector<BarMark> DayBarMarks(const AlmanacDay& day, Language language) {
     marks.push_back(PeriodMark(day, Period::Yamaganda, periods.yamaganda, language));
     marks.push_back(PeriodMark(day, Period::GulikaKalam, periods.gulikaKalam, language));
     marks.push_back(PeriodMark(day, Period::Abhijit, periods.abhijit, language));
-    marks.push_back(PeriodMark(day, Period::Brahma, periods.brahma, language));
+    // The Brahma muhurta ends before the day's own sunrise: on the bar only where it reaches into the day.
+    if (periods.brahma.end.jdUt > day.dayStart.jdUt) marks.push_back(PeriodMark(day, Period::Brahma, periods.brahma, language));
   }
   if (day.periods) {
     for (const ChoghadiyaSpan& c : day.periods->choghadiya) {

@@ -31,7 +31,7 @@ struct BarMark {
 };
 
 // The marks of a day in lane order: the sunset on the sky lane; Rahu kalam, Yamaganda, Gulika
-// kalam, Abhijit and Brahma muhurta on the periods lane; the sixteen choghadiyas on theirs; on
+// kalam, Abhijit and the Brahma muhurta (where it reaches into the day) on the periods lane; the sixteen choghadiyas on theirs; on
 // each anga lane one span per entry, so that the changes of the day are the starts of every span
 // but the first, and each bhadra after the karanas. A polar day has none.
 std::vector<BarMark> DayBarMarks(const AlmanacDay& day, Language language);

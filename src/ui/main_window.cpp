@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -26,6 +27,7 @@
 #include "ui/app.h"
 #include "ui/devanagari_font.h"
 #include "ui/geometry.h"
+#include "ui/good_times_dialog.h"
 #include "ui/message_box.h"
 #include "ui/month_sheet_window.h"
 #include "vedoria/version.h"
@@ -420,6 +422,7 @@ void MainWindow::onCalculate() {
   calculatedMonth_ = AlmanacSelection{PlaceOfLocationLine(request.LocationLine), {calculated.year, calculated.month, 0},
                                       request.DaylightSaving};
   monthSheet_->setEnabled(true);
+  goodTimes_->setEnabled(true);
   showResult(request, outcome.result);
 }
 
@@ -548,6 +551,10 @@ void MainWindow::createGridMenu() {
   monthSheet_ = addCommand("mnuMonthSheet", QStringLiteral("Month sheet"), {QKeySequence(Qt::CTRL | Qt::Key_M)},
                            Qt::WindowShortcut, &MainWindow::onMonthSheet);
   monthSheet_->setEnabled(false);
+  // The search for good times at the place of the last successful Calculate, from its date.
+  goodTimes_ = addCommand("mnuGoodTimes", QStringLiteral("Find good times…"), {QKeySequence(Qt::CTRL | Qt::Key_G)},
+                          Qt::WindowShortcut, &MainWindow::onGoodTimes);
+  goodTimes_->setEnabled(false);
 
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grid_, &QWidget::customContextMenuRequested, this, [this, dayAlmanac](QPoint at) {
@@ -571,6 +578,13 @@ void MainWindow::onDayAlmanac() {
   AlmanacSelection selection = *calculatedMonth_;
   selection.date.day = day;
   ShowDayAlmanac(selection, this);
+}
+
+void MainWindow::onGoodTimes() {
+  if (!calculatedMonth_) return;
+  AlmanacSelection selection = *calculatedMonth_;
+  selection.date.day = std::max(1, currentGridDay());
+  ShowGoodTimes(selection, this);
 }
 
 void MainWindow::onMonthSheet() {

@@ -43,6 +43,7 @@ class MainWindow : public QWidget {
   void onAbout();
   void onDayAlmanac();
   void onMonthSheet();
+  void onGoodTimes();
 
  private:
   void createInputs();
@@ -78,6 +79,7 @@ class MainWindow : public QWidget {
   QTableWidget* grid_ = nullptr;
   QMenu* gridMenu_ = nullptr;
   QAction* monthSheet_ = nullptr;  // enabled from the first successful Calculate on
+  QAction* goodTimes_ = nullptr;   // the same
 };
 
 }  // namespace vedoria::ui

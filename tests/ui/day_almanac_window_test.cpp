@@ -268,7 +268,9 @@ TEST_F(DayAlmanacWindowTest, ShowsTheAlmanacOfADay) {
   EXPECT_EQ(Cell("tblPeriods", 0, 0), Q(PeriodName(Period::RahuKalam, language)));
   EXPECT_EQ(Cell("tblPeriods", 0, 1), time(day.periods->rahuKalam.start));
   EXPECT_EQ(Cell("tblPeriods", 4, 2), time(day.periods->brahma.end));
-  EXPECT_EQ(Child<DayBar>("barDay")->marks().size(), 6 + day.periods->choghadiya.size() + day.tithi.size() +
+  // The Brahma muhurta before the day's own sunrise is not on the bar, which starts at sunrise.
+  EXPECT_LE(day.periods->brahma.end.jdUt, day.dayStart.jdUt);
+  EXPECT_EQ(Child<DayBar>("barDay")->marks().size(), 5 + day.periods->choghadiya.size() + day.tithi.size() +
                                                          day.nakshatra.size() + day.yoga.size() + day.karana.size() +
                                                          day.periods->bhadra.size() + day.moonRashi.size());
   const int rows = Child<QTableWidget>("tblPeriods")->rowCount();
@@ -490,7 +492,8 @@ TEST_F(DayAlmanacWindowTest, DayWithoutFestivalOrEclipseSaysSo) {
   EXPECT_EQ(Text("lblMoonrise"), "none");
 }
 
-// Every control carries a name and nothing is cut off: each table shows all its rows and columns.
+// Every control carries a name and nothing is cut off: each table shows all its columns and all its
+// rows, or the periods' first 22 with a scroll bar for the rest.
 TEST_F(DayAlmanacWindowTest, EveryControlIsNamedAndNothingIsClipped) {
   Open(MadeUpDay());
   for (QWidget* child : window_->findChildren<QWidget*>()) {
@@ -504,8 +507,11 @@ TEST_F(DayAlmanacWindowTest, EveryControlIsNamedAndNothingIsClipped) {
     int width = 0;
     for (int column = 0; column < table->columnCount(); ++column) width += table->columnWidth(column);
     EXPECT_LE(width, table->viewport()->width()) << name;
+    // The periods, with the choghadiyas, scroll beyond their first 22 rows; those show whole.
+    const bool scrolls = table->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+    EXPECT_EQ(scrolls, table->rowCount() > 22) << name;
     int height = 0;
-    for (int row = 0; row < table->rowCount(); ++row) height += table->rowHeight(row);
+    for (int row = 0; row < (scrolls ? 22 : table->rowCount()); ++row) height += table->rowHeight(row);
     EXPECT_LE(height, table->viewport()->height()) << name;
   }
   for (const QLabel* label : window_->findChildren<QLabel*>()) {
