@@ -174,6 +174,18 @@ std::optional<CivilDate> ParseIsoDate(std::string_view text) {
 
 namespace {
 
+// The ask for the place in the zone: the tradition, the region (--region's, said as such, else the
+// place's own) and the kinds of festival of the options.
+DayAsk AskOfPlace(AlmanacPlace place, ZoneChoice zone, const PlaceOptions& options) {
+  DayAsk ask{std::move(place), std::move(zone), TraditionOfKey(options.tradition).value_or(Tradition::Smarta),
+             std::nullopt};
+  if (const std::optional<Region> region = options.region ? RegionOfKey(*options.region) : std::nullopt) {
+    ask.region = RegionChoice{*region, "--region " + *options.region};
+  }
+  if (options.only) ask.categories = FestivalCategoriesOfList(*options.only).value_or(kAllFestivalCategories);
+  return ask;
+}
+
 // The ask for a place given by its coordinates and --tz: at sea level, its standard zone the
 // zone's standard offset now. Nothing, with one line on err, for what is no such place.
 std::optional<DayAsk> AskOfCoordinates(const PlaceOptions& options, std::ostream& err) {
@@ -208,12 +220,7 @@ std::optional<DayAsk> AskOfCoordinates(const PlaceOptions& options, std::ostream
   }
   const std::optional<Zone> zone = Zone::Named(*options.zoneName);  // an unknown one the day step refuses
   const double zoneHours = zone ? zone->StandardOffsetMinutes(NowJdUt()) / 60.0 : 0;
-  DayAsk ask{{"", {*options.latitude, *options.longitude, 0}, zoneHours}, {options.zoneName, false},
-             TraditionOfKey(options.tradition).value_or(Tradition::Smarta), std::nullopt};
-  if (const std::optional<Region> region = options.region ? RegionOfKey(*options.region) : std::nullopt) {
-    ask.region = RegionChoice{*region, "--region " + *options.region};
-  }
-  return ask;
+  return AskOfPlace({"", {*options.latitude, *options.longitude, 0}, zoneHours}, {options.zoneName, false}, options);
 }
 
 }  // namespace
@@ -252,12 +259,7 @@ std::optional<DayAsk> AskOfLine(std::string_view line, std::string_view placeZon
   }
   std::optional<std::string> zoneName = options.zoneName;
   if (!zoneName && !placeZone.empty()) zoneName = std::string(placeZone);
-  DayAsk ask{PlaceOfLocationLine(line), {zoneName, options.daylightSaving},
-             TraditionOfKey(options.tradition).value_or(Tradition::Smarta), std::nullopt};
-  if (const std::optional<Region> region = options.region ? RegionOfKey(*options.region) : std::nullopt) {
-    ask.region = RegionChoice{*region, "--region " + *options.region};
-  }
-  return ask;
+  return AskOfPlace(PlaceOfLocationLine(line), {zoneName, options.daylightSaving}, options);
 }
 
 int RefusalExitCode(const DayRefusal& refusal, std::ostream& err) {

@@ -36,6 +36,7 @@ struct PlaceOptions {
   std::filesystem::path ini;            // the location file
   std::string tradition = "smarta";     // or "vaishnava": whose rules give the festivals
   std::optional<std::string> region = std::nullopt;  // the festivals' region ("tamil", a RegionOfKey key), else the place's own
+  std::optional<std::string> only = std::nullopt;    // the kinds of festival listed, "festival,vrata"; else all
   std::optional<double> latitude = std::nullopt;       // degrees, north positive: a place of neither the file
   std::optional<double> longitude = std::nullopt;      // nor the gazetteer, east positive; with zoneName
 };
