@@ -485,7 +485,7 @@ std::string ReadableDay(const AlmanacDay& day, Language language, MonthSystem mo
     // One festival a line, each with its reason.
     std::string festivals;
     for (const FestivalOfDay& festival : day.festivals) {
-      festivals += (festivals.empty() ? "" : "\n    ") + FestivalLineText(festival, day, language);
+      festivals += (festivals.empty() ? "" : "\n    ") + FestivalLineText(festival, day, language, months);
     }
     Line(text, Word::Festivals, language, festivals);
   }
@@ -494,8 +494,9 @@ std::string ReadableDay(const AlmanacDay& day, Language language, MonthSystem mo
   return head + LocalDigits(text, language, digits);
 }
 
-std::string FestivalLineText(const FestivalOfDay& festival, const AlmanacDay& day, Language language) {
-  std::string line = festival.name(language);
+std::string FestivalLineText(const FestivalOfDay& festival, const AlmanacDay& day, Language language,
+                             MonthSystem months) {
+  std::string line = festival.name(language, months);
   if (festival.span) {
     line += " (" + festival.span->name(language) + " " + std::to_string(festival.span->day) + "/" +
             std::to_string(festival.span->days) + ")";
