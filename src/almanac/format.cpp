@@ -600,6 +600,13 @@ void AppendDayJson(std::string& out, const AlmanacDay& day, Language language) {
     json.Key("devanagari").String(festival.devanagari);
     json.Key("latin").String(festival.latin);
     json.Key("hindi").String(festival.hindi);
+    if (!festival.purnimanta[0].empty()) {
+      json.Key("purnimanta").Open('{');
+      json.Key("devanagari").String(festival.purnimanta[0]);
+      json.Key("latin").String(festival.purnimanta[2]);
+      json.Key("hindi").String(festival.purnimanta[1]);
+      json.Close('}');
+    }
     json.Key("aliases").Open('[');
     for (const std::string& alias : festival.aliases) json.String(alias);
     json.Close(']');
