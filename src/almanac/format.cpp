@@ -390,6 +390,7 @@ std::string DayEclipseText(const DayEclipse& eclipse, const AlmanacDay& day, Lan
 
 std::string RegionLineText(const AlmanacDay& day, Language language) {
   // The reason is written in English only.
+  if (day.region.key.empty()) return "";
   return WritesDevanagari(language) ? day.region.devanagari : day.region.latin + " (" + day.region.reason + ")";
 }
 
@@ -689,7 +690,7 @@ DayGlance GlanceOfDay(const AlmanacDay& day, Language language, MonthSystem mont
   const auto word = [&](Word w) { return std::string(WordText(w, language)); };
   DayGlance glance;
   glance.date = local(std::string(VaraName(day.vara, language)) + ", " + std::to_string(day.date.day) + " " +
-                      std::string(GregorianMonthName(day.date.month, language)) + " " + std::to_string(day.date.year));
+                      std::string(GregorianMonthName(day.date.month, language)) + " " + std::to_string(static_cast<long long>(day.date.year)));
 
   const double referenceUt = day.reference.jdUt;
   const auto tithi = std::ranges::find_if(day.tithi, [&](const AngaEntry& t) { return t.end.jdUt > referenceUt; });
@@ -717,6 +718,16 @@ DayGlance GlanceOfDay(const AlmanacDay& day, Language language, MonthSystem mont
   }
   for (const FestivalOfDay& festival : day.festivals) glance.festivals.push_back(local(FestivalLineText(festival, day, language)));
   return glance;
+}
+
+std::string DayTipText(const AlmanacDay& day, Language language, Digits digits) {
+  const auto tithi = std::ranges::find_if(day.tithi, [&](const AngaEntry& t) { return t.end.jdUt > day.reference.jdUt; });
+  std::string tip = QualifiedMonthName(day.amanta, language);
+  if (tithi != day.tithi.end()) {
+    tip += " " + std::string(PakshaName(day.paksha, language)) + " " + std::string(TithiName(tithi->index, language));
+  }
+  for (std::size_t i = 0; i < day.festivals.size(); ++i) tip += (i == 0 ? " · " : ", ") + day.festivals[i].name(language);
+  return LocalDigits(tip, language, digits);
 }
 
 std::string ComingFestivalText(const CivilDate& date, const FestivalOfDay& festival, int daysAway, Language language,

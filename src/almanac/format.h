@@ -76,6 +76,10 @@ struct DayGlance {
 };
 DayGlance GlanceOfDay(const AlmanacDay& day, Language language, MonthSystem months, Digits digits = Digits::Native);
 
+// A day of the month grid in a line: its lunar date at sunrise and its festivals' names, "भाद्रपद
+// शुक्ल चतुर्थी · श्री गणेश चतुर्थी".
+std::string DayTipText(const AlmanacDay& day, Language language, Digits digits = Digits::Native);
+
 // A festival still to come: "८ नोव्हेंबर, रविवार — लक्ष्मीपूजन (६ दिवसांनी)", "8 November, Sunday — Diwali
 // (Lakshmi Puja) (in 6 days)"; `daysAway` 1 says "tomorrow".
 std::string ComingFestivalText(const CivilDate& date, const FestivalOfDay& festival, int daysAway, Language language,
