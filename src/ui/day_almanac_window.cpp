@@ -246,7 +246,7 @@ bool SameSelection(const AlmanacSelection& a, const AlmanacSelection& b) {
   return a.date.year == b.date.year && a.date.month == b.date.month && a.date.day == b.date.day &&
          a.place.name == b.place.name && a.place.point.latitude == b.place.point.latitude &&
          a.place.point.longitude == b.place.point.longitude && a.place.point.height == b.place.point.height &&
-         a.place.zoneHours == b.place.zoneHours && a.daylightSaving == b.daylightSaving &&
+         a.place.zoneHours == b.place.zoneHours && a.daylightSaving == b.daylightSaving && a.zone == b.zone &&
          a.tradition == b.tradition;
 }
 
@@ -502,7 +502,11 @@ void DayAlmanacWindow::copyAsText() const {
 }
 
 DayAsk AskOfSelection(const AlmanacSelection& selection) {
-  return {selection.place, {std::nullopt, selection.daylightSaving}, selection.tradition};
+  // A place in its own zone keeps that zone's clocks, daylight saving and all; the tick box is the
+  // fixed offset's.
+  std::optional<std::string> zone;
+  if (!selection.zone.empty()) zone = selection.zone;
+  return {selection.place, {zone, selection.daylightSaving}, selection.tradition};
 }
 
 DayAlmanacWindow* ShowDayAlmanac(const AlmanacSelection& selection, QWidget* beside) {
