@@ -390,6 +390,7 @@ std::string DayEclipseText(const DayEclipse& eclipse, const AlmanacDay& day, Lan
 
 std::string RegionLineText(const AlmanacDay& day, Language language) {
   // The reason is written in English only.
+  if (day.region.key.empty()) return "";
   return WritesDevanagari(language) ? day.region.devanagari : day.region.latin + " (" + day.region.reason + ")";
 }
 

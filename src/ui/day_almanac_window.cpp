@@ -441,6 +441,10 @@ QGridLayout* DayAlmanacWindow::createNotes() {
   engine_ = NamedLabel("lblEngine", this);
   grid->addWidget(caption("lblEngineCaption", Word::Engine), 3, 0, Qt::AlignTop);
   grid->addWidget(engine_, 3, 1);
+  region_ = NamedLabel("lblRegion", this);
+  region_->setWordWrap(true);
+  grid->addWidget(caption("lblRegionCaption", Word::Region), 4, 0, Qt::AlignTop);
+  grid->addWidget(region_, 4, 1);
   grid->setColumnStretch(1, 1);
   return grid;
 }
@@ -473,6 +477,13 @@ void DayAlmanacWindow::showTexts() {
   festivals_->setText(FestivalsText(day_, language_));
   eclipse_->setText(EclipseText(day_.eclipse, day_, language_));
   engine_->setText(FromUtf8(EngineText(day_.ephemeris, language_)));
+  // The region whose festivals these are, and the day of its solar calendar where it keeps one.
+  QString region = QString::fromStdString(RegionLineText(day_, language_));
+  if (day_.region.solar) {
+    region += QLatin1Char('\n') + WordOf(Word::SolarMonth, language_) + QStringLiteral(": ") +
+              QString::fromStdString(SolarLineText(day_, language_));
+  }
+  region_->setText(region);
 }
 
 void DayAlmanacWindow::setLanguage(Language language) {
