@@ -235,10 +235,10 @@ std::vector<QStringList> PeriodTableRows(const AlmanacDay& day, Language languag
   return rows;
 }
 
-QString FestivalsText(const AlmanacDay& day, Language language) {
+QString FestivalsText(const AlmanacDay& day, Language language, MonthSystem months) {
   if (day.festivals.empty()) return WordOf(Word::None, language);
   QStringList lines;
-  for (const FestivalOfDay& festival : day.festivals) lines << QString::fromStdString(FestivalLineText(festival, day, language));
+  for (const FestivalOfDay& festival : day.festivals) lines << QString::fromStdString(FestivalLineText(festival, day, language, months));
   return lines.join(QLatin1Char('\n'));
 }
 
@@ -474,7 +474,7 @@ void DayAlmanacWindow::showTexts() {
   sankranti_->setText(day_.sankranti ? FromUtf8(RashiName(day_.sankranti->rashi, language_)) + QLatin1Char(' ') +
                                            TimeText(day_.sankranti->instant, day_)
                                      : WordOf(Word::None, language_));
-  festivals_->setText(FestivalsText(day_, language_));
+  festivals_->setText(FestivalsText(day_, language_, months_));
   eclipse_->setText(EclipseText(day_.eclipse, day_, language_));
   engine_->setText(FromUtf8(EngineText(day_.ephemeris, language_)));
   // The region whose festivals these are, and the day of its solar calendar where it keeps one.
