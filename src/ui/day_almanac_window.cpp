@@ -238,10 +238,10 @@ std::vector<QStringList> PeriodTableRows(const AlmanacDay& day, Language languag
   return rows;
 }
 
-QString FestivalsText(const AlmanacDay& day, Language language) {
+QString FestivalsText(const AlmanacDay& day, Language language, MonthSystem months) {
   if (day.festivals.empty()) return WordOf(Word::None, language);
   QStringList lines;
-  for (const FestivalOfDay& festival : day.festivals) lines << QString::fromStdString(FestivalLineText(festival, day, language));
+  for (const FestivalOfDay& festival : day.festivals) lines << QString::fromStdString(FestivalLineText(festival, day, language, months));
   return lines.join(QLatin1Char('\n'));
 }
 
@@ -249,7 +249,7 @@ bool SameSelection(const AlmanacSelection& a, const AlmanacSelection& b) {
   return a.date.year == b.date.year && a.date.month == b.date.month && a.date.day == b.date.day &&
          a.place.name == b.place.name && a.place.point.latitude == b.place.point.latitude &&
          a.place.point.longitude == b.place.point.longitude && a.place.point.height == b.place.point.height &&
-         a.place.zoneHours == b.place.zoneHours && a.daylightSaving == b.daylightSaving &&
+         a.place.zoneHours == b.place.zoneHours && a.daylightSaving == b.daylightSaving && a.zone == b.zone &&
          a.tradition == b.tradition;
 }
 
@@ -498,7 +498,7 @@ void DayAlmanacWindow::showTexts() {
   sankranti_->setText(day_.sankranti ? FromUtf8(RashiName(day_.sankranti->rashi, language_)) + QLatin1Char(' ') +
                                            TimeText(day_.sankranti->instant, day_)
                                      : WordOf(Word::None, language_));
-  festivals_->setText(FestivalsText(day_, language_));
+  festivals_->setText(FestivalsText(day_, language_, months_));
   eclipse_->setText(EclipseText(day_.eclipse, day_, language_));
   engine_->setText(FromUtf8(EngineText(day_.ephemeris, language_)));
   // The region whose festivals these are, and the day of its solar calendar where it keeps one.
@@ -547,7 +547,11 @@ void DayAlmanacWindow::copyAsText() const {
 }
 
 DayAsk AskOfSelection(const AlmanacSelection& selection) {
-  return {selection.place, {std::nullopt, selection.daylightSaving}, selection.tradition};
+  // A place in its own zone keeps that zone's clocks, daylight saving and all; the tick box is the
+  // fixed offset's.
+  std::optional<std::string> zone;
+  if (!selection.zone.empty()) zone = selection.zone;
+  return {selection.place, {zone, selection.daylightSaving}, selection.tradition};
 }
 
 DayAlmanacWindow* ShowDayAlmanac(const AlmanacSelection& selection, QWidget* beside) {

@@ -36,6 +36,7 @@ struct AlmanacSelection {
   CivilDate date;
   bool daylightSaving = false;
   Tradition tradition = Tradition::Smarta;  // as Maharashtra's almanacs keep them
+  std::string zone;  // the place's IANA zone from the location file; "" keeps the fixed offset and daylightSaving
 };
 
 // What the selection asks of the day step: its place, its fixed zone and its tradition.
