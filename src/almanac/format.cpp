@@ -501,7 +501,7 @@ std::string ReadableDay(const AlmanacDay& day, Language language, MonthSystem mo
     // One festival a line, each with its reason.
     std::string festivals;
     for (const FestivalOfDay& festival : day.festivals) {
-      festivals += (festivals.empty() ? "" : "\n    ") + FestivalLineText(festival, day, language);
+      festivals += (festivals.empty() ? "" : "\n    ") + FestivalLineText(festival, day, language, months);
     }
     Line(text, Word::Festivals, language, festivals);
   }
@@ -510,8 +510,9 @@ std::string ReadableDay(const AlmanacDay& day, Language language, MonthSystem mo
   return head + LocalDigits(text, language, digits);
 }
 
-std::string FestivalLineText(const FestivalOfDay& festival, const AlmanacDay& day, Language language) {
-  std::string line = festival.name(language);
+std::string FestivalLineText(const FestivalOfDay& festival, const AlmanacDay& day, Language language,
+                             MonthSystem months) {
+  std::string line = festival.name(language, months);
   if (festival.span) {
     line += " (" + festival.span->name(language) + " " + std::to_string(festival.span->day) + "/" +
             std::to_string(festival.span->days) + ")";
@@ -600,6 +601,13 @@ void AppendDayJson(std::string& out, const AlmanacDay& day, Language language) {
     json.Key("devanagari").String(festival.devanagari);
     json.Key("latin").String(festival.latin);
     json.Key("hindi").String(festival.hindi);
+    if (!festival.purnimanta[0].empty()) {
+      json.Key("purnimanta").Open('{');
+      json.Key("devanagari").String(festival.purnimanta[0]);
+      json.Key("latin").String(festival.purnimanta[2]);
+      json.Key("hindi").String(festival.purnimanta[1]);
+      json.Close('}');
+    }
     json.Key("aliases").Open('[');
     for (const std::string& alias : festival.aliases) json.String(alias);
     json.Close(']');

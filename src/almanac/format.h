@@ -46,7 +46,8 @@ std::string DayEclipseText(const DayEclipse& eclipse, const AlmanacDay& day, Lan
 
 // "Chandraghanta Puja (Navaratri 3/9) — Tritiya prevails at sunrise 06:12; Parana 06:24 (+1)–08:41 (+1)":
 // a festival's name, the festival of several days it is a day of, its reason and its parana.
-std::string FestivalLineText(const FestivalOfDay& festival, const AlmanacDay& day, Language language);
+std::string FestivalLineText(const FestivalOfDay& festival, const AlmanacDay& day, Language language,
+                             MonthSystem months = MonthSystem::Amanta);
 
 // The day as a person reads it at a glance: the date line, the place, sunrise and sunset,
 // moonrise and moonset, each anga with "until HH:MM" and the next one, the month line, the
