@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -28,7 +29,9 @@
 
 #include "almanac/format.h"
 #include "calendar/calendar.h"
+#include "day/day.h"
 #include "festivals/festivals.h"
+#include "festivals/region.h"
 #include "ui/day_bar.h"
 #include "ui/devanagari_font.h"
 #include "ui/message_box.h"
@@ -235,10 +238,10 @@ std::vector<QStringList> PeriodTableRows(const AlmanacDay& day, Language languag
   return rows;
 }
 
-QString FestivalsText(const AlmanacDay& day, Language language) {
+QString FestivalsText(const AlmanacDay& day, Language language, MonthSystem months) {
   if (day.festivals.empty()) return WordOf(Word::None, language);
   QStringList lines;
-  for (const FestivalOfDay& festival : day.festivals) lines << QString::fromStdString(FestivalLineText(festival, day, language));
+  for (const FestivalOfDay& festival : day.festivals) lines << QString::fromStdString(FestivalLineText(festival, day, language, months));
   return lines.join(QLatin1Char('\n'));
 }
 
@@ -246,7 +249,7 @@ bool SameSelection(const AlmanacSelection& a, const AlmanacSelection& b) {
   return a.date.year == b.date.year && a.date.month == b.date.month && a.date.day == b.date.day &&
          a.place.name == b.place.name && a.place.point.latitude == b.place.point.latitude &&
          a.place.point.longitude == b.place.point.longitude && a.place.point.height == b.place.point.height &&
-         a.place.zoneHours == b.place.zoneHours && a.daylightSaving == b.daylightSaving &&
+         a.place.zoneHours == b.place.zoneHours && a.daylightSaving == b.daylightSaving && a.zone == b.zone &&
          a.tradition == b.tradition;
 }
 
@@ -361,6 +364,16 @@ void DayAlmanacWindow::createSwitches() {
   hora_->setObjectName(QStringLiteral("chkHora"));
   connect(hora_, &QCheckBox::toggled, this, [this] { showTexts(); });
 
+  // Whose festivals: the place's region first, then each region by name.
+  regionChoice_ = new QComboBox(this);
+  regionChoice_->setObjectName(QStringLiteral("cmbRegion"));
+  regionChoice_->addItem(QString(), QString());
+  for (int i = 0; i < kRegionCount; ++i) {
+    const auto region = static_cast<Region>(i);
+    regionChoice_->addItem(QString(), QString::fromUtf8(RegionKey(region).data(), static_cast<int>(RegionKey(region).size())));
+  }
+  connect(regionChoice_, &QComboBox::currentIndexChanged, this, [this] { chooseRegion(); });
+
   copy_ = new QPushButton(this);
   copy_->setObjectName(QStringLiteral("cmdCopy"));
   connect(copy_, &QPushButton::clicked, this, &DayAlmanacWindow::copyAsText);
@@ -372,6 +385,7 @@ void DayAlmanacWindow::createSwitches() {
   row->addWidget(languageBox_);
   row->addWidget(monthsBox_);
   row->addWidget(hora_, 0, Qt::AlignBottom);
+  row->addWidget(regionChoice_, 0, Qt::AlignBottom);
   row->addStretch(1);
   row->addWidget(copy_, 0, Qt::AlignBottom);
   row->addWidget(close_, 0, Qt::AlignBottom);
@@ -441,6 +455,10 @@ QGridLayout* DayAlmanacWindow::createNotes() {
   engine_ = NamedLabel("lblEngine", this);
   grid->addWidget(caption("lblEngineCaption", Word::Engine), 3, 0, Qt::AlignTop);
   grid->addWidget(engine_, 3, 1);
+  region_ = NamedLabel("lblRegion", this);
+  region_->setWordWrap(true);
+  grid->addWidget(caption("lblRegionCaption", Word::Region), 4, 0, Qt::AlignTop);
+  grid->addWidget(region_, 4, 1);
   grid->setColumnStretch(1, 1);
   return grid;
 }
@@ -458,6 +476,16 @@ void DayAlmanacWindow::showTexts() {
                           .arg(FromUtf8(SamvatsaraName(day_.samvatsara, language_)), WordOf(Word::Samvatsara, language_),
                                QString::fromStdString(VikramYearText(day_, language_))));
   for (const auto& [label, word] : captions_) label->setText(WordOf(word, language_) + QLatin1Char(':'));
+  {
+    const QSignalBlocker quiet(regionChoice_);
+    const RegionChoice own = RegionOfPlace(day_.place.name);
+    const bool english = language_ == Language::English;
+    auto name = [&](Region region) {
+      return FromUtf8(english ? RegionEnglish(region) : language_ == Language::Hindi ? RegionHindi(region) : RegionMarathi(region));
+    };
+    regionChoice_->setItemText(0, QCoreApplication::translate("DayAlmanacWindow", "%1 (the place's)").arg(name(own.region)));
+    for (int i = 0; i < kRegionCount; ++i) regionChoice_->setItemText(i + 1, name(static_cast<Region>(i)));
+  }
   sunrise_->setText(OptionalTimeText(day_.sunrise, day_, language_));
   sunset_->setText(OptionalTimeText(day_.sunset, day_, language_));
   moonrise_->setText(OptionalTimeText(day_.moonrise, day_, language_));
@@ -470,9 +498,26 @@ void DayAlmanacWindow::showTexts() {
   sankranti_->setText(day_.sankranti ? FromUtf8(RashiName(day_.sankranti->rashi, language_)) + QLatin1Char(' ') +
                                            TimeText(day_.sankranti->instant, day_)
                                      : WordOf(Word::None, language_));
-  festivals_->setText(FestivalsText(day_, language_));
+  festivals_->setText(FestivalsText(day_, language_, months_));
   eclipse_->setText(EclipseText(day_.eclipse, day_, language_));
   engine_->setText(FromUtf8(EngineText(day_.ephemeris, language_)));
+  // The region whose festivals these are, and the day of its solar calendar where it keeps one.
+  QString region = QString::fromStdString(RegionLineText(day_, language_));
+  if (day_.region.solar) {
+    region += QLatin1Char('\n') + WordOf(Word::SolarMonth, language_) + QStringLiteral(": ") +
+              QString::fromStdString(SolarLineText(day_, language_));
+  }
+  region_->setText(region);
+}
+
+void DayAlmanacWindow::chooseRegion() {
+  const std::optional<Region> region = RegionOfKey(regionChoice_->currentData().toString().toStdString());
+  DayAsk ask{day_.place, {std::nullopt, day_.reference.offsetMinutes != std::lround(day_.place.zoneHours * 60)}};
+  if (region) ask.region = RegionChoice{*region, "chosen in the window"};
+  const Reckoned<AlmanacDay> reckoned = ReckonDay(day_.date, ask);
+  if (!reckoned.value) return;  // the day was reckoned before: its neighbours are too
+  day_ = *reckoned.value;
+  showTexts();
 }
 
 void DayAlmanacWindow::setLanguage(Language language) {
@@ -502,7 +547,11 @@ void DayAlmanacWindow::copyAsText() const {
 }
 
 DayAsk AskOfSelection(const AlmanacSelection& selection) {
-  return {selection.place, {std::nullopt, selection.daylightSaving}, selection.tradition};
+  // A place in its own zone keeps that zone's clocks, daylight saving and all; the tick box is the
+  // fixed offset's.
+  std::optional<std::string> zone;
+  if (!selection.zone.empty()) zone = selection.zone;
+  return {selection.place, {zone, selection.daylightSaving}, selection.tradition};
 }
 
 DayAlmanacWindow* ShowDayAlmanac(const AlmanacSelection& selection, QWidget* beside) {

@@ -298,7 +298,11 @@ TEST_F(AlmanacRangeTest, CsvCellsHoldTheAlmanacOfTheDay) {
         cellOf(spans);
       }
       std::string festivals;
-      for (const json& festival : day["festivals"]) festivals += (festivals.empty() ? "" : "; ") + festival[name].get<std::string>();
+      for (const json& festival : day["festivals"]) {
+        // Under purnimanta months, the names of the month of a krishna tithi are the next month's.
+        const json& names = !amanta && festival.contains("purnimanta") ? festival["purnimanta"] : festival;
+        festivals += (festivals.empty() ? "" : "; ") + names[name].get<std::string>();
+      }
       cell(festivals);
       EXPECT_EQ(column, fields.size());
     }
@@ -448,7 +452,7 @@ TEST_F(AlmanacRangeTest, ZoneOnlyForTheAlmanacsTimes) {
     const CliRun run = Cli(args, "Asia/Kolkata");
     EXPECT_EQ(run.code, 2) << args[0];
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "vedoria-cli: --tz is for the almanac's times: almanac, range --view almanac, ics and muhurta\n");
+    EXPECT_EQ(run.err, "vedoria-cli: --tz is for the almanac's times: almanac, range --view almanac, ics, sheet and muhurta\n");
   }
   const CliRun almanac = Cli({"almanac", "--date", "2026-07-01", "--location", "york", "--script", "latin"},
                              "America/New_York");
