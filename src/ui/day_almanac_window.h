@@ -17,6 +17,7 @@
 #include "day/day.h"
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QPushButton;
 class QGridLayout;
@@ -71,6 +72,7 @@ class DayAlmanacWindow : public QWidget {
   void createTables();
   QGridLayout* createNotes();  // the sankranti, festivals, eclipse and ephemeris, for createTables()
   void showTexts();
+  void chooseRegion();  // the day again, by the rules of the region chosen
   // A caption whose word follows the script.
   QLabel* caption(const char* name, Word word);
 
@@ -90,7 +92,8 @@ class DayAlmanacWindow : public QWidget {
   QPushButton* close_ = nullptr;
   QRadioButton* amanta_ = nullptr;
   QRadioButton* purnimanta_ = nullptr;
-  QCheckBox* hora_ = nullptr;  // the horas in the periods table and the copied text
+  QCheckBox* hora_ = nullptr;
+  QComboBox* regionChoice_ = nullptr;  // whose festivals: the place's region, or one chosen  // the horas in the periods table and the copied text
   QLabel* sunrise_ = nullptr;
   QLabel* sunset_ = nullptr;
   QLabel* moonrise_ = nullptr;
