@@ -8,6 +8,7 @@
 
 #include "almanac/format.h"
 #include "calendar/text.h"
+#include "festivals/rules.h"
 
 namespace vedoria {
 namespace {
@@ -126,6 +127,36 @@ std::string CoordinateText(double degrees, Word positive, Word negative, Languag
   return text;
 }
 
+// Whether the festival's tithi is taken at moonrise: the fasts broken when the moon is seen.
+bool DecidedAtMoonrise(const FestivalOfDay& festival) {
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> found;
+    for (const FestivalRule& rule : ShippedFestivalRules()) {
+      if (rule.time == DecidingTime::Moonrise) found.push_back(rule.key);
+    }
+    return found;
+  }();
+  return std::ranges::find(keys, festival.key) != keys.end();
+}
+
+// "सूर्योदय 07:11 सूर्यास्त 18:18": the day's sunrise and sunset; nothing without both.
+std::string SunText(const AlmanacDay& day, Language language) {
+  if (!day.sunrise || !day.sunset) return {};
+  std::string text(WordText(Word::Sunrise, language));
+  text += ' ' + SquareTimeText(*day.sunrise, day.date) + ' ';
+  text += WordText(Word::Sunset, language);
+  text += ' ' + SquareTimeText(*day.sunset, day.date);
+  return text;
+}
+
+// "माघ शुक्ल": the lunar month with its qualifiers and the paksha.
+std::string LunarText(const AlmanacDay& day, Language language, MonthSystem months) {
+  std::string text = QualifiedMonthName(months == MonthSystem::Amanta ? day.amanta : day.purnimanta, language);
+  text += ' ';
+  text += PakshaName(day.paksha, language);
+  return text;
+}
+
 }  // namespace
 
 MoonPhase MoonPhaseOf(const AlmanacDay& day) {
@@ -168,6 +199,15 @@ SquareTexts SquareTextsOf(const AlmanacDay& day, Language language, Digits digit
     square.sankranti += ' ';
     square.sankranti += LocalDigits(SquareTimeText(day.sankranti->instant, day.date), language, digits);
   }
+  square.sun = LocalDigits(SunText(day, language), language, digits);
+  if (day.sunrise && day.sunset) {
+    square.sunTimes = LocalDigits(SquareTimeText(*day.sunrise, day.date) + "–" + SquareTimeText(*day.sunset, day.date),
+                                  language, digits);
+  }
+  if (day.moonrise && std::ranges::any_of(day.festivals, DecidedAtMoonrise)) {
+    square.moonrise = WordText(Word::Moonrise, language);
+    square.moonrise += ' ' + LocalDigits(SquareTimeText(*day.moonrise, day.date), language, digits);
+  }
   square.phase = MoonPhaseOf(day);
   return square;
 }
@@ -181,7 +221,13 @@ MonthSheet MonthSheetOf(const std::vector<AlmanacDay>& days, const Zone& zone, L
     sheet.weekdays.emplace_back(WritesDevanagari(language) ? VaraName(weekday, language)
                                                            : kEnglishWeekdays[static_cast<std::size_t>(weekday)]);
   }
-  for (const AlmanacDay& day : days) sheet.squares.push_back(SquareTextsOf(day, language, digits, months));
+  std::string lastLunar;
+  for (const AlmanacDay& day : days) {
+    sheet.squares.push_back(SquareTextsOf(day, language, digits, months));
+    std::string lunar = LunarText(day, language, months);
+    if (lunar != lastLunar) sheet.squares.back().lunar = lunar;
+    lastLunar = std::move(lunar);
+  }
   if (days.empty()) return sheet;
   for (const AlmanacDay& day : days) {
     if (!HasYearlyFestival(day)) continue;

@@ -30,6 +30,12 @@ struct SquareTexts {
   std::vector<std::string> festivals;  // the festivals of the day, each whole, the monthly vratas only
                                        // where no other festival is; empty on most days
   std::string sankranti;       // "मकर संक्रांति 14:32" when the sun enters a rashi within the day
+  std::string sun;             // "सूर्योदय 07:11 सूर्यास्त 18:18", set small; empty on a polar day
+  std::string sunTimes;        // "07:11–18:18": the same for a narrow square
+  // "चंद्रोदय 21:12" on a day whose fast is broken at moonrise (Sankashti, Karva Chauth).
+  std::string moonrise;
+  // "माघ शुक्ल": the lunar month and paksha, on the month's first day and where either changes.
+  std::string lunar;
   MoonPhase phase = MoonPhase::None;
 };
 

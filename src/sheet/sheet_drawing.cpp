@@ -42,6 +42,7 @@ const QColor kBrown(0x80, 0x40, 0x00);
 const QColor kFestivalInk(0x8B, 0x00, 0x00);
 const QColor kFestivalFill(0xFF, 0xE8, 0xC0);
 const QColor kSankrantiInk(0x00, 0x00, 0xC0);
+const QColor kSunInk(0x60, 0x50, 0x40);
 const QColor kHeadFill(0xF6, 0xEA, 0xD6);
 const QColor kGridLine(0xB0, 0x80, 0x50);
 const QColor kMoonDark(0x30, 0x30, 0x40);
@@ -70,8 +71,13 @@ QFont FontOfPixels(double pixels, bool bold, const QString& text, const QPaintDe
   return font;
 }
 
+// A screen's pixels are coarse: below this many a Devanagari line loses its vowel signs.
+constexpr double kSmallestScreenPixels = 11;
+
 // The smallest text's size in the device's pixels.
-double SmallestPixels(const QPaintDevice& device) { return kSmallestPoints * device.logicalDpiY() / 72.0; }
+double SmallestPixels(const QPaintDevice& device) {
+  return std::max(kSmallestPoints * device.logicalDpiY() / 72.0, kSmallestScreenPixels);
+}
 
 // Whether the text fits the width at the smallest size.
 bool FitsAtSmallest(const QString& text, double width, bool bold, const QPaintDevice& device) {
@@ -161,17 +167,41 @@ LaidSquare LayOutSquare(const SquareTexts& square, const QRectF& rect, const QPa
   laid.texts.push_back(Fitted(QString::fromStdString(square.number), number, true, square.weekday == 0 ? kSunday : kInk,
                               Qt::AlignLeft | Qt::AlignVCenter, device));
 
-  const double top = rect.top() + kLinesTop * h;
-  const double bottom = rect.bottom() - pad * 0.5;
   const double lineWidth = rect.width() - 2 * pad;
+  const double smallLine = SmallestPixels(device) * kLineToPixels;
+  std::vector<PlacedText> small;  // drawn after the panchang lines
+  std::vector<Line> lines;
+  // The lunar month and paksha where they change, small, between the number and the phase, or
+  // as the first panchang line where that room is too narrow.
+  if (!square.lunar.empty()) {
+    const QString text = QString::fromStdString(square.lunar);
+    const PlacedText& shown = laid.texts.front();
+    const double left = number.left() + QFontMetricsF(shown.font, &device).horizontalAdvance(shown.text) + pad;
+    const double right = square.phase == MoonPhase::None ? rect.right() - pad : laid.moon.left() - pad;
+    if (FitsAtSmallest(text, right - left, false, device)) {
+      small.push_back(Fitted(text, QRectF(left, number.center().y() - smallLine / 2, right - left, smallLine), false,
+                             kBrown, Qt::AlignRight | Qt::AlignVCenter, device));
+    } else {
+      lines.push_back({text, false, kBrown});
+    }
+  }
+  const double top = rect.top() + kLinesTop * h;
+  double bottom = rect.bottom() - pad * 0.5;
+  // Sunrise and sunset, small, on the square's last line; the times alone in a narrow square.
+  if (!square.sun.empty()) {
+    bottom -= smallLine;
+    const QString sun = QString::fromStdString(square.sun);
+    small.push_back(Fitted(FitsAtSmallest(sun, lineWidth, false, device) ? sun : QString::fromStdString(square.sunTimes), QRectF(rect.left() + pad, bottom, lineWidth, smallLine),
+                           false, kSunInk, Qt::AlignLeft | Qt::AlignVCenter, device));
+  }
   const double linePixels = kLineShare * h / kLineToPixels;
   // As many lines as the square holds at the smallest size: the panchang's first, then the
   // festivals in their order while they fit; the rest go to the band.
   const auto rows = static_cast<std::size_t>(std::max((bottom - top) / (SmallestPixels(device) * kLineToPixels), 0.0));
-  std::vector<Line> lines;
   for (const std::string& tithi : square.tithis) lines.push_back({QString::fromStdString(tithi), false, kInk});
   if (!square.nakshatra.empty()) lines.push_back({QString::fromStdString(square.nakshatra), false, kInk});
   if (!square.sankranti.empty()) lines.push_back({QString::fromStdString(square.sankranti), false, kSankrantiInk});
+  if (!square.moonrise.empty()) lines.push_back({QString::fromStdString(square.moonrise), false, kSankrantiInk});
   for (const std::string& festival : square.festivals) {
     const std::vector<QString> parts = FestivalLines(QString::fromStdString(festival), linePixels, lineWidth, device);
     if (parts.empty() || lines.size() + parts.size() > rows || !result.moved.empty()) {
@@ -180,13 +210,13 @@ LaidSquare LayOutSquare(const SquareTexts& square, const QRectF& rect, const QPa
     }
     for (const QString& part : parts) lines.push_back({part, true, kFestivalInk});
   }
-  if (lines.empty()) return result;
-  const double lineHeight = std::min(kLineShare * h, (bottom - top) / static_cast<double>(lines.size()));
+  const double lineHeight = std::min(kLineShare * h, (bottom - top) / static_cast<double>(std::max<std::size_t>(lines.size(), 1)));
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const QRectF line(rect.left() + pad, top + lineHeight * static_cast<double>(i), lineWidth, lineHeight);
     laid.texts.push_back(Fitted(lines[i].text, line, lines[i].bold, lines[i].colour, Qt::AlignLeft | Qt::AlignVCenter,
                                 device));
   }
+  laid.texts.insert(laid.texts.end(), small.begin(), small.end());
   return result;
 }
 

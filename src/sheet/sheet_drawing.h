@@ -35,7 +35,9 @@ struct PlacedText {
 struct DaySquare {
   int day = 0;  // 1..31
   QRectF rect;  // the square's border
-  std::vector<PlacedText> texts;  // the day's number first, then the panchang lines top to bottom
+  // The day's number first, then the panchang lines top to bottom, then the small ones: the lunar
+  // month and paksha where they change, sunrise and sunset.
+  std::vector<PlacedText> texts;
   bool festival = false;          // the square is highlighted
   MoonPhase phase = MoonPhase::None;
   QRectF moon;  // where the phase is drawn, with a phase

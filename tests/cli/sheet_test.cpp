@@ -136,15 +136,19 @@ TEST_F(SheetPdfTest, TithiEndTimesCanBeFoundOnTheirMonthsPage) {
 
 // A nakshatra that ends after midnight, before the next sunrise, shows its end marked "+1", as
 // wall calendars mark the small hours that still belong to the day; one that ends before midnight
-// has no mark. The names that extract as written are looked for, without blanks and line ends
-// (a viewer may break a line of a square at a letter).
+// has no mark. The names that extract as written are looked for in the order the page draws its
+// texts (pdftotext -raw), without blanks and line ends (a viewer may break a line at a letter).
 TEST_F(SheetPdfTest, EndsPastMidnightAreMarkedAsTheNextDates) {
   const auto unspaced = [](std::string text) {
     std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
     return text;
   };
   std::vector<std::string> pages;
-  for (int page = 1; page <= 12; ++page) pages.push_back(unspaced(PageText(Pdf(), page)));
+  for (int page = 1; page <= 12; ++page) {
+    const std::string number = std::to_string(page);
+    pages.push_back(unspaced(
+        Shell("pdftotext -raw -enc UTF-8 -f " + number + " -l " + number + " " + Quoted(Pdf()) + " -").out));
+  }
   int marked = 0, unmarked = 0;
   ForEachAlmanacDay({2027, 1, 1}, {2027, 12, 31}, kPunePlace, Zone::Fixed(5.5, false), [&](const AlmanacDay& day) {
     const AngaEntry& nakshatra = day.nakshatra.front();

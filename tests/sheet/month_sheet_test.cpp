@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "almanac/format.h"
 #include "almanac/names.h"
 #include "fixture_month.h"
 
@@ -76,6 +77,46 @@ TEST(MonthSheetTest, SquareHoldsTheNakshatraFestivalsAndSankrantiInTheScriptAske
   EXPECT_EQ(SquareTextsOf(FixtureDay(17), Language::English).sankranti,
             std::string(RashiName(5, Language::English)) + " Sankranti 13:03");
   EXPECT_TRUE(SquareTextsOf(FixtureDay(17), Language::English).festivals.empty());
+}
+
+// Sunrise and sunset in every square that has both; the moonrise only where a fast of the day is
+// broken at moonrise (Sankashti's rule, not Ganesh Chaturthi's midday one), marked +1 past
+// midnight; the lunar month and paksha on the first day and on each day either changes.
+TEST(MonthSheetTest, SquaresShowTheSunTheMoonriseOfMoonriseFastsAndWhereTheLunarMonthTurns) {
+  std::vector<AlmanacDay> days = FixtureMonth();
+  for (AlmanacDay& day : days) {
+    day.sunrise = LocalAt(day.date.day, 6, 10);
+    day.sunset = LocalAt(day.date.day, 18, 55);
+    day.moonrise = LocalAt(day.date.day + 1, 0, 20);
+  }
+  days[9].sunset.reset();  // a day without a sunset shows neither
+  FestivalOfDay sankashti;
+  sankashti.key = "sankashti-chaturthi";
+  sankashti.latin = "Sankashti Chaturthi";
+  sankashti.category = FestivalCategory::Monthly;
+  FestivalOfDay ganesh;
+  ganesh.key = "ganesh-chaturthi";
+  ganesh.latin = "Ganesh Chaturthi";
+  days[2].festivals = {sankashti};
+  days[3].festivals = {ganesh};
+  const MonthSheet english = MonthSheetOf(days, FixtureZone(), Language::English);
+  const MonthSheet marathi = MonthSheetOf(days, FixtureZone(), Language::Marathi);
+  EXPECT_EQ(english.squares[0].sun, "Sunrise 06:10 Sunset 18:55");
+  EXPECT_EQ(english.squares[0].sunTimes, "06:10–18:55");
+  EXPECT_EQ(marathi.squares[0].sun, "सूर्योदय ०६:१० सूर्यास्त १८:५५");
+  EXPECT_TRUE(english.squares[9].sun.empty());
+  EXPECT_EQ(english.squares[2].moonrise, "Moonrise 00:20 +1");
+  EXPECT_EQ(marathi.squares[2].moonrise, "चंद्रोदय ००:२० +१");
+  EXPECT_TRUE(english.squares[3].moonrise.empty());
+  EXPECT_TRUE(english.squares[0].moonrise.empty());
+  // Shukla to the 4th, krishna from the 5th, shukla again from the 20th, Bhadrapada from the 23rd.
+  std::vector<int> turns;
+  for (const SquareTexts& square : english.squares) {
+    if (!square.lunar.empty()) turns.push_back(square.day);
+  }
+  EXPECT_THAT(turns, ElementsAre(1, 5, 20, 23));
+  EXPECT_EQ(english.squares[4].lunar, QualifiedMonthName(days[4].amanta, Language::English) + " " +
+                                          std::string(PakshaName(1, Language::English)));
 }
 
 // A monthly vrata stands in its square on a day of its own; beside a festival of the year the
