@@ -123,4 +123,32 @@ bool IsUnicodeNote(std::string_view bytes) {
   return devanagari;
 }
 
+std::string ShownValue(std::string_view text, std::size_t most) {
+  std::string shown;
+  std::size_t characters = 0;
+  for (std::size_t pos = 0; pos < text.size(); ++characters) {
+    if (characters == most) return shown + "…";
+    const std::size_t start = pos;
+    const std::optional<char32_t> cp = DecodeUtf8(text, pos);
+    if (!cp) pos = start + 1;
+    if (cp && *cp == '\n') {
+      shown += "\\n";
+    } else if (cp && *cp == '\t') {
+      shown += "\\t";
+    } else if (!cp || *cp < 0x20 || *cp == 0x7F || (*cp >= 0x80 && *cp < 0xA0)) {
+      // A byte that is no character of UTF-8, or a control character: its bytes in hexadecimal.
+      constexpr char kHex[] = "0123456789ABCDEF";
+      for (std::size_t i = start; i < pos; ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        shown += "\\x";
+        shown += kHex[b >> 4];
+        shown += kHex[b & 15];
+      }
+    } else {
+      shown.append(text.substr(start, pos - start));
+    }
+  }
+  return shown;
+}
+
 }  // namespace vedoria

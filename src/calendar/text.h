@@ -103,4 +103,10 @@ bool IsValidUtf8(std::string_view bytes);
 // A note written in Unicode: valid UTF-8 with at least one code point of U+0900..U+097F.
 bool IsUnicodeNote(std::string_view bytes);
 
+// A value the user gave, as a refusal shows it: on one line, each control character and each byte
+// that is not UTF-8 written as an escape (\n, \t, \x1B), and cut after kShownCharacters characters
+// with "…" after it, so that a refusal stays one readable line whatever was typed.
+inline constexpr std::size_t kShownCharacters = 60;
+std::string ShownValue(std::string_view text, std::size_t characters = kShownCharacters);
+
 }  // namespace vedoria

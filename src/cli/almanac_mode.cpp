@@ -7,6 +7,7 @@
 #include "almanac/anga_periods.h"
 #include "almanac/format.h"
 #include "almanac/names.h"
+#include "calendar/text.h"
 #include "day/day.h"
 
 namespace vedoria {
@@ -18,7 +19,7 @@ std::optional<int> BirthNumber(const std::optional<std::string>& text, std::stri
   if (!text) return 0;
   const std::optional<int> number = NumberNamed(name, 1, last, *text);
   if (!number) {
-    err << "vedoria-cli: " << option << " \"" << *text << "\" names no " << what << ": give 1.." << last
+    err << "vedoria-cli: " << option << " \"" << ShownValue(*text) << "\" names no " << what << ": give 1.." << last
         << " or a name such as \"" << AsciiName(name(1, Language::English)) << "\"\n";
   }
   return number;

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "calendar/text.h"
 #include "cli/almanac_mode.h"
 #include "cli/almanac_range.h"
 #include "cli/batch.h"
@@ -231,8 +233,18 @@ struct SheetCommand {
 
 void AddSheet(CLI::App& app, SheetCommand& sheet) {
   sheet.command = app.add_subcommand("sheet", "the month sheets of a year (twelve pages) or of one month as a PDF");
-  sheet.command->add_option("--year", sheet.sheet.year, "the year, YYYY")->required();
+  // A year or month is written in decimal digits alone: the number parser would also take " 2024"
+  // or the hexadecimal 0x7e8.
+  const CLI::Validator decimal(
+      [](const std::string& text) {
+        return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })
+                   ? std::string()
+                   : "must be written in decimal digits, not \"" + ShownValue(text) + "\"";
+      },
+      "");
+  sheet.command->add_option("--year", sheet.sheet.year, "the year, YYYY")->required()->check(decimal);
   sheet.command->add_option("--month", sheet.sheet.month, "one month, 1..12 (default: the whole year)")
+      ->check(decimal)
       ->check(CLI::Range(1, 12));
   sheet.script = sheet.command->add_option("--script", sheet.scriptName,
                                            "the panchang texts in devanagari (--lang mr) or latin (--lang en) script")
@@ -397,10 +409,16 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
   } catch (const CLI::Success& e) {
     return app.exit(e, out, err);
   } catch (const CLI::ParseError& e) {
-    err << "vedoria-cli: " << e.what() << " (see vedoria-cli --help)\n";
+    // The parser's message quotes what was typed: kept to one line of a readable length.
+    err << "vedoria-cli: " << ShownValue(e.what(), 4 * kShownCharacters) << " (see vedoria-cli --help)\n";
     return kExitBadArgument;
   }
   if (const std::optional<int> misplaced = MisplacedOptions(options, range, ics, almanac, muhurta, sheet, err)) return *misplaced;
+  if (options.json && (range.command->parsed() || ics.command->parsed() || sheet.command->parsed() || batch->parsed())) {
+    err << "vedoria-cli: --json is for the day, almanac, muhurta and places (range writes JSON Lines with --format "
+           "jsonl)\n";
+    return kExitBadArgument;
+  }
   if (options.tradition) options.place.tradition = *options.tradition;
   options.languageCode = LanguageChosen(options, range, almanac, muhurta, sheet);
   options.latinDigits = options.digits == "latin";

@@ -20,7 +20,7 @@ constexpr std::array<std::string_view, 7> kWeekdays = {"sunday", "monday", "tues
                                                        "thursday", "friday", "saturday"};
 
 bool Refused(std::string_view option, std::string_view text, std::string_view what, std::ostream& err) {
-  err << "vedoria-cli: " << option << " \"" << text << "\" names no " << what << "\n";
+  err << "vedoria-cli: " << option << " \"" << ShownValue(text) << "\" names no " << what << "\n";
   return false;
 }
 

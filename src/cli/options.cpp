@@ -67,7 +67,7 @@ std::optional<std::string> GregorianDayRefusal(const CivilDate& date) {
 Checked<CivilDate> DateOfOption(std::string_view option, std::string_view text, std::ostream& err) {
   const std::optional<CivilDate> date = ParseIsoDate(text);
   if (!date) {
-    err << "vedoria-cli: " << option << " must be YYYY-MM-DD, not \"" << text << "\"\n";
+    err << "vedoria-cli: " << option << " must be YYYY-MM-DD, not \"" << ShownValue(text) << "\"\n";
     return {std::nullopt, kExitBadArgument};
   }
   if (const std::optional<std::string> refusal = GregorianDayRefusal(*date)) {
@@ -124,7 +124,7 @@ std::optional<ChosenLocation> ChosenLocationOf(const std::filesystem::path& ini,
       return ChosenLocation{std::move(*line), found.front().zone, PlaceTitle(found.front())};
     }
   }
-  err << "vedoria-cli: no location in " << ini.string() << " contains \"" << *location
+  err << "vedoria-cli: no location in " << ini.string() << " contains \"" << ShownValue(*location)
       << "\", nor does the gazetteer know a place of that name";
   std::vector<std::string> closest;
   for (const std::string& name : ClosestPlaceNames(SortedLocations(LoadLocationLines(ini)), *location, 3)) {
@@ -192,7 +192,7 @@ std::optional<DayAsk> ChosenAsk(const PlaceOptions& options, std::ostream& err) 
 std::optional<DayAsk> AskOfLine(std::string_view line, const PlaceOptions& options, std::ostream& err) {
   // A named zone knows its own daylight saving.
   if (options.zoneName && options.daylightSaving) {
-    err << "vedoria-cli: --dst does not go with --tz: the zone " << *options.zoneName
+    err << "vedoria-cli: --dst does not go with --tz: the zone " << ShownValue(*options.zoneName)
         << " knows its own daylight saving\n";
     return std::nullopt;
   }

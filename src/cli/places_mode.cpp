@@ -8,6 +8,7 @@
 #include <ostream>
 #include <vector>
 
+#include "calendar/text.h"
 #include "cli/day.h"
 #include "cli/gazetteer_line.h"
 #include "location/location_file.h"
@@ -70,7 +71,7 @@ int AddPlace(const GazetteerPlace& place, const std::filesystem::path& ini, std:
 int RunPlaces(const PlacesOptions& options, std::ostream& out, std::ostream& err) {
   const std::vector<GazetteerPlace> places = FindPlaces(options.query, options.add ? 1 : options.limit);
   if (places.empty()) {
-    err << "vedoria-cli: the gazetteer has no place whose name begins with \"" << options.query << "\"";
+    err << "vedoria-cli: the gazetteer has no place whose name begins with \"" << ShownValue(options.query) << "\"";
     const std::vector<std::string> closest = ClosestPlaceTitles(options.query, 3);
     for (std::size_t i = 0; i < closest.size(); ++i) err << (i == 0 ? "; the closest: " : "; ") << closest[i];
     err << "\n";

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "calendar/text.h"
 #include "devanagari/glyphs.h"
 #include "location/location_line.h"
 
@@ -32,7 +33,7 @@ std::string RefusalText(const DayRefusal& refusal) {
     case RefusalKind::BeyondEphemeris:
       return "the ephemeris cannot compute the sky of " + IsoDateText(refusal.date) + " (" + refusal.detail + ")";
     case RefusalKind::UnknownZone:
-      return "\"" + refusal.detail +
+      return "\"" + ShownValue(refusal.detail) +
              "\" is no zone of the system's time-zone database (/usr/share/zoneinfo); names are written as "
              "there, e.g. America/New_York or Asia/Kolkata";
   }

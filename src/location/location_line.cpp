@@ -157,7 +157,11 @@ LocationEntry ParseLocationLine(std::string_view line) {
 }
 
 std::string LocationDescription(std::string_view line) {
-  return std::string(TrimmedRight(line.substr(0, line.size() > kFieldChars ? line.size() - kFieldChars : 0)));
+  std::string_view description = TrimmedRight(line.substr(0, line.size() > kFieldChars ? line.size() - kFieldChars : 0));
+  // A value whose closing quote is missing keeps its opening one when the file is read; it is no
+  // letter of the place's name.
+  if (!description.empty() && description.front() == '"') description.remove_prefix(1);
+  return std::string(description);
 }
 
 std::optional<std::string> ComposeLocationLine(const LocationInput& input) {

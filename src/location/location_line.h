@@ -40,7 +40,8 @@ LocationEntry ParseLocationLine(std::string_view line);
 std::optional<std::string> LocationLayoutRefusal(const LocationEntry& entry);
 
 // The description of a line: everything before its last 26 characters, without the blanks that
-// pad it at its end ("Pune, Maharashtra, India").
+// pad it at its end ("Pune, Maharashtra, India"), nor the opening quote of a value in the file
+// whose closing one is missing.
 std::string LocationDescription(std::string_view line);
 
 // What a new line is made of: the three texts as UTF-8 and the text of each field's choice.

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     }
   }
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("vedoria"));
+  vedoria::ui::UseProgramSettings();
   QApplication::setApplicationVersion(QString::fromLatin1(vedoria::kVersion));
   const std::filesystem::path programDir =
       QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();

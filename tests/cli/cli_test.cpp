@@ -373,8 +373,10 @@ TEST_F(CliTest, DayRefusalsAndUsageErrors) {
   struct Case {
     std::vector<std::string> args;
     int code;
-    const char* err;  // standard error, whole
+    std::string err;  // standard error, whole
   };
+  constexpr const char* kJsonRefusal =
+      "vedoria-cli: --json is for the day, almanac, muhurta and places (range writes JSON Lines with --format jsonl)\n";
   const std::vector<Case> cases = {
       {{"--date", "2026-02-30"}, 1, "vedoria-cli: --date 2026-02-30: February 2026 has 28 days\n"},
       {{"--date", "2024-02-30", "--json"}, 1, "vedoria-cli: --date 2024-02-30: February 2024 has 29 days\n"},
@@ -392,6 +394,27 @@ TEST_F(CliTest, DayRefusalsAndUsageErrors) {
       {{"--date", "14/01/2006"}, 2, "vedoria-cli: --date must be YYYY-MM-DD, not \"14/01/2006\"\n"},
       {{"--frobnicate"}, 2, "vedoria-cli: The following argument was not expected: --frobnicate (see vedoria-cli --help)\n"},
       {{"--date"}, 2, "vedoria-cli: --date: 1 required TEXT missing (see vedoria-cli --help)\n"},
+      // What was typed is shown on one line and cut: a refusal is one line whatever the text.
+      {{"--date", "2024\n01-01"}, 2, "vedoria-cli: --date must be YYYY-MM-DD, not \"2024\\n01-01\"\n"},
+      {{"almanac", "--date", "2024-01-01", "--tz", "Asia/Kol\nkata\x1b"}, 2,
+       "vedoria-cli: \"Asia/Kol\\nkata\\x1B\" is no zone of the system's time-zone database (/usr/share/zoneinfo); "
+       "names are written as there, e.g. America/New_York or Asia/Kolkata\n"},
+      {{"almanac", "--date", "2024-01-01", "--tz", std::string(100000, 'z')}, 2,
+       ("vedoria-cli: \"" + std::string(60, 'z') +
+        "…\" is no zone of the system's time-zone database (/usr/share/zoneinfo); names are written as there, e.g. "
+        "America/New_York or Asia/Kolkata\n")},
+      {{"--tradition", "x\ny", "almanac"}, 2,
+       "vedoria-cli: --tradition: x\\ny not in {smarta,vaishnava} (see vedoria-cli --help)\n"},
+      // No option is passed over in silence.
+      {{"range", "--from", "2024-01-01", "--to", "2024-01-01", "--json"}, 2, kJsonRefusal},
+      {{"ics", "--from", "2024-01-01", "--to", "2024-01-01", "--json"}, 2, kJsonRefusal},
+      {{"sheet", "--year", "2024", "-o", "never.pdf", "--json"}, 2, kJsonRefusal},
+      {{"batch", "--json"}, 2, kJsonRefusal},
+      // A year is decimal digits alone.
+      {{"sheet", "--year", "0x7e8", "-o", "never.pdf"}, 2,
+       "vedoria-cli: --year: must be written in decimal digits, not \"0x7e8\" (see vedoria-cli --help)\n"},
+      {{"sheet", "--year", " 2024", "-o", "never.pdf"}, 2,
+       "vedoria-cli: --year: must be written in decimal digits, not \" 2024\" (see vedoria-cli --help)\n"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"--ini", Ini()};

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "location/ini.h"
@@ -257,6 +259,23 @@ TEST(LocationLineTest, NamedPlaceBecomesAFittingLine) {
     EXPECT_EQ(*line, c.line) << c.place.city;
     EXPECT_FALSE(LocationLayoutRefusal(ParseLocationLine(*line))) << *line;
   }
+}
+
+}  // namespace
+}  // namespace vedoria
+
+namespace vedoria {
+namespace {
+
+// The name is what stands before the coordinates, without its padding, and without the quote
+// that a file's value keeps where its closing quote is missing.
+TEST(LocationLineTest, DescriptionIsTheNameAlone) {
+  const std::pair<std::string_view, std::string_view> kCases[] = {
+      {"Pune, Maharashtra, India       18 N 31  073 E 52  +05:30", "Pune, Maharashtra, India"},
+      {"\"Pune, Maharashtra, India      18 N 31  073 E 52  +05:30", "Pune, Maharashtra, India"},
+      {"18 N 31  073 E 52  +05:30", ""},
+  };
+  for (const auto& [line, name] : kCases) EXPECT_EQ(LocationDescription(line), name) << line;
 }
 
 }  // namespace
