@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "almanac/almanac.h"
 #include "almanac/zone.h"
 #include "festivals/festivals.h"
+#include "sky/swiss.h"
 
 namespace vedoria {
 namespace {
@@ -45,6 +47,23 @@ void BM_FestivalDaysOfAYear(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FestivalDaysOfAYear)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// One day with its festivals, as `vedoria-cli almanac` reckons it: each repetition takes the next
+// day of 2026, so that the median is that of single days over a year, eclipses and all, with the
+// library calls a day costs.
+void BM_FestivalDay(benchmark::State& state) {
+  static int offset = 0;
+  const RegionChoice region = RegionOfPlace(kPune.name);
+  const std::uint64_t before = swiss::LibraryCalls();
+  for (auto _ : state) {
+    const CivilDateTime civil = CivilDateOfDayNumber(JulianDay({2026, 1, 1}, 12) + offset);
+    benchmark::DoNotOptimize(FestivalDay({civil.year, civil.month, civil.day}, kPune, kIndia, Tradition::Smarta, region));
+  }
+  offset = (offset + 1) % 365;
+  state.counters["library_calls"] =
+      benchmark::Counter(static_cast<double>(swiss::LibraryCalls() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_FestivalDay)->Unit(benchmark::kMicrosecond)->Iterations(1)->Repetitions(365)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace vedoria

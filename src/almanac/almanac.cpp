@@ -248,7 +248,9 @@ class Reckoner {
  public:
   Reckoner(const AlmanacPlace& place, const Zone& zone) : place_(place), zone_(zone) {}
 
-  AlmanacDay Day(const CivilDate& date) {
+  // The whole day, or (`whole` false) only what the festival rules read of a day around the
+  // ones asked for: without the moonset, the yoga, the moon's rashi with panchaka, and eclipses.
+  AlmanacDay Day(const CivilDate& date, bool whole = true) {
     const double dayNumber = DayNumber(date);
     AlmanacDay day;
     day.date = date;
@@ -268,7 +270,7 @@ class Reckoner {
     if (end.sunrise.jdUt) day.nextSunrise = At(*end.sunrise.jdUt);
     day.sunset = Within(NextSet(Body::Sun, place_.point, fromUt), toUt);
     day.moonrise = Within(NextRise(Body::Moon, place_.point, fromUt), toUt);
-    day.moonset = Within(NextSet(Body::Moon, place_.point, fromUt), toUt);
+    if (whole) day.moonset = Within(NextSet(Body::Moon, place_.point, fromUt), toUt);
     day.vara = WeekdayOfDayNumber(dayNumber);
 
     const double elongation = Normalised(atStart.moonTropical - atStart.sunTropical);
@@ -276,9 +278,9 @@ class Reckoner {
     day.tithi = elongation_.Within(fromUt, toUt, elongation, zone_, 2);  // a tithi is two karanas
     day.nakshatra = nakshatra_.Within(fromUt, toUt, atStart.moonSidereal, zone_);
     SetFirstPada(day.nakshatra, fromUt, atStart.moonSidereal);
-    day.yoga = yoga_.Within(fromUt, toUt, Normalised(atStart.sunSidereal + atStart.moonSidereal), zone_);
+    if (whole) day.yoga = yoga_.Within(fromUt, toUt, Normalised(atStart.sunSidereal + atStart.moonSidereal), zone_);
     day.sunRashi = sunRashi_.Within(fromUt, toUt, atStart.sunSidereal, zone_);
-    day.moonRashi = moonRashi_.Within(fromUt, toUt, atStart.moonSidereal, zone_);
+    if (whole) day.moonRashi = moonRashi_.Within(fromUt, toUt, atStart.moonSidereal, zone_);
     for (const AngaEntry& entry : day.sunRashi) {
       if (entry.start.jdUt >= fromUt) day.sankranti = Sankranti{entry.index, entry.start};
     }
@@ -306,7 +308,7 @@ class Reckoner {
       periods.bhadra = BhadrasOf(day.karana, zone_);
       periods.amritKalam = AmritKalams(day.nakshatra, fromUt, toUt, zone_);
       periods.varjyam = Varjyams(day.nakshatra, fromUt, toUt, zone_);
-      periods.panchaka = PanchakaOf(day.moonRashi, zone_);
+      if (whole) periods.panchaka = PanchakaOf(day.moonRashi, zone_);
       periods.gandMool = GandMoolOf(day.nakshatra, zone_);
       day.periods = std::move(periods);
     }
@@ -317,7 +319,7 @@ class Reckoner {
     // The sky's search for an eclipse took a third of a day's reckoning; most days are far from
     // any new or full moon near a node and need none.
     const std::optional<Eclipse> eclipse =
-        MayHoldEclipse(day.tithi, fromUt, toUt) ? EclipseBetween(place_.point, fromUt, toUt) : std::nullopt;
+        whole && MayHoldEclipse(day.tithi, fromUt, toUt) ? EclipseBetween(place_.point, fromUt, toUt) : std::nullopt;
     if (eclipse) {
       day.eclipse = DayEclipse{eclipse->kind, At(eclipse->beginUt), At(eclipse->maximumUt), At(eclipse->endUt),
                                eclipse->magnitude};
@@ -449,10 +451,16 @@ AlmanacDay DayAlmanac(const CivilDate& date, const AlmanacPlace& place, double z
 
 void ForEachAlmanacDay(const CivilDate& from, const CivilDate& to, const AlmanacPlace& place, const Zone& zone,
                        const std::function<void(const AlmanacDay&)>& visit) {
+  ForEachAlmanacDay(from, to, from, to, place, zone, visit);
+}
+
+void ForEachAlmanacDay(const CivilDate& from, const CivilDate& to, const CivilDate& wholeFrom, const CivilDate& wholeTo,
+                       const AlmanacPlace& place, const Zone& zone,
+                       const std::function<void(const AlmanacDay&)>& visit) {
   Reckoner reckoner(place, zone);
-  const double last = DayNumber(to);
+  const double last = DayNumber(to), firstWhole = DayNumber(wholeFrom), lastWhole = DayNumber(wholeTo);
   for (double dayNumber = DayNumber(from); dayNumber <= last; dayNumber += 1) {
-    visit(reckoner.Day(DateOfDayNumber(dayNumber)));
+    visit(reckoner.Day(DateOfDayNumber(dayNumber), dayNumber >= firstWhole && dayNumber <= lastWhole));
   }
 }
 

@@ -236,4 +236,11 @@ AlmanacDay DayAlmanac(const CivilDate& date, const AlmanacPlace& place, double z
 void ForEachAlmanacDay(const CivilDate& from, const CivilDate& to, const AlmanacPlace& place, const Zone& zone,
                        const std::function<void(const AlmanacDay&)>& visit);
 
+// The same, but of the days before `wholeFrom` and after `wholeTo` only what the festival rules
+// read of the days around the ones they decide: such a day has no moonset, yoga, moon's rashi,
+// panchaka or eclipse; everything else is as DayAlmanac gives it.
+void ForEachAlmanacDay(const CivilDate& from, const CivilDate& to, const CivilDate& wholeFrom, const CivilDate& wholeTo,
+                       const AlmanacPlace& place, const Zone& zone,
+                       const std::function<void(const AlmanacDay&)>& visit);
+
 }  // namespace vedoria

@@ -632,8 +632,9 @@ void ForEachFestivalDay(const CivilDate& from, const CivilDate& to, const Almana
     // The last days stand before the next batch: as its first margin and its first days.
     days.erase(days.begin(), days.end() - static_cast<std::ptrdiff_t>(2 * margin));
   };
-  ForEachAlmanacDay(DateOfDayNumber(first - kFestivalMarginDays), DateOfDayNumber(last + kFestivalMarginDays), place,
-                    zone, [&](const AlmanacDay& day) {
+  // The margins are reckoned only as far as the rules read them.
+  ForEachAlmanacDay(DateOfDayNumber(first - kFestivalMarginDays), DateOfDayNumber(last + kFestivalMarginDays), from, to,
+                    place, zone, [&](const AlmanacDay& day) {
                       days.push_back(day);
                       if (days.size() == kBatch + 2 * margin) decide();
                     });

@@ -77,11 +77,37 @@ double PastEclipse(double fromUt, const swiss::LibraryEclipse& e) {
   return std::max({fromUt, e.beginUt, e.maximumUt, e.endUt}) + kHalfEclipseDays;
 }
 
+bool SamePlace(const GeoPoint& a, const GeoPoint& b) {
+  return a.latitude == b.latitude && a.longitude == b.longitude && a.height == b.height;
+}
+
+// The library's search for the next eclipse of the body seen at the place, remembered per thread
+// while the eclipse lies ahead: a search from any instant between the remembered one's start and
+// the beginning of the eclipse it found finds that eclipse again (none is seen between), so the
+// days of a span, whose searches move forward, ask the library once for each eclipse rather than
+// once a day near every new or full moon.
+template <typename Search>
+swiss::LibraryEclipse Remembered(Body body, const GeoPoint& place, double fromUt, Search librarySearch) {
+  struct Memory {
+    bool held = false;
+    GeoPoint place;
+    double fromUt = 0;
+    swiss::LibraryEclipse eclipse;
+  };
+  thread_local Memory memories[2];
+  Memory& memory = memories[body == Body::Sun ? 0 : 1];
+  if (memory.held && SamePlace(memory.place, place) && memory.fromUt <= fromUt && fromUt < memory.eclipse.beginUt) {
+    return memory.eclipse;
+  }
+  memory = {true, place, fromUt, librarySearch(place, fromUt)};
+  return memory.eclipse;
+}
+
 template <typename Search>
 EclipseSearch NextSeen(Body body, const GeoPoint& place, double fromUt, double horizonUt, Search librarySearch) {
   EclipseSearch search;
   for (double t = fromUt; t < horizonUt && search.librarySearches < kMaxLibrarySearches;) {
-    const swiss::LibraryEclipse e = librarySearch(place, t);
+    const swiss::LibraryEclipse e = Remembered(body, place, t, librarySearch);
     ++search.librarySearches;
     if (e.maximumUt >= horizonUt) break;
     if (e.endUt > e.beginUt) {

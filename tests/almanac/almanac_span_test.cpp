@@ -49,6 +49,27 @@ TEST(AlmanacSpanTest, EachDayIsTheAlmanacOfItsDateAlone) {
   }
 }
 
+// Days reckoned for the festival rules alone, before and after the ones asked for in whole, leave
+// out what no rule reads, and the whole days among them are still the almanac of their dates
+// alone: Pune around the lunar eclipse of 3 March 2026, which only a whole day holds.
+TEST(AlmanacSpanTest, DaysAroundTheWholeOnesLeaveOutWhatNoRuleReads) {
+  const Zone zone = Zone::Fixed(5.5, false);
+  int whole = 0;
+  ForEachAlmanacDay({2026, 2, 25}, {2026, 3, 8}, {2026, 3, 2}, {2026, 3, 4}, kPune, zone, [&](const AlmanacDay& day) {
+    const AlmanacDay alone = DayAlmanac(day.date, kPune, zone);
+    if (day.date.month == 3 && day.date.day >= 2 && day.date.day <= 4) {
+      ++whole;
+      EXPECT_EQ(DayJson(day), DayJson(alone));
+      return;
+    }
+    EXPECT_TRUE(day.yoga.empty() && day.moonRashi.empty() && !day.moonset && !day.eclipse) << IsoDateText(day.date);
+    EXPECT_EQ(day.tithi.size(), alone.tithi.size());
+    EXPECT_NEAR(day.nakshatra.front().end.jdUt, alone.nakshatra.front().end.jdUt, 2e-8);  // 2 ms
+    EXPECT_NEAR(day.sunset->jdUt, alone.sunset->jdUt, 2e-8);
+  });
+  EXPECT_EQ(whole, 3);
+}
+
 // A day asks the sky for an eclipse only near a new or full moon; no eclipse is lost by that: over
 // four years the days that hold one are those for which the sky's own search finds one. Pune sees
 // the lunar eclipses of 7 September 2025 and 3 March 2026, among others.
