@@ -105,6 +105,18 @@ void AddProgramOptions(CLI::App& app, ProgramOptions& options) {
                  "the digits of the Marathi and Hindi texts: devanagari (०-९, the default) or latin (0-9) "
                  "(almanac, sheet; JSON and CSV always have 0-9)")
       ->check(CLI::IsMember({"devanagari", "latin"}));
+  app.add_option("--only", options.place.only,
+                 "the kinds of festival listed, separated by commas: festival, vrata, jayanti, sankranti, monthly "
+                 "(default: all) (almanac, range --view almanac, ics, sheet)")
+      ->type_name("LIST")
+      ->check(CLI::Validator(
+          [](const std::string& list) {
+            return FestivalCategoriesOfList(list)
+                       ? std::string()
+                       : "--only takes festival, vrata, jayanti, sankranti or monthly, separated by commas, not \"" +
+                             list + "\"";
+          },
+          "LIST"));
   app.add_option("--region", options.place.region,
                  "whose festivals and regional rules: maharashtra, gujarat, north, bengal, odisha, tamil, kerala, "
                  "karnataka or andhra (default: the region of the place's state; the North's outside India) "
@@ -285,7 +297,8 @@ std::optional<int> MisplacedOptions(const ProgramOptions& options, const RangeCo
   }
   const bool festivals = almanacView || ics.command->parsed() || almanac.command->parsed() || sheet.command->parsed();
   for (const auto& [given, name] : {std::pair{options.tradition.has_value(), "--tradition"},
-                                    std::pair{options.place.region.has_value(), "--region"}}) {
+                                    std::pair{options.place.region.has_value(), "--region"},
+                                    std::pair{options.place.only.has_value(), "--only"}}) {
     if (given && !festivals) {
       err << "vedoria-cli: " << name << " is for the festivals: almanac, range --view almanac, ics and sheet\n";
       return kExitBadArgument;

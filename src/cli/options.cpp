@@ -201,6 +201,7 @@ std::optional<DayAsk> AskOfLine(std::string_view line, const PlaceOptions& optio
   if (const std::optional<Region> region = options.region ? RegionOfKey(*options.region) : std::nullopt) {
     ask.region = RegionChoice{*region, "--region " + *options.region};
   }
+  if (options.only) ask.categories = FestivalCategoriesOfList(*options.only).value_or(kAllFestivalCategories);
   return ask;
 }
 

@@ -36,6 +36,7 @@ struct PlaceOptions {
   std::filesystem::path ini;            // the location file
   std::string tradition = "smarta";     // or "vaishnava": whose rules give the festivals
   std::optional<std::string> region = std::nullopt;  // the festivals' region ("tamil", a RegionOfKey key), else the place's own
+  std::optional<std::string> only = std::nullopt;    // the kinds of festival listed, "festival,vrata"; else all
 };
 
 // "YYYY-MM-DD" with a month 01..12 and a day 01..31; nothing for any other text.

@@ -115,6 +115,7 @@ int RunSheet(const SheetOptions& options, std::ostream& err) {
       "--lang",     options.language,                   "--digits",    options.latinDigits ? "latin" : "devanagari",
       "--tradition", std::string(TraditionKey(ask->tradition)),
       "--region",   std::string(RegionKey(region.region)), "--region-reason", region.reason,
+      "--only",     FestivalCategoriesList(ask->categories),
       "--output",   options.output.string()};
   std::string said;
   const std::filesystem::path program = options.program.empty() ? FoundSheetProgram() : options.program;

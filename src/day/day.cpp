@@ -67,7 +67,9 @@ Reckoned<AlmanacDay> ReckonDay(const CivilDate& date, const DayAsk& ask) {
   const Reckoned<Zone> zone = ZoneOf(ask);
   if (!zone.value) return {std::nullopt, zone.refusal};
   try {
-    return {FestivalDay(date, ask.place, *zone.value, ask.tradition, RegionOf(ask)), std::nullopt};
+    AlmanacDay day = FestivalDay(date, ask.place, *zone.value, ask.tradition, RegionOf(ask));
+    KeepFestivalCategories(day, ask.categories);
+    return {std::move(day), std::nullopt};
   } catch (const std::out_of_range& beyond) {  // the sky's answer where neither ephemeris reaches
     return {std::nullopt, EphemerisRefusal(date, beyond)};
   }
@@ -83,7 +85,13 @@ std::optional<DayRefusal> ReckonDays(const CivilDate& from, const CivilDate& to,
   CivilDate next = from;  // the first day not yet visited
   try {
     ForEachFestivalDay(from, to, ask.place, *zone.value, ask.tradition, RegionOf(ask), [&](const AlmanacDay& day) {
-      visit(day);
+      if (ask.categories == kAllFestivalCategories) {
+        visit(day);
+      } else {
+        AlmanacDay kept = day;
+        KeepFestivalCategories(kept, ask.categories);
+        visit(kept);
+      }
       next = DayAfter(day.date);
     });
   } catch (const std::out_of_range& beyond) {
@@ -100,8 +108,10 @@ Reckoned<std::vector<AlmanacDay>> ReckonMonth(int year, int month, const DayAsk&
   std::vector<AlmanacDay> days;
   const CivilDate last{first.year, month, DaysOfMonth(month - 1, first.year)};
   try {
-    ForEachFestivalDay(first, last, ask.place, *zone.value, ask.tradition, RegionOf(ask),
-                       [&](const AlmanacDay& day) { days.push_back(day); });
+    ForEachFestivalDay(first, last, ask.place, *zone.value, ask.tradition, RegionOf(ask), [&](const AlmanacDay& day) {
+      days.push_back(day);
+      KeepFestivalCategories(days.back(), ask.categories);
+    });
   } catch (const std::out_of_range& beyond) {
     const CivilDate refused = days.empty() ? first : DayAfter(days.back().date);
     return {std::nullopt, EphemerisRefusal(refused, beyond)};

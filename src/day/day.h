@@ -36,6 +36,7 @@ struct DayAsk {
   ZoneChoice zone;
   Tradition tradition = Tradition::Smarta;
   std::optional<RegionChoice> region = std::nullopt;  // the festivals' region and why; else the place's own (RegionOfPlace)
+  FestivalCategorySet categories = kAllFestivalCategories;  // the kinds of festival the days list
 };
 
 // The region the ask chooses: its own, else the place's.

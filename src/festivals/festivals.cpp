@@ -10,6 +10,7 @@
 
 #include "almanac/format.h"
 #include "almanac/names.h"
+#include "calendar/text.h"
 #include "festivals/reason.h"
 #include "festivals/spells.h"
 
@@ -646,6 +647,33 @@ AlmanacDay FestivalDay(const CivilDate& date, const AlmanacPlace& place, const Z
   AlmanacDay found;
   ForEachFestivalDay(date, date, place, zone, tradition, region, [&](const AlmanacDay& day) { found = day; });
   return found;
+}
+
+std::optional<FestivalCategorySet> FestivalCategoriesOfList(std::string_view list) {
+  FestivalCategorySet categories = 0;
+  while (true) {
+    const std::size_t comma = list.find(',');
+    const std::optional<FestivalCategory> category = FestivalCategoryOfKey(Trimmed(list.substr(0, comma), " \t"));
+    if (!category) return std::nullopt;
+    categories |= CategoryBit(*category);
+    if (comma == std::string_view::npos) return categories;
+    list.remove_prefix(comma + 1);
+  }
+}
+
+std::string FestivalCategoriesList(FestivalCategorySet categories) {
+  std::string list;
+  for (unsigned i = 0; i <= static_cast<unsigned>(FestivalCategory::Monthly); ++i) {
+    const auto category = static_cast<FestivalCategory>(i);
+    if ((categories & CategoryBit(category)) == 0) continue;
+    if (!list.empty()) list += ',';
+    list += FestivalCategoryKey(category);
+  }
+  return list;
+}
+
+void KeepFestivalCategories(AlmanacDay& day, FestivalCategorySet categories) {
+  std::erase_if(day.festivals, [&](const FestivalOfDay& festival) { return (categories & CategoryBit(festival.category)) == 0; });
 }
 
 }  // namespace vedoria

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -47,5 +48,20 @@ void ForEachFestivalDay(const CivilDate& from, const CivilDate& to, const Almana
 // The almanac of one date with its festivals.
 AlmanacDay FestivalDay(const CivilDate& date, const AlmanacPlace& place, const Zone& zone, Tradition tradition,
                        const RegionChoice& region);
+
+// The kinds of festival a listing keeps: a set of FestivalCategory bits.
+using FestivalCategorySet = unsigned;
+constexpr FestivalCategorySet CategoryBit(FestivalCategory category) { return 1u << static_cast<unsigned>(category); }
+inline constexpr FestivalCategorySet kAllFestivalCategories = (CategoryBit(FestivalCategory::Monthly) << 1) - 1;
+
+// The set a list of category keys names, "festival,vrata" (commas, blanks around a key ignored);
+// nothing where a key is none of festival, vrata, jayanti, sankranti, monthly or the list is empty.
+std::optional<FestivalCategorySet> FestivalCategoriesOfList(std::string_view list);
+
+// The keys of the set, "festival,vrata", in the order of FestivalCategory.
+std::string FestivalCategoriesList(FestivalCategorySet categories);
+
+// Leaves the day only the festivals of the categories.
+void KeepFestivalCategories(AlmanacDay& day, FestivalCategorySet categories);
 
 }  // namespace vedoria

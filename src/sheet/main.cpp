@@ -32,7 +32,7 @@ namespace {
 
 constexpr std::string_view kKeys[] = {"--year",   "--month", "--name",   "--latitude",  "--longitude", "--height",
                                       "--zone",   "--dst",   "--lang",   "--digits",    "--tradition", "--region",
-                                      "--region-reason", "--output"};
+                                      "--region-reason", "--only", "--output"};
 
 // The number of the whole text, read the same in every locale; nothing for any other text.
 template <typename Number>
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
   const auto arguments = ArgumentsOf(argc, argv);
   if (!arguments) {
     std::cerr << "the sheet program takes every one of --year --month --name --latitude --longitude --height "
-                 "--zone --dst --lang --digits --tradition --region --region-reason --output, each once with its value\n";
+                 "--zone --dst --lang --digits --tradition --region --region-reason --only --output, each once with its value\n";
     return 2;
   }
   const auto& value = *arguments;
@@ -77,15 +77,17 @@ int main(int argc, char** argv) {
   const std::optional<Language> language = LanguageOfCode(value.at("--lang"));
   const std::string& digits = value.at("--digits");
   const std::optional<Region> region = RegionOfKey(value.at("--region"));
+  const std::optional<FestivalCategorySet> categories = FestivalCategoriesOfList(value.at("--only"));
   if (!year || !month || *month < 0 || *month > 12 || !latitude || !longitude || !height || !zoneHours || !dst ||
-      *dst < 0 || *dst > 1 || !tradition || !region || !language || (digits != "devanagari" && digits != "latin")) {
+      *dst < 0 || *dst > 1 || !tradition || !region || !categories || !language || (digits != "devanagari" && digits != "latin")) {
     std::cerr << "the sheet program's arguments are not of their form\n";
     return 2;
   }
   const DayAsk ask{{value.at("--name"), {*latitude, *longitude, *height}, *zoneHours},
                    {std::nullopt, *dst == 1},
                    *tradition,
-                   RegionChoice{*region, value.at("--region-reason")}};
+                   RegionChoice{*region, value.at("--region-reason")},
+                   *categories};
   const Zone zone = *ZoneOf(ask).value;  // a fixed zone is never refused
   std::vector<MonthSheet> sheets;
   for (int m = *month == 0 ? 1 : *month; m <= (*month == 0 ? 12 : *month); ++m) {

@@ -243,6 +243,42 @@ TEST_F(FestivalsCliTest, RegionFollowsThePlaceOrTheOption) {
   EXPECT_EQ(json::parse(range.out)["region"]["latin"], "Kerala");
 }
 
+// --only keeps the festivals of the categories it lists, in every view that lists them, and
+// refuses a word that names none. Ganesh Chaturthi 2024 at Pune with the month's Vinayaka Chaturthi.
+TEST_F(FestivalsCliTest, OnlyKeepsTheCategoriesItLists) {
+  struct Case {
+    const char* only;
+    std::vector<std::string> keys;
+  };
+  const Case kCases[] = {
+      {"festival", {"ganesh-chaturthi"}},
+      {"monthly", {"vinayaka-chaturthi"}},
+      {" vrata , jayanti", {}},
+      {"festival,monthly", {"ganesh-chaturthi", "vinayaka-chaturthi"}},
+  };
+  for (const Case& c : kCases) {
+    const CliRun run = Cli({"almanac", "--date", "2024-09-07", "--location", "pune", "--json", "--only", c.only});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const json day = json::parse(run.out);
+    std::vector<std::string> keys;
+    for (const json& festival : day["festivals"]) keys.push_back(festival["key"]);
+    EXPECT_EQ(keys, c.keys) << c.only;
+  }
+  const CliRun range = Cli({"range", "--view", "almanac", "--from", "2024-09-07", "--to", "2024-09-07", "--location",
+                            "pune", "--format", "jsonl", "--only", "monthly"});
+  ASSERT_EQ(range.code, 0) << range.err;
+  EXPECT_EQ(json::parse(range.out)["festivals"].size(), 1u);
+  for (const char* bad : {"feast", "festival,", ""}) {
+    const CliRun run = Cli({"almanac", "--date", "2024-09-07", "--location", "pune", "--only", bad});
+    EXPECT_EQ(run.code, 2) << bad;
+    EXPECT_THAT(run.err, HasSubstr("--only takes festival, vrata, jayanti, sankranti or monthly")) << bad;
+    EXPECT_EQ(run.out, "");
+  }
+  const CliRun misplaced = Cli({"range", "--from", "2024-09-07", "--to", "2024-09-07", "--only", "festival"});
+  EXPECT_EQ(misplaced.code, 2);
+  EXPECT_EQ(misplaced.err, "vedoria-cli: --only is for the festivals: almanac, range --view almanac, ics and sheet\n");
+}
+
 // --tradition and --region belong to the modes that show festivals, and take one of their values.
 TEST_F(FestivalsCliTest, TraditionAndRegionAreRefusedWhereTheyMeanNothing) {
   const CliRun day = Cli({"--date", "2024-09-07", "--tradition", "vaishnava"});
