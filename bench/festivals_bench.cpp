@@ -26,15 +26,19 @@ const std::vector<AlmanacDay>& YearWithMargins() {
   return days;
 }
 
-// A year's festivals at a place from its almanac days: the festival engine alone.
+// A year's festivals at a place from its almanac days: the festival engine alone, with every row
+// of the shipped table (200 and more) read by the rows of the region given: 0 Maharashtra (Pune's),
+// 1 the North, whose rows are the most.
 void BM_FestivalsOfAYear(benchmark::State& state) {
   std::vector<AlmanacDay> days = YearWithMargins();
+  const RegionChoice region = state.range(0) == 0 ? RegionOfPlace(kPune.name) : RegionChoice{Region::North, "chosen"};
   for (auto _ : state) {
-    MarkFestivals(days, Tradition::Smarta, RegionOfPlace(kPune.name));
+    MarkFestivals(days, Tradition::Smarta, region);
     benchmark::DoNotOptimize(days.data());
   }
+  state.counters["rows"] = static_cast<double>(ShippedFestivalRules().size());
 }
-BENCHMARK(BM_FestivalsOfAYear)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FestivalsOfAYear)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 // A year of almanac days with their festivals, as range --view almanac walks it: the almanac's
 // days, the margins and the festival engine.

@@ -106,6 +106,9 @@ CivilDateTime LocalDateTime(double jd, double timeZone, bool daylightSaving) {
 
 // The whole years below 1e15 that every date has are written as integers; anything else
 // (fractions, -0, huge or not finite) goes through the formatter.
+namespace {
+
+// PaddedYearText, appended.
 void AppendPaddedYear(std::string& text, double year) {
   constexpr double kWholeLimit = 1e15;
   if (std::abs(year) < kWholeLimit && year == std::floor(year) && !(year == 0 && std::signbit(year))) {
@@ -116,6 +119,8 @@ void AppendPaddedYear(std::string& text, double year) {
   std::snprintf(formatted, sizeof formatted, "%04.0f", year);
   text.append(formatted);
 }
+
+}  // namespace
 
 std::string PaddedYearText(double year) {
   std::string text;

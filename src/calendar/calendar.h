@@ -66,8 +66,7 @@ CivilDateTime LocalDateTime(double jd, double timeZone, bool daylightSaving);
 std::string DateText(const CivilDateTime& when);
 
 // The year as "%04.0f" writes it: at least four digits, the sign among them, rounded to a whole
-// number; appended, or as a text of its own.
-void AppendPaddedYear(std::string& text, double year);
+// number.
 std::string PaddedYearText(double year);
 
 // YYYY-MM-DD: the year as PaddedYearText writes it, the month and the day in two digits.

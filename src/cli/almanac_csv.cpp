@@ -20,6 +20,16 @@ consteval std::size_t Column(std::string_view name) {
   throw "no column of that name";
 }
 
+// The local time of an instant as a row shows it: "HH:MM" in the instant's own offset, followed by
+// "+1" when it falls on the civil date after `date` ("+2" two dates after, "-1" the one before).
+std::string RowClockText(const Instant& instant, const CivilDate& date) {
+  const int days = LocalDaysAfter(instant, date);
+  std::string text = LocalTimeText(instant);
+  if (days > 0) text += "+";
+  if (days != 0) text += std::to_string(days);
+  return text;
+}
+
 std::string ClockOrEmpty(const std::optional<Instant>& instant, const CivilDate& date) {
   return instant ? RowClockText(*instant, date) : std::string();
 }
@@ -46,14 +56,6 @@ std::string MonthMark(const LunarMonth& month) {
 }
 
 }  // namespace
-
-std::string RowClockText(const Instant& instant, const CivilDate& date) {
-  const int days = LocalDaysAfter(instant, date);
-  std::string text = LocalTimeText(instant);
-  if (days > 0) text += "+";
-  if (days != 0) text += std::to_string(days);
-  return text;
-}
 
 AlmanacCsvRow AlmanacRow(const AlmanacDay& day, Language script, MonthSystem months) {
   const CivilDate& date = day.date;

@@ -24,10 +24,6 @@ inline constexpr std::array<std::string_view, 44> AlmanacCsvColumns = {
 
 using AlmanacCsvRow = std::array<std::string, AlmanacCsvColumns.size()>;
 
-// The local time of an instant as a row shows it: "HH:MM" in the instant's own offset, followed by
-// "+1" when it falls on the civil date after `date` ("+2" two dates after, "-1" the one before).
-std::string RowClockText(const Instant& instant, const CivilDate& date);
-
 // The row of a day. Names are in the script; each anga fills its pairs of name and end time in
 // time order from the one in force at the day's start, and pairs the day does not hold stay
 // empty; a period is "HH:MM-HH:MM"; `adhik` is "adhik", "nija" or "kshaya" for the month of the

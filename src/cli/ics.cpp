@@ -29,6 +29,16 @@ std::string IcsUtc(long year, int month, int day, int secondOfDay) {
          ZeroPadded(secondOfDay % 60, 2) + "Z";
 }
 
+// A 64-bit FNV-1a hash of the bytes, the location's part of a UID.
+std::uint64_t LocationHash(std::string_view line) {
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (const char c : line) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ULL;
+  }
+  return hash;
+}
+
 std::string HexOf(std::uint64_t value) {
   static constexpr std::string_view kDigits = "0123456789abcdef";
   std::string hex(16, '0');
@@ -166,15 +176,6 @@ std::optional<std::time_t> StampTime(const char* sourceDateEpoch, std::time_t no
     return std::nullopt;
   }
   return static_cast<std::time_t>(seconds);
-}
-
-std::uint64_t LocationHash(std::string_view line) {
-  std::uint64_t hash = 14695981039346656037ULL;
-  for (const char c : line) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ULL;
-  }
-  return hash;
 }
 
 int RunIcs(const SpanOptions& options, std::time_t stamp, std::ostream& out, std::ostream& err) {

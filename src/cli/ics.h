@@ -28,9 +28,6 @@ std::string IcsText(std::string_view text);
 // it is set, the clock otherwise; nothing when the variable holds anything else.
 std::optional<std::time_t> StampTime(const char* sourceDateEpoch, std::time_t now);
 
-// A 64-bit FNV-1a hash of the bytes, the location's part of a UID.
-std::uint64_t LocationHash(std::string_view line);
-
 // Writes the calendar. Exit code 0; 2 with one line on err and nothing on out when the span or
 // the stamp is refused; 1 when the output cannot be written.
 int RunIcs(const SpanOptions& options, std::time_t stamp, std::ostream& out, std::ostream& err);

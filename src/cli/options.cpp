@@ -50,8 +50,9 @@ bool IsBeforeGregorian(const CivilDate& date) {
   return date.year < 1582 || (date.year == 1582 && (date.month < 10 || (date.month == 10 && date.day < 15)));
 }
 
-}  // namespace
-
+// Why the terminal refuses a date that ParseIsoDate reads: a day beyond its month ("February 2026
+// has 28 days"), or a day before the Gregorian calendar began on 15 October 1582. Nothing for a
+// day of the calendar.
 std::optional<std::string> GregorianDayRefusal(const CivilDate& date) {
   const int days = DaysOfMonth(date.month - 1, date.year);
   if (date.day > days) {
@@ -64,6 +65,8 @@ std::optional<std::string> GregorianDayRefusal(const CivilDate& date) {
   return std::nullopt;
 }
 
+// The day that an option (--date, --from, --to) names, or the exit code with one line on err:
+// kExitBadArgument for a text that is no YYYY-MM-DD, kExitRefused for a day the calendar lacks.
 Checked<CivilDate> DateOfOption(std::string_view option, std::string_view text, std::ostream& err) {
   const std::optional<CivilDate> date = ParseIsoDate(text);
   if (!date) {
@@ -76,6 +79,25 @@ Checked<CivilDate> DateOfOption(std::string_view option, std::string_view text, 
   }
   return {date, kExitAnswered};
 }
+
+// The line of the sorted location list that --location selects: the first that contains the text,
+// ignoring ASCII case; nothing when no line does. Without it, or with an empty text, the stored
+// default (no line, "", when the default lies outside the list).
+std::optional<std::string> SelectedLocationLine(const std::filesystem::path& ini,
+                                                const std::optional<std::string>& location) {
+  const std::vector<std::string> lines = SortedLocations(LoadLocationLines(ini));
+  if (location && !location->empty()) {
+    const auto found = std::ranges::find_if(
+        lines, [&](const std::string& line) { return ContainsIgnoringAsciiCase(line, *location); });
+    if (found == lines.end()) return std::nullopt;
+    return *found;
+  }
+  const int position = LoadDefaultPosition(ini);
+  if (position < 0 || static_cast<std::size_t>(position) >= lines.size()) return std::string();
+  return lines[static_cast<std::size_t>(position)];
+}
+
+}  // namespace
 
 Checked<CivilDate> DateOrToday(const std::optional<std::string>& option, const CivilDate& today, std::ostream& err) {
   if (!option) return {today, kExitAnswered};
@@ -143,20 +165,6 @@ std::optional<std::string> ChosenLocationLine(const std::filesystem::path& ini,
   std::optional<ChosenLocation> chosen = ChosenLocationOf(ini, location, err);
   if (!chosen) return std::nullopt;
   return std::move(chosen->line);
-}
-
-std::optional<std::string> SelectedLocationLine(const std::filesystem::path& ini,
-                                                const std::optional<std::string>& location) {
-  const std::vector<std::string> lines = SortedLocations(LoadLocationLines(ini));
-  if (location && !location->empty()) {
-    const auto found = std::ranges::find_if(
-        lines, [&](const std::string& line) { return ContainsIgnoringAsciiCase(line, *location); });
-    if (found == lines.end()) return std::nullopt;
-    return *found;
-  }
-  const int position = LoadDefaultPosition(ini);
-  if (position < 0 || static_cast<std::size_t>(position) >= lines.size()) return std::string();
-  return lines[static_cast<std::size_t>(position)];
 }
 
 std::optional<CivilDate> ParseIsoDate(std::string_view text) {

@@ -42,30 +42,17 @@ struct PlaceOptions {
 // "YYYY-MM-DD" with a month 01..12 and a day 01..31; nothing for any other text.
 std::optional<CivilDate> ParseIsoDate(std::string_view text);
 
-// Why the terminal refuses a date that ParseIsoDate reads: a day beyond its month ("February 2026
-// has 28 days"), or a day before the Gregorian calendar began on 15 October 1582. Nothing for a
-// day of the calendar.
-std::optional<std::string> GregorianDayRefusal(const CivilDate& date);
-
-// The day that an option (--date, --from, --to) names, or the exit code with one line on err:
-// kExitBadArgument for a text that is no YYYY-MM-DD, kExitRefused for a day the calendar lacks.
-Checked<CivilDate> DateOfOption(std::string_view option, std::string_view text, std::ostream& err);
-
-// The date of a --date option, checked as DateOfOption does, or today when there is none.
+// The date of a --date option, or today when there is none; or the exit code with one line on
+// err: kExitBadArgument for a text that is no YYYY-MM-DD, kExitRefused for a day the calendar
+// lacks (a day beyond its month, the days the Gregorian reform left out, a day before it).
 Checked<CivilDate> DateOrToday(const std::optional<std::string>& option, const CivilDate& today, std::ostream& err);
 
-// The first and last day of a span from --from and --to, checked as DateOfOption does and in
-// order (an end before the start is a bad argument).
+// The first and last day of a span from --from and --to, each checked as DateOrToday checks
+// --date, and in order (an end before the start is a bad argument).
 struct SpanDates {
   CivilDate from, to;
 };
 Checked<SpanDates> DatesOfSpan(std::string_view from, std::string_view to, std::ostream& err);
-
-// The line of the sorted location list that --location selects: the first that contains the text,
-// ignoring ASCII case; nothing when no line does. Without it, or with an empty text, the stored
-// default (no line, "", when the default lies outside the list).
-std::optional<std::string> SelectedLocationLine(const std::filesystem::path& ini,
-                                                const std::optional<std::string>& location);
 
 // The place that --location chooses, with its zone.
 struct ChosenLocation {
@@ -76,7 +63,9 @@ struct ChosenLocation {
                                // gave the place, else ""
 };
 
-// SelectedLocationLine with its stored zone; when no line of the file holds the text, the most
+// The line of the sorted location list that --location selects (the first that contains the text,
+// ignoring ASCII case; without it, or with an empty text, the stored default) with its stored
+// zone; when no line of the file holds the text, the most
 // populous place of the gazetteer whose name begins with it (LineOfPlace); else nothing, with one
 // line on err that names the file searched and the names of the file and of the gazetteer that
 // come closest to the text.

@@ -179,6 +179,10 @@ double PhaseNodeLongitude(double k, double t) {
 
 double PhaseEccentricity(double /*k*/, double t) { return EccentricityOfCenturies(t); }
 
+namespace {
+
+// The periodic terms (days) that correct the mean instant of a new, a full and a quarter moon
+// (Meeus, Astronomical Algorithms, 2nd ed., ch. 49).
 double NewMoonCorrection(double jde, double e, double m, double mPrime, double f, double omega) {
   return AddPeriodicTerms(kSyzygyTerms, [](const SyzygyTerm& row) { return row.newMoon; }, jde, e,
                           m, mPrime, f, omega);
@@ -194,6 +198,8 @@ double QuarterMoonCorrection(double jde, double e, double m, double mPrime, doub
   return AddPeriodicTerms(kQuarterTerms, [](const QuarterTerm& row) { return row.coefficient; },
                           jde, e, m, mPrime, f, omega);
 }
+
+}  // namespace
 
 double QuarterPhaseW(double e, double m, double mPrime, double f) {
   return 0.00306 - 0.00038 * e * Cosine(m) + 0.00026 * Cosine(mPrime) -

@@ -20,9 +20,6 @@ double PhaseLunarAnomaly(double k, double t);
 double PhaseLatitudeArgument(double k, double t);
 double PhaseNodeLongitude(double k, double t);
 double PhaseEccentricity(double k, double t);
-double NewMoonCorrection(double jde, double e, double m, double mPrime, double f, double omega);
-double FullMoonCorrection(double jde, double e, double m, double mPrime, double f, double omega);
-double QuarterMoonCorrection(double jde, double e, double m, double mPrime, double f, double omega);
 
 // The quarter correction W (days), added to the first quarter and subtracted from the last.
 double QuarterPhaseW(double e, double m, double mPrime, double f);

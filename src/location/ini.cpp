@@ -78,6 +78,19 @@ void SyncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
+// Why bytes are no 8-bit text file: UTF-16 (a byte-order mark FF FE or FE FF) or a NUL byte;
+// "" when they are one. Windows-1252 and the bytes of the Devanagari glyph font are text.
+std::string NotTextReason(std::string_view bytes) {
+  for (const std::string_view mark : {std::string_view("\xFF\xFE"), std::string_view("\xFE\xFF")}) {
+    if (bytes.starts_with(mark)) {
+      return std::string("the file is UTF-16 text (byte-order mark ") + (mark[0] == '\xFF' ? "FF FE" : "FE FF") +
+             "), not 8-bit text";
+    }
+  }
+  if (bytes.find('\0') != std::string_view::npos) return "the file holds a NUL byte, so it is no text file";
+  return {};
+}
+
 }  // namespace
 
 IniFile::IniFile(std::string_view bytes) {
@@ -191,17 +204,6 @@ std::string IniFile::Bytes() const {
     bytes += line.ending;
   }
   return bytes;
-}
-
-std::string NotTextReason(std::string_view bytes) {
-  for (const std::string_view mark : {std::string_view("\xFF\xFE"), std::string_view("\xFE\xFF")}) {
-    if (bytes.starts_with(mark)) {
-      return std::string("the file is UTF-16 text (byte-order mark ") + (mark[0] == '\xFF' ? "FF FE" : "FE FF") +
-             "), not 8-bit text";
-    }
-  }
-  if (bytes.find('\0') != std::string_view::npos) return "the file holds a NUL byte, so it is no text file";
-  return {};
 }
 
 IniFileContent ReadIniFile(const std::filesystem::path& file) {

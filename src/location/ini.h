@@ -59,10 +59,6 @@ class IniFile {
   std::unordered_map<std::string, Section> sections_;  // by folded name
 };
 
-// Why bytes are no 8-bit text file: UTF-16 (a byte-order mark FF FE or FE FF) or a NUL byte;
-// "" when they are one. Windows-1252 and the bytes of the Devanagari glyph font are text.
-std::string NotTextReason(std::string_view bytes);
-
 struct IniFileContent {
   // Unreadable also for bytes that are no 8-bit text.
   FileBytes::State state = FileBytes::State::Missing;

@@ -61,8 +61,7 @@ void CreateUserFile(const std::filesystem::path& userFile, const std::filesystem
   ::unlink(copy.path.c_str());
 }
 
-}  // namespace
-
+// The environment and access(2) of this process.
 LocationPathSystem CurrentLocationPathSystem() {
   return LocationPathSystem{
       Environment("XDG_CONFIG_HOME"),
@@ -70,6 +69,8 @@ LocationPathSystem CurrentLocationPathSystem() {
       [](const std::filesystem::path& folder) { return ::access(folder.c_str(), W_OK | X_OK) == 0; },
   };
 }
+
+}  // namespace
 
 std::filesystem::path LocationFilePath(const std::filesystem::path& programDir,
                                        const LocationPathSystem& system) {

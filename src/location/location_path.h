@@ -21,9 +21,6 @@ struct LocationPathSystem {
   std::function<bool(const std::filesystem::path& folder)> folderWritable;
 };
 
-// The environment and access(2) of this process.
-LocationPathSystem CurrentLocationPathSystem();
-
 // The rule of LocationFilePath on a given system. A relative $XDG_CONFIG_HOME is ignored, as the
 // XDG base-directory rules say; with no usable home either, the file beside the program is used.
 std::filesystem::path LocationFilePath(const std::filesystem::path& programDir,

@@ -16,16 +16,6 @@ constexpr double kSolarMonth = 30.43822337962963;   // one twelfth of the solar 
 constexpr double kSolarYear = 365.25868055555554;   // mean sidereal solar year
 constexpr double kLunarDay = 0.9843527269193898;    // mean tithi, a thirtieth of the lunar month
 
-}  // namespace
-
-double HinduDayCount(double jd) { return (jd - 1721424.5) + 1132959; }
-
-double AsymUp(double x, double factor) {
-  const double a = std::floor(x * factor);
-  if (x == a) return a / factor;
-  return (a + 1) / factor;
-}
-
 LuniSolarDate HinduLuniSolarDateOf(double jd) {
   const double c = HinduDayCount(jd);
   const double s = c + 0.25;
@@ -37,6 +27,16 @@ LuniSolarDate HinduLuniSolarDateOf(double jd) {
   const int month = FoldedIndex(k, 12) + 1;  // 1 = Chaitra .. 12 = Phalguna
   const int day = FoldedIndex(std::floor(s / kLunarDay), 30) + 1;  // 1..30
   return {year, month, day};
+}
+
+}  // namespace
+
+double HinduDayCount(double jd) { return (jd - 1721424.5) + 1132959; }
+
+double AsymUp(double x, double factor) {
+  const double a = std::floor(x * factor);
+  if (x == a) return a / factor;
+  return (a + 1) / factor;
 }
 
 std::string HinduLuniSolarDate(double jd) {

@@ -20,7 +20,6 @@ struct LuniSolarDate {
   int month = 1;    // 1 = Chaitra .. 12 = Phalguna
   int day = 1;      // 1..30
 };
-LuniSolarDate HinduLuniSolarDateOf(double jd);
 
 // The same date as a text, "year / month / day".
 std::string HinduLuniSolarDate(double jd);

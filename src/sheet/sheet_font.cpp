@@ -11,12 +11,13 @@ namespace {
 // Unicode Devanagari fonts in order of preference, before whatever else the system offers.
 constexpr std::array<const char*, 2> kPreferredFamilies{"Noto Sans Devanagari", "Lohit Devanagari"};
 
-}  // namespace
-
+// The family name without a foundry suffix: "Lohit Devanagari [Lohit]" -> "Lohit Devanagari".
 QString PlainFamily(const QString& family) {
   const qsizetype bracket = family.indexOf(QStringLiteral(" ["));
   return bracket < 0 ? family : family.left(bracket);
 }
+
+}  // namespace
 
 QString InstalledFamily(const QStringList& installedFamilies, const QString& wanted) {
   for (const QString& family : installedFamilies) {

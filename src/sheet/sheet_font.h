@@ -10,9 +10,6 @@
 
 namespace vedoria {
 
-// The family name without a foundry suffix: "Lohit Devanagari [Lohit]" -> "Lohit Devanagari".
-QString PlainFamily(const QString& family);
-
 // The installed spelling of a family, compared without regard to case and to a foundry suffix;
 // an empty text when it is not installed.
 QString InstalledFamily(const QStringList& installedFamilies, const QString& wanted);

@@ -71,14 +71,15 @@ QString SelectedText(const QListWidget* list) {
   return selected.isEmpty() ? QString() : selected.front()->text();
 }
 
-}  // namespace
-
+// The "Please ..." message that names the first missing value, or "" when everything is given.
 std::string MissingInputMessage(const LocationInput& input) {
   for (const Required& required : kRequired) {
     if (IsBlank(input.*required.field)) return required.message;
   }
   return {};
 }
+
+}  // namespace
 
 AddLocationDialog::AddLocationDialog(std::filesystem::path locationFile, QWidget* parent,
                                      std::chrono::milliseconds lockWait)

@@ -23,9 +23,6 @@ class QListWidgetItem;
 
 namespace vedoria::ui {
 
-// The "Please ..." message that names the first missing value, or "" when everything is given.
-std::string MissingInputMessage(const LocationInput& input);
-
 class AddLocationDialog : public QDialog {
   Q_OBJECT
 
