@@ -335,17 +335,22 @@ class Reckoner {
   void SetSolarDates(AlmanacDay& day, double dayNumber, int tithiAtSunrise) {
     const AngaEntry& last = day.sunRashi.back();
     const MonthStarts latest = StartsOf(last.start.jdUt, last.index);
-    std::optional<MonthStarts> before;
+    std::optional<MonthStarts> before, after;
     for (int i = 0; i < kSolarCalendarCount; ++i) {
       const auto calendar = static_cast<SolarCalendar>(i);
       const auto at = static_cast<std::size_t>(i);
-      if (latest.start[at] > dayNumber && !before) {
-        const double previous = PreviousCrossing(SkyAngle::SunSidereal, 30, latest.sankrantiUt - kPastCrossing);
-        before = StartsOf(previous, (latest.rashi + 10) % 12 + 1);
+      const bool begun = latest.start[at] <= dayNumber;
+      if (!begun && !before) {
+        before = StartsOf(NeighbourSankranti(latest.sankrantiUt, -1), (latest.rashi + 10) % 12 + 1);
       }
-      const MonthStarts& month = latest.start[at] > dayNumber ? *before : latest;
+      if (begun && !after) {
+        after = StartsOf(NeighbourSankranti(latest.sankrantiUt, 1), latest.rashi % 12 + 1);
+      }
+      const MonthStarts& month = begun ? latest : *before;
+      const MonthStarts& following = begun ? *after : latest;
       day.solar[at] = {month.rashi, static_cast<int>(dayNumber - month.start[at]) + 1,
-                       SolarYear(calendar, day.date, month.rashi, day.amanta.index, day.amanta.adhik, tithiAtSunrise)};
+                       SolarYear(calendar, day.date, month.rashi, day.amanta.index, day.amanta.adhik, tithiAtSunrise),
+                       static_cast<int>(following.start[at] - month.start[at])};
     }
   }
 
@@ -366,10 +371,28 @@ class Reckoner {
     for (int i = 0; i < kSolarCalendarCount; ++i) {
       starts.start[static_cast<std::size_t>(i)] = SolarMonthStart(static_cast<SolarCalendar>(i), facts);
     }
-    if (monthStarts_.size() == 3) monthStarts_.erase(monthStarts_.begin());
+    if (monthStarts_.size() == 4) monthStarts_.erase(monthStarts_.begin());
     monthStarts_.push_back(starts);
     return starts;
   }
+
+  // The sankranti after (direction 1) or before (-1) the one at sankrantiUt, found once.
+  double NeighbourSankranti(double sankrantiUt, int direction) {
+    for (const Neighbour& known : neighbours_) {
+      if (known.sankrantiUt == sankrantiUt && known.direction == direction) return known.neighbourUt;
+    }
+    const double found = direction > 0 ? NextCrossing(SkyAngle::SunSidereal, 30, sankrantiUt + kPastCrossing)
+                                       : PreviousCrossing(SkyAngle::SunSidereal, 30, sankrantiUt - kPastCrossing);
+    if (neighbours_.size() == 4) neighbours_.erase(neighbours_.begin());
+    neighbours_.push_back({sankrantiUt, direction, found});
+    return found;
+  }
+
+  struct Neighbour {
+    double sankrantiUt = 0;
+    int direction = 0;
+    double neighbourUt = 0;
+  };
 
   // The day, sunrise to sunrise, in which the sankranti falls, with its sunrise and sunset.
   SankrantiDay DayOfSankranti(double sankrantiUt) const {
@@ -433,6 +456,7 @@ class Reckoner {
   AngaTrack moonRashi_{SkyAngle::MoonSidereal, 30, 12};
   Lunations lunations_;
   std::vector<MonthStarts> monthStarts_;  // the last few sankrantis' month starts
+  std::vector<Neighbour> neighbours_;      // and the sankrantis next to them
   std::optional<DayStart> known_;
   double knownDayNumber_ = 0;
   std::optional<double> lastSunset_;  // the last day's sunset, of the day numbered lastSunsetDayNumber_

@@ -521,9 +521,9 @@ void SolarJson(JsonWriter& json, const AlmanacDay& day) {
   json.Key("day").Integer(date.day);
   json.Key("year").Integer(date.year);
   json.Key("names").Open('{');
-  json.Key("devanagari").String(SolarMonthMarathi(calendar, date.month));
-  json.Key("latin").String(SolarMonthLatin(calendar, date.month));
-  json.Key("hindi").String(SolarMonthHindi(calendar, date.month));
+  json.Key("devanagari").String(SolarMonthName(calendar, date.month, Language::Marathi));
+  json.Key("latin").String(SolarMonthName(calendar, date.month, Language::English));
+  json.Key("hindi").String(SolarMonthName(calendar, date.month, Language::Hindi));
   json.Close('}');
   json.Close('}');
 }

@@ -53,19 +53,26 @@ int MeshaYear(const CivilDate& date, int month) {
 }  // namespace
 
 std::string_view SolarCalendarKey(SolarCalendar calendar) { return kKeys[static_cast<std::size_t>(calendar)]; }
+std::string_view SolarCalendarName(SolarCalendar calendar, Language language) {
+  constexpr std::array<std::array<std::string_view, 3>, kSolarCalendarCount> kNames = {{
+      {"तमिळ", "तमिल", "Tamil"},
+      {"मल्याळम", "मलयालम", "Malayalam"},
+      {"बंगाली", "बंगाली", "Bengali"},
+      {"ओडिया", "ओड़िया", "Odia"},
+  }};
+  return kNames[static_cast<std::size_t>(calendar)][static_cast<std::size_t>(language)];
+}
 std::string_view SolarEraKey(SolarCalendar calendar) { return kEras[static_cast<std::size_t>(calendar)]; }
 
-std::string_view SolarMonthMarathi(SolarCalendar calendar, int month) {
+std::string_view SolarMonthName(SolarCalendar calendar, int month, Language language) {
   const SolarName* name = NameOf(calendar, month);
-  return name ? name->marathi : "";
-}
-std::string_view SolarMonthHindi(SolarCalendar calendar, int month) {
-  const SolarName* name = NameOf(calendar, month);
-  return name ? name->hindi : "";
-}
-std::string_view SolarMonthLatin(SolarCalendar calendar, int month) {
-  const SolarName* name = NameOf(calendar, month);
-  return name ? name->latin : "";
+  if (!name) return "";
+  switch (language) {
+    case Language::Marathi: return name->marathi;
+    case Language::Hindi: return name->hindi;
+    case Language::English: return name->latin;
+  }
+  return "";
 }
 
 double SolarMonthStart(SolarCalendar calendar, const SankrantiDay& day) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "almanac/language.h"
 #include "calendar/calendar.h"
 
 namespace vedoria {
@@ -17,6 +18,9 @@ inline constexpr int kSolarCalendarCount = 4;
 // "tamil", "malayalam", "bengali", "odia".
 std::string_view SolarCalendarKey(SolarCalendar calendar);
 
+// The calendar's name: "तमिळ", "तमिल", "Tamil".
+std::string_view SolarCalendarName(SolarCalendar calendar, Language language);
+
 // The era of the calendar's years: "kali", "kollam", "bangabda", "amli".
 std::string_view SolarEraKey(SolarCalendar calendar);
 
@@ -25,12 +29,12 @@ struct SolarDate {
   int month = 0;  // 1..12: 1 the month the sun enters Mesha (Chithirai, Medam, Baishakh, Baisakha)
   int day = 0;    // 1..32: the day of the month
   int year = 0;   // of the calendar's era (SolarYear)
+  int days = 0;   // 29..32: the days of the month
 };
 
-// The month's name: Marathi and Hindi in Devanagari, and the calendar's own name in Latin script.
-std::string_view SolarMonthMarathi(SolarCalendar calendar, int month);
-std::string_view SolarMonthHindi(SolarCalendar calendar, int month);
-std::string_view SolarMonthLatin(SolarCalendar calendar, int month);
+// The month's name (1..12, else ""): Marathi and Hindi in Devanagari, and in English the
+// calendar's own name in Latin script.
+std::string_view SolarMonthName(SolarCalendar calendar, int month, Language language);
 
 // The moments that decide the day a solar month begins, for a sankranti at `sankrantiUt` (Julian
 // Days, universal time): the day (sunrise to sunrise) in which it falls and that day's moments.

@@ -115,6 +115,7 @@ class Reckoning {
         case RuleKind::AdhikEnd: PlaceAdhik(row); break;
         case RuleKind::Relative: PlaceRelative(row); break;
         case RuleKind::Nakshatra: PlaceNakshatra(row); break;
+        case RuleKind::Solar: PlaceSolar(row); break;
         case RuleKind::Span: break;
         default: PlaceTithi(row); break;
       }
@@ -178,6 +179,65 @@ class Reckoning {
   }
 
   const AngaSpell* Next(std::size_t spell) const { return spell + 1 < spells_.size() ? &spells_[spell + 1] : nullptr; }
+
+  // Lakshmi Puja as Maharashtra's and Gujarat's almanacs keep it: where amavasya covers the
+  // pradosha of both days, the second; where it covers the first day's only but lasts three and a
+  // half praharas (a quarter of the daylight each) after the second day's sunrise, and the
+  // pratipada after it is longer than the amavasya, the second day too; otherwise the generic rule.
+  Choice LakshmiPradosha(std::size_t index, const FestivalRule& rule) const {
+    const AngaSpell& spell = spells_[index];
+    const std::vector<Cover> covers = Covers(spell, rule.time, spell.start, spell.end);
+    if (covers.size() >= 2) {
+      const Cover& second = covers[1];
+      return {second.day, Covering(AboutTithi(spell.index), rule.time, second, ReasonChoice::SecondOfTwo)};
+    }
+    if (covers.size() == 1 && covers.front().day + 1 < days_.size()) {
+      const std::size_t day = covers.front().day + 1;
+      const AlmanacDay& next = days_[day];
+      const AngaSpell* pratipada = Next(index);
+      if (next.sunrise && next.sunset && pratipada) {
+        const double prahara = (next.sunset->jdUt - next.sunrise->jdUt) / 4;  // days
+        const bool lasts = spell.end.jdUt - next.sunrise->jdUt >= 3.5 * prahara;
+        const bool longer = pratipada->end.jdUt - pratipada->start.jdUt > spell.end.jdUt - spell.start.jdUt;
+        if (lasts && longer) {
+          FestivalReason reason = AboutTithi(spell.index);
+          reason.kind = ReasonKind::LongIntoNextDay;
+          reason.time = rule.time;
+          reason.until = spell.end;
+          reason.other = pratipada->index;
+          return {day, reason};
+        }
+      }
+    }
+    return Generic(spell, rule.time, rule.tie);
+  }
+
+  // Dussehra: the generic rule, except that where the second day's sunrise has the tithi and
+  // Shravana nakshatra touches its aparahna, the second day.
+  Choice VijayaShravana(const AngaSpell& spell, const FestivalRule& rule) const {
+    constexpr int kShravana = 22;
+    const std::size_t second = spell.firstDay + 1;
+    if (second <= spell.lastDay && second < days_.size()) {
+      const AlmanacDay& day = days_[second];
+      const double sunrise = SunriseOf(day).jdUt;
+      const std::optional<Span> aparahna = DecidingWindow(day, DecidingTime::Aparahna);
+      if (spell.start.jdUt <= sunrise && sunrise < spell.end.jdUt && aparahna) {
+        for (const AngaEntry& nakshatra : day.nakshatra) {
+          if (nakshatra.index != kShravana || nakshatra.end.jdUt <= aparahna->start.jdUt ||
+              nakshatra.start.jdUt >= aparahna->end.jdUt) {
+            continue;
+          }
+          FestivalReason reason = AboutTithi(spell.index);
+          reason.kind = ReasonKind::ShravanaAtAparahna;
+          reason.time = DecidingTime::Aparahna;
+          reason.instant = SunriseOf(day);
+          reason.window = *aparahna;
+          return {second, reason};
+        }
+      }
+    }
+    return Generic(spell, rule.time, rule.tie);
+  }
 
   // Smarta: the day on whose sunrise ekadashi prevails; of two, the second unless dwadashi ends
   // before the sunrise after it; of none, the day on which it begins.
@@ -379,6 +439,8 @@ class Reckoning {
         case RuleKind::HolikaBhadra: Place(row, HolikaBhadra(index, rule), spell.month); break;
         case RuleKind::RakshaBhadra: Place(row, RakshaBhadra(index, rule), spell.month); break;
         case RuleKind::SmartaVaishnava: PlaceBothTraditions(row, spell); break;
+        case RuleKind::LakshmiPradosha: Place(row, LakshmiPradosha(index, rule), spell.month); break;
+        case RuleKind::VijayaShravana: Place(row, VijayaShravana(spell, rule), spell.month); break;
         default: Place(row, Generic(spell, rule.time, rule.tie), spell.month); break;
       }
     }
@@ -450,6 +512,44 @@ class Reckoning {
         if (tithi < rule.tithi || tithi > rule.lastTithi) continue;
       }
       Place(row, choice, day.amanta);
+    }
+  }
+
+  // A day of a solar calendar: the row's day of its month, or the month's last day; or, with a
+  // nakshatra, the day of the month whose deciding time the nakshatra covers (by the tie), the
+  // later of two: the nakshatra returns after a sidereal month, and a day is the month's last such
+  // day when that return falls after the month's end.
+  void PlaceSolar(std::size_t row) {
+    const FestivalRule& rule = rules_[row];
+    const auto at = static_cast<std::size_t>(rule.calendar);
+    auto mention = [&](const SolarDate& date) {
+      return SolarMention{rule.calendar, date.month, date.day, date.day == date.days};
+    };
+    if (rule.nakshatra == 0) {
+      for (std::size_t day = 0; day < days_.size(); ++day) {
+        const SolarDate& date = days_[day].solar[at];
+        if (date.month != rule.rashi) continue;
+        if (rule.solarDay == kLastSolarDay ? date.day == date.days : date.day == rule.solarDay) {
+          FestivalReason reason;
+          reason.kind = ReasonKind::SolarDay;
+          reason.solar = mention(date);
+          Place(row, {day, reason}, std::nullopt);
+        }
+      }
+      return;
+    }
+    constexpr double kSiderealMonth = 27.321661;  // days
+    for (const AngaSpell& spell : nakshatraSpells_) {
+      if (spell.index != rule.nakshatra || spell.lastDay + 2 >= days_.size()) continue;
+      const Choice choice = Generic(spell, rule.time, rule.tie, AboutSpell(ReasonSubject::Nakshatra, spell.index));
+      const AlmanacDay& day = days_[choice.day];
+      const SolarDate& date = day.solar[at];
+      if (date.month != rule.rashi) continue;
+      const double returns = spell.start.jdUt + kSiderealMonth - day.dayStart.jdUt;  // days from this day's start
+      if (date.day + static_cast<int>(std::floor(returns)) <= date.days) continue;  // it returns within the month
+      Choice chosen = choice;
+      chosen.reason.solar = mention(date);
+      Place(row, chosen, std::nullopt);
     }
   }
 

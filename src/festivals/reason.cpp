@@ -92,6 +92,22 @@ std::string WeekdayName(int vara, Language language) {
 
 const std::string& In(const ThreeNames& names, Language language) { return names[static_cast<std::size_t>(language)]; }
 
+// "Thai 1 of the Tamil calendar", "The last day of Poush of the Bengali calendar".
+std::string SolarText(const SolarMention& solar, Language language) {
+  const std::string calendar(SolarCalendarName(solar.calendar, language));
+  const std::string month(SolarMonthName(solar.calendar, solar.month, language));
+  const std::string day = std::to_string(solar.day);
+  switch (language) {
+    case Language::Marathi:
+      return calendar + " सौर पंचांगानुसार " + (solar.last ? month + " महिन्याचा शेवटचा दिवस" : month + " " + day);
+    case Language::Hindi:
+      return calendar + " सौर पंचांग के अनुसार " + (solar.last ? month + " मास का अंतिम दिन" : month + " " + day);
+    case Language::English:
+      return (solar.last ? "The last day of " + month : month + " " + day) + " of the " + calendar + " calendar";
+  }
+  return month;
+}
+
 // ---- The sentences, one writer a language ----
 
 std::string English(const FestivalReason& r, const Clocks& clock) {
@@ -115,6 +131,7 @@ std::string English(const FestivalReason& r, const Clocks& clock) {
         case ReasonChoice::MoreMinutes:
           return text + ", " + Minutes(r.minutes, Language::English) + " against " +
                  Minutes(r.otherMinutes, Language::English) + (r.otherBefore ? " the day before" : " the next day");
+        case ReasonChoice::SecondOfTwo: return text + ", as on the day before: the second day";
       }
       return text;
     }
@@ -155,6 +172,14 @@ std::string English(const FestivalReason& r, const Clocks& clock) {
     case ReasonKind::SunEnters:
       return "The sun enters " + AsciiName(RashiName(r.rashi, Language::English)) + " at " + clock.At(r.instant) +
              (r.second ? ", after the sunset of the day before" : "");
+    case ReasonKind::LongIntoNextDay:
+      return what + " covers the " + time + " of the day before only, but lasts three and a half praharas after this "
+             "sunrise, until " + clock.At(r.until) + ", and " + SubjectName(ReasonSubject::Tithi, r.other, Language::English) +
+             " is longer: the second day";
+    case ReasonKind::ShravanaAtAparahna:
+      return what + " prevails at sunrise " + clock.At(r.instant) + " and Shravana touches aparahna " +
+             clock.Over(r.window) + ": the second day";
+    case ReasonKind::SolarDay: return r.solar ? SolarText(*r.solar, Language::English) : std::string();
     case ReasonKind::AdhikFirstDay: return "The first sunrise of " + MonthText(r.month, Language::English);
     case ReasonKind::AdhikLastDay: return "The last sunrise of " + MonthText(r.month, Language::English);
     case ReasonKind::CountedFrom: {
@@ -192,6 +217,7 @@ std::string Marathi(const FestivalReason& r, const Clocks& clock) {
         case ReasonChoice::MoreMinutes:
           return text + " असल्याने आज: आज " + Minutes(r.minutes, mr) + ", " +
                  (r.otherBefore ? "आदल्या दिवशी " : "दुसऱ्या दिवशी ") + Minutes(r.otherMinutes, mr);
+        case ReasonChoice::SecondOfTwo: return text + " आणि आदल्या दिवशीही असल्याने दुसरा दिवस, आज";
       }
       return text;
     }
@@ -229,6 +255,13 @@ std::string Marathi(const FestivalReason& r, const Clocks& clock) {
     case ReasonKind::SunEnters:
       return "सूर्याचा " + std::string(RashiName(r.rashi, mr)) + " राशीत प्रवेश " + clock.At(r.instant) + " ला" +
              (r.second ? ", आदल्या दिवशीच्या सूर्यास्तानंतर" : "");
+    case ReasonKind::LongIntoNextDay:
+      return "आदल्या दिवशीच " + at + " " + what + "; पण आज सूर्योदयानंतर साडेतीन प्रहर, " + clock.At(r.until) +
+             " पर्यंत, आणि " + SubjectName(ReasonSubject::Tithi, r.other, mr) + " तिच्याहून मोठी: दुसरा दिवस, आज";
+    case ReasonKind::ShravanaAtAparahna:
+      return "सूर्योदयाला (" + clock.At(r.instant) + ") " + what + " आणि अपराह्णकाळी (" + clock.Over(r.window) +
+             ") श्रवण नक्षत्र असल्याने दुसरा दिवस, आज";
+    case ReasonKind::SolarDay: return r.solar ? SolarText(*r.solar, mr) : std::string();
     case ReasonKind::AdhikFirstDay: return MonthText(r.month, mr) + " मासाचा पहिला सूर्योदय";
     case ReasonKind::AdhikLastDay: return MonthText(r.month, mr) + " मासाचा शेवटचा सूर्योदय";
     case ReasonKind::CountedFrom: {
@@ -268,6 +301,7 @@ std::string Hindi(const FestivalReason& r, const Clocks& clock) {
         case ReasonChoice::MoreMinutes:
           return text + " होने से आज: आज " + Minutes(r.minutes, hi) + ", " + (r.otherBefore ? "पिछले दिन " : "अगले दिन ") +
                  Minutes(r.otherMinutes, hi);
+        case ReasonChoice::SecondOfTwo: return text + " और पिछले दिन भी होने से दूसरा दिन, आज";
       }
       return text;
     }
@@ -305,6 +339,13 @@ std::string Hindi(const FestivalReason& r, const Clocks& clock) {
     case ReasonKind::SunEnters:
       return "सूर्य का " + std::string(RashiName(r.rashi, hi)) + " राशि में प्रवेश " + clock.At(r.instant) + " पर" +
              (r.second ? ", पिछले दिन के सूर्यास्त के बाद" : "");
+    case ReasonKind::LongIntoNextDay:
+      return "केवल पिछले दिन " + at + " " + what + "; पर आज सूर्योदय के बाद साढ़े तीन प्रहर, " + clock.At(r.until) +
+             " तक, और " + SubjectName(ReasonSubject::Tithi, r.other, hi) + " उससे बड़ी: दूसरा दिन, आज";
+    case ReasonKind::ShravanaAtAparahna:
+      return "सूर्योदय (" + clock.At(r.instant) + ") के समय " + what + " और अपराह्न (" + clock.Over(r.window) +
+             ") में श्रवण नक्षत्र होने से दूसरा दिन, आज";
+    case ReasonKind::SolarDay: return r.solar ? SolarText(*r.solar, hi) : std::string();
     case ReasonKind::AdhikFirstDay: return MonthText(r.month, hi) + " मास का पहला सूर्योदय";
     case ReasonKind::AdhikLastDay: return MonthText(r.month, hi) + " मास का अंतिम सूर्योदय";
     case ReasonKind::CountedFrom: {
@@ -348,6 +389,7 @@ std::string ReasonText(const FestivalReason& reason, const AlmanacDay& day, Lang
                      : language == Language::Hindi ? Hindi(reason, clock)
                                                     : English(reason, clock);
   text += TraditionText(reason.tradition, language);
+  if (reason.solar && reason.kind != ReasonKind::SolarDay) text += "; " + SolarText(*reason.solar, language);
   if (reason.onWeekday >= 0) {
     text += language == Language::English ? ", a " : ", ";
     text += WeekdayName(reason.onWeekday, language);

@@ -45,6 +45,12 @@ enum class ReasonKind {
   AdhikFirstDay,        // the first sunrise of `month`
   AdhikLastDay,         // the last sunrise of `month`
   CountedFrom,          // `days` days (or the weekday `weekday`) after (before) the day of `anchor`
+  LongIntoNextDay,      // the tithi covered the time the day before only, but lasts three and a half
+                        // praharas after this sunrise, until `until`, and the tithi after it (`other`)
+                        // is longer: the second day
+  ShravanaAtAparahna,   // the tithi prevails at this sunrise (`instant`) and Shravana nakshatra
+                        // touches its aparahna (`window`): the second day
+  SolarDay,             // the day of a solar calendar (`solar`)
 };
 
 // How a covered deciding time chose among the days that have it.
@@ -54,6 +60,15 @@ enum class ReasonChoice {
   FirstOfTwo,   // this day and the next: the rule takes the first
   FirstInstant, // the instant this day and the next: the first
   MoreMinutes,  // more minutes of it than the other day (`otherMinutes`, `otherBefore`)
+  SecondOfTwo,  // this day and the day before: the rule takes the second
+};
+
+// A day of a solar calendar, as a reason says it: "Thai 1 of the Tamil calendar".
+struct SolarMention {
+  SolarCalendar calendar = SolarCalendar::Tamil;
+  int month = 0;  // 1..12 from Mesha
+  int day = 0;
+  bool last = false;  // the month's last day
 };
 
 // What the subject of the sentence is: the tithi or the nakshatra whose spell the rule read.
@@ -89,6 +104,7 @@ struct FestivalReason {
   std::optional<CivilDate> anchorDate;  // CountedFrom with a weekday: the anchor's date
   int onWeekday = -1;          // a row kept only on one weekday: that weekday, else -1
   ReasonTradition tradition = ReasonTradition::None;
+  std::optional<SolarMention> solar;  // SolarDay; with Covers, the solar date of the day it chose
   ThreeNames note;             // the row's note in each language; may be empty
 };
 

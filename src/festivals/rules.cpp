@@ -20,15 +20,17 @@ constexpr std::array<std::string_view, 9> kTimeNames = {
 static_assert(kTimeNames.size() == static_cast<std::size_t>(DecidingTime::Moonrise) + 1);
 
 // The words of the rule field; "adhik" stands for both ends of the month, told apart by the row's "when".
-constexpr std::array<std::string_view, 10> kRuleNames = {
-    "generic", "ekadashi", "holika-bhadra", "raksha-bhadra", "smarta-vaishnava",
-    "nakshatra", "sankranti", "relative", "span", "adhik",
+constexpr std::array<std::string_view, 13> kRuleNames = {
+    "generic", "ekadashi", "holika-bhadra", "raksha-bhadra", "smarta-vaishnava", "lakshmi-pradosha",
+    "vijaya-shravana", "nakshatra", "sankranti", "solar", "relative", "span", "adhik",
 };
-constexpr std::array<RuleKind, 10> kRuleKinds = {
-    RuleKind::Generic,         RuleKind::Ekadashi,  RuleKind::HolikaBhadra, RuleKind::RakshaBhadra,
-    RuleKind::SmartaVaishnava, RuleKind::Nakshatra, RuleKind::Sankranti,    RuleKind::Relative,
-    RuleKind::Span,            RuleKind::AdhikStart,
+constexpr std::array<RuleKind, 13> kRuleKinds = {
+    RuleKind::Generic,         RuleKind::Ekadashi,        RuleKind::HolikaBhadra,   RuleKind::RakshaBhadra,
+    RuleKind::SmartaVaishnava, RuleKind::LakshmiPradosha, RuleKind::VijayaShravana, RuleKind::Nakshatra,
+    RuleKind::Sankranti,       RuleKind::Solar,           RuleKind::Relative,       RuleKind::Span,
+    RuleKind::AdhikStart,
 };
+
 
 constexpr std::array<std::string_view, 12> kMonthWords = {
     "chaitra", "vaishakha", "jyeshtha", "ashadha", "shravana", "bhadrapada",
@@ -108,7 +110,8 @@ std::string Joined(const std::vector<std::string_view>& words) {
 bool SameRow(const FestivalRule& a, const FestivalRule& b) {
   return a.key == b.key && a.kind == b.kind && a.months == b.months && a.month == b.month && a.tithi == b.tithi &&
          a.lastTithi == b.lastTithi && a.rashi == b.rashi && a.nakshatra == b.nakshatra && a.weekday == b.weekday &&
-         a.anchor == b.anchor && a.days == b.days && a.members == b.members && (a.regions & b.regions) != 0;
+         a.anchor == b.anchor && a.days == b.days && a.members == b.members && a.calendar == b.calendar &&
+         a.solarDay == b.solarDay && (a.regions & b.regions) != 0;
 }
 
 bool IsKey(std::string_view key) {
@@ -129,7 +132,8 @@ std::optional<std::string> BadPlaceholder(std::string_view text) {
 // The rules a tithi row may have.
 bool IsTithiKind(RuleKind kind) {
   return kind == RuleKind::Generic || kind == RuleKind::Ekadashi || kind == RuleKind::HolikaBhadra ||
-         kind == RuleKind::RakshaBhadra || kind == RuleKind::SmartaVaishnava;
+         kind == RuleKind::RakshaBhadra || kind == RuleKind::SmartaVaishnava || kind == RuleKind::LakshmiPradosha ||
+         kind == RuleKind::VijayaShravana;
 }
 
 std::string_view RuleWord(RuleKind kind) {
@@ -198,6 +202,7 @@ class RowReader {
     if (words.size() == 2 && first == "adhik" && (words[1] == "start" || words[1] == "end")) return RuleKind::AdhikStart;
     if (first == "nakshatra") return RuleKind::Nakshatra;
     if (first == "days") return RuleKind::Span;
+    if (first == "solar") return RuleKind::Solar;
     const bool relative = words.size() >= 3 && (words[1] == "after" || words[1] == "before" ||
                                                 (words.size() >= 4 && words[1] == "days" && (words[2] == "after" || words[2] == "before")));
     if (relative) return RuleKind::Relative;
@@ -221,6 +226,7 @@ class RowReader {
         return;
       }
       case RuleKind::Nakshatra: ReadNakshatra(rule, words, when); return;
+      case RuleKind::Solar: ReadSolar(rule, words, when); return;
       case RuleKind::Relative: ReadRelative(rule, words, when); return;
       default: ReadSpan(rule, words, when); return;
     }
@@ -323,6 +329,42 @@ class RowReader {
     rule.lastTithi = base + to;
   }
 
+  // solar CALENDAR RASHI N|last, solar CALENDAR RASHI nakshatra NAKSHATRA: the month by the rashi
+  // whose sankranti begins it.
+  void ReadSolar(FestivalRule& rule, const std::vector<std::string_view>& words, const std::string& when) {
+    const std::string form = when + ": a solar row is \"solar CALENDAR RASHI N\", \"solar CALENDAR RASHI last\" or "
+                                    "\"solar CALENDAR RASHI nakshatra NAKSHATRA\"";
+    if (words.size() != 4 && words.size() != 5) Fail(form);
+    std::string calendars;
+    bool known = false;
+    for (int i = 0; i < kSolarCalendarCount; ++i) {
+      const auto calendar = static_cast<SolarCalendar>(i);
+      calendars += (i == 0 ? "" : ", ") + std::string(SolarCalendarKey(calendar));
+      if (SolarCalendarKey(calendar) == words[1]) {
+        rule.calendar = calendar;
+        known = true;
+      }
+    }
+    if (!known) Fail("unknown solar calendar \"" + std::string(words[1]) + "\" (" + calendars + ")");
+    rule.rashi = Rashi(words[2]);
+    if (words.size() == 5) {
+      if (words[3] != "nakshatra") Fail(form);
+      const std::optional<int> nakshatra = PositionOf(kNakshatraWords, words[4]);
+      if (!nakshatra) Fail("unknown nakshatra \"" + std::string(words[4]) + "\" (" + Listed(kNakshatraWords) + ")");
+      rule.nakshatra = *nakshatra;
+      return;
+    }
+    if (words[3] == "last") {
+      rule.solarDay = kLastSolarDay;
+      return;
+    }
+    const std::string_view digits = words[3];
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), rule.solarDay);
+    if (error != std::errc() || end != digits.data() + digits.size() || rule.solarDay < 1 || rule.solarDay > 32) {
+      Fail(when + ": the day of a solar month is 1..32 or last");
+    }
+  }
+
   // day|N days|WEEKDAY after|before KEY|TITHI
   void ReadRelative(FestivalRule& rule, const std::vector<std::string_view>& words, const std::string& when) {
     std::size_t at = 0;  // the word "after" or "before"
@@ -374,7 +416,8 @@ class RowReader {
   }
 
   void ReadTime(FestivalRule& rule, std::string_view time, std::string_view tie) {
-    const bool decides = (IsTithiKind(rule.kind) && rule.kind != RuleKind::Ekadashi) || rule.kind == RuleKind::Nakshatra;
+    const bool decides = (IsTithiKind(rule.kind) && rule.kind != RuleKind::Ekadashi) || rule.kind == RuleKind::Nakshatra ||
+                         (rule.kind == RuleKind::Solar && rule.nakshatra != 0);
     if (!decides) {
       if (time != "-" || tie != "-") Fail("the rule of \"" + rule.key + "\" takes no time and no tie: write - and -");
       return;

@@ -42,6 +42,10 @@ enum class RuleKind {
   HolikaBhadra,     // the deciding time free of bhadra, with Holika Dahan's rule for a bhadra that covers it
   RakshaBhadra,     // the deciding time free of bhadra, with Raksha Bandhan's rule for a bhadra that covers it
   SmartaVaishnava,  // the deciding time for Smartas, sunrise for Vaishnavas; both days when they differ
+  LakshmiPradosha,  // pradosha, with the second day where amavasya covers both or lasts long into it
+  VijayaShravana,   // the generic rule, or the second day where its sunrise has the tithi and its
+                    // aparahna Shravana nakshatra
+  Solar,            // a day of a solar calendar, or the last day of a solar month with a nakshatra
   Nakshatra,        // the nakshatra at the deciding time, with the tie rule, within a month or a tithi range
   Sankranti,        // the day of the sun's entry into a rashi; after sunset, the next day
   Relative,         // a number of days or a weekday before or after another row's day or a tithi's
@@ -78,6 +82,8 @@ struct FestivalRule {
                       // any; 1 Mesha .. 12 Mina
   int nakshatra = 0;  // Nakshatra: 1 Ashvini .. 27 Revati
   int weekday = kAnyWeekday;  // 0 Sunday .. 6 Saturday
+  SolarCalendar calendar = SolarCalendar::Tamil;  // Solar: the calendar; its month is `rashi`
+  int solarDay = 0;  // Solar: the day of the month 1..32, kLastSolarDay for its last; 0 with `nakshatra`
   std::string anchor;  // Relative: the key of the row it counts from (empty when it counts from a tithi)
   int days = 0;        // Relative: the days after (> 0) or before (< 0) the anchor's day; with a weekday,
                        // +1 for the first such weekday after it, -1 for the last before it
@@ -101,6 +107,9 @@ class FestivalRulesError : public std::runtime_error {
 
 // The rows of a rules text, in its order. Throws FestivalRulesError at the first bad line.
 std::vector<FestivalRule> ParseFestivalRules(std::string_view text);
+
+// A solar row's day that stands for the last day of its month.
+inline constexpr int kLastSolarDay = 99;
 
 // The furthest a relative row looks from its anchor's day, in days.
 inline constexpr int kRelativeReachDays = 7;

@@ -142,7 +142,15 @@ TEST(FestivalReasonTest, EachRuleSaysWhy) {
       {&kNewDelhi, {2025, 1, 14}, "makar-sankranti", "The sun enters Makara at 08:"},  // in the morning
       {&kNewDelhi, {2024, 6, 18}, "ekadashi", "Ekadashi prevails at this sunrise, 05:23, and the one before; Dwadashi lasts past the next sunrise: the second"},
       {&kPune, {2024, 4, 9}, "gudi-padwa", "Pratipada prevails at sunrise 06:22 on this day; Shaka 1946 and Vikram Samvat 2081 begin"},
-      {&kNewDelhi, {2024, 3, 25}, "dhulivandan", "The day after Holika Dahan"},
+      {&kNewDelhi, {2024, 3, 25}, "rangwali-holi", "The day after Holika Dahan"},
+      {&kPune, {2024, 3, 25}, "dhulivandan", "The day after Holika Dahan"},
+      {&kPune, {2024, 11, 1}, "lakshmi-puja", "of pradosha 18:02-20:32, as on the day before: the second day"},
+      {&kPune, {2025, 10, 21}, "lakshmi-puja", "lasts three and a half praharas after this sunrise, until 17:5"},
+      {&kNewDelhi, {2025, 10, 20}, "lakshmi-puja", "Amavasya covers"},
+      {&kChennai, {2025, 1, 14}, "pongal", "Thai 1 of the Tamil calendar"},
+      {&kKolkata, {2025, 1, 14}, "makar-sankranti", "The last day of Poush of the Bengali calendar"},
+      {&kKochi, {2025, 9, 5}, "onam", "Shravana prevails at sunrise 06:1"},
+      {&kKochi, {2025, 9, 5}, "onam", "; Chingam 20 of the Malayalam calendar"},
       {&kNewDelhi, {2026, 5, 17}, "adhik-maas", "The first sunrise of Adhik Jyeshtha"},
   };
   for (const Case& c : kCases) {
@@ -195,7 +203,7 @@ TEST(FestivalAdhikMonthTest, NamedMonthsSkipTheAdhikMonth) {
   std::vector<std::string> found;
   for (const AlmanacDay& day : days) {
     for (const FestivalOfDay& festival : day.festivals) {
-      if (festival.key == "vat-purnima" || festival.key == "purnima" || festival.key == "adhik-maas" ||
+      if (festival.key == "vat-savitri" || festival.key == "purnima" || festival.key == "adhik-maas" ||
           festival.latin.find("Nirjala") != std::string::npos || festival.latin.find("Padmini") != std::string::npos ||
           festival.latin.find("Parama") != std::string::npos) {
         found.push_back(std::to_string(day.date.month) + "-" + std::to_string(day.date.day) + " " + festival.latin);
@@ -203,9 +211,9 @@ TEST(FestivalAdhikMonthTest, NamedMonthsSkipTheAdhikMonth) {
     }
   }
   EXPECT_EQ(found, (std::vector<std::string>{
-                       "5-17 Adhik Jyeshtha begins", "5-27 Padmini Ekadashi", "5-31 Adhik Jyeshtha Purnima",
-                       "6-11 Parama Ekadashi", "6-15 Adhik Jyeshtha ends", "6-25 Nirjala Ekadashi",
-                       "6-29 Vat Purnima", "6-29 Jyeshtha Purnima"}));
+                       "5-16 Vat Savitri", "5-17 Adhik Jyeshtha begins", "5-27 Padmini Ekadashi",
+                       "5-31 Adhik Jyeshtha Purnima", "6-11 Parama Ekadashi", "6-15 Adhik Jyeshtha ends",
+                       "6-25 Nirjala Ekadashi", "6-29 Jyeshtha Purnima"}));
   const FestivalOfDay* adhikPurnima = Find(days[21], "purnima");
   ASSERT_NE(adhikPurnima, nullptr);
   EXPECT_EQ(adhikPurnima->devanagari, "अधिक ज्येष्ठ पौर्णिमा");

@@ -46,7 +46,7 @@ const PublishedDay kPublished[] = {
     {"vasant-panchami", "", kDelhi, {2024, 2, 14}},  // DoPT 2024 (restricted): Basant Panchami
     {"maha-shivaratri", "", kDelhi, {2024, 3, 8}},   // DoPT 2024 (restricted): Maha Shivaratri
     {"holika-dahan", "", kDelhi, {2024, 3, 24}},     // drikpanchang: after bhadra, 23:13-00:27
-    {"dhulivandan", "", kDelhi, {2024, 3, 25}},      // DoPT 2024: Holi
+    {"rangwali-holi", "", kDelhi, {2024, 3, 25}},    // DoPT 2024: Holi
     {"dhulivandan", "", kPuneCity, {2024, 3, 25}},   // Maharashtra 2024: Holi (second day)
     {"gudi-padwa", "", kPuneCity, {2024, 4, 9}},     // Maharashtra 2024: Gudhi Padwa
     {"rama-navami", "", kDelhi, {2024, 4, 17}},      // DoPT 2024: Ram Navami
@@ -74,10 +74,10 @@ const PublishedDay kPublished[] = {
     {"dhanteras", "", kDelhi, {2024, 10, 29}},              // drikpanchang
     {"narak-chaturdashi", "", kPuneCity, {2024, 10, 31}},   // Maharashtra's almanacs: abhyanga snan
     {"lakshmi-puja", "", kDelhi, {2024, 10, 31}},           // DoPT 2024: Diwali (Deepavali)
-    // Maharashtra 2024: Diwali Amavasya (Laxmi Pujan) on 1 November, as Maharashtra's almanacs have
-    // it: amavasya covers the pradosha of both days at Pune (150 minutes on the 31st, 15 on the 1st)
-    // and they prefer the second. The rule of this program takes the day with more minutes.
-    {"lakshmi-puja", "", kPuneCity, {2024, 11, 1}, kSmarta, CivilDate{2024, 10, 31}},
+    // Maharashtra 2024: Diwali Amavasya (Laxmi Pujan) on 1 November: amavasya covers the pradosha
+    // of both days at Pune (150 minutes on the 31st, 15 on the 1st) and Maharashtra's almanacs take
+    // the second.
+    {"lakshmi-puja", "", kPuneCity, {2024, 11, 1}},
     {"bali-pratipada", "", kPuneCity, {2024, 11, 2}},  // Maharashtra 2024: Diwali (Bali Pratipada)
     {"bhai-dooj", "", kDelhi, {2024, 11, 3}},          // india.gov.in: Bhai Duj
     {"kartiki-ekadashi", "", kPuneCity, {2024, 11, 12}},  // Maharashtra's almanacs: Kartiki Ekadashi
@@ -117,10 +117,9 @@ const PublishedDay kPublished[] = {
     {"narak-chaturdashi", "", kPuneCity, {2025, 10, 20}},  // Maharashtra's almanacs: abhyanga snan
     {"lakshmi-puja", "", kDelhi, {2025, 10, 20}},          // DoPT 2025: Diwali (Deepavali)
     // Maharashtra 2025: Diwali Amavasya (Laxmi Pujan) on 21 October. At Pune amavasya ends at 17:54
-    // on the 21st, before sunset: it covers only the pradosha of the 20th. Maharashtra's almanacs
-    // take the second day when its amavasya lasts three and a half praharas after sunrise and the
-    // pratipada after it is longer; the rule of this program has no such clause for Lakshmi Puja.
-    {"lakshmi-puja", "", kPuneCity, {2025, 10, 21}, kSmarta, CivilDate{2025, 10, 20}},
+    // on the 21st, before sunset: it covers only the pradosha of the 20th, but lasts three and a
+    // half praharas after the 21st's sunrise and the pratipada after it is longer.
+    {"lakshmi-puja", "", kPuneCity, {2025, 10, 21}},
     {"bali-pratipada", "", kPuneCity, {2025, 10, 22}},  // Maharashtra 2025: Diwali (Bali Pratipada)
     {"bhai-dooj", "", kPuneCity, {2025, 10, 23}},       // Maharashtra 2025: Bhaubeej
     // Maharashtra's calendars (Free Press Journal Marathi, 2025): Smarta ekadashi on 1 November,
@@ -138,7 +137,7 @@ const PublishedDay kPublished[] = {
     // night of the 2nd (Patrika, Jaipur, 27 February and 2 March 2026; News18). drikpanchang gives
     // the 3rd, DoPT 2026 Holi on the 4th, after the lunar eclipse of the 3rd.
     {"holika-dahan", "", kDelhi, {2026, 3, 2}},
-    {"dhulivandan", "", kDelhi, {2026, 3, 3}},    // Patrika, Jaipur: Dhulandi on Tuesday 3 March
+    {"rangwali-holi", "", kDelhi, {2026, 3, 3}},  // Patrika, Jaipur: Dhulandi on Tuesday 3 March
     {"rama-navami", "", kDelhi, {2026, 3, 26}},   // DoPT 2026: Ram Navami
     {"purnima", "Vaishakha", kDelhi, {2026, 5, 1}},    // DoPT 2026: Buddha Purnima
     {"adhik-maas", "begins", kDelhi, {2026, 5, 17}},   // Patrika, Bhilwara, 5 January 2026: adhik Jyeshtha 17 May

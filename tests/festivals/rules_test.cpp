@@ -55,6 +55,19 @@ TEST(FestivalRulesTest, ReadsEachKindOfRow) {
   EXPECT_EQ(rules[1].months, MonthMatch::Every);
   EXPECT_EQ(rules[1].tithi, 26);  // krishna 11
   EXPECT_EQ(rules[1].regions, RegionBit(Region::Maharashtra) | RegionBit(Region::Tamil) | RegionBit(Region::Kerala));
+  const std::vector<FestivalRule> solar = ParseFestivalRules(
+      "pongal | प | Pongal | solar tamil makara 1 | - | - | solar | tamil | festival\n"
+      "last | श | Last | solar bengali dhanu last | - | - | solar | bengal | sankranti\n"
+      "onam | ओ | Onam | solar malayalam simha nakshatra shravana | sunrise | more | solar | kerala | festival\n");
+  EXPECT_EQ(solar[0].calendar, SolarCalendar::Tamil);
+  EXPECT_EQ(solar[0].rashi, 10);
+  EXPECT_EQ(solar[0].solarDay, 1);
+  EXPECT_EQ(solar[1].calendar, SolarCalendar::Bengali);
+  EXPECT_EQ(solar[1].solarDay, kLastSolarDay);
+  EXPECT_EQ(solar[2].calendar, SolarCalendar::Malayalam);
+  EXPECT_EQ(solar[2].rashi, 5);
+  EXPECT_EQ(solar[2].nakshatra, 22);
+  EXPECT_EQ(solar[2].solarDay, 0);
   EXPECT_EQ(rules[2].months, MonthMatch::Adhik);
   EXPECT_EQ(rules[2].tithi, 30);
   EXPECT_EQ(rules[2].time, DecidingTime::Aparahna);
@@ -111,6 +124,13 @@ TEST(FestivalRulesTest, RefusesABadLineWithItsNumberAndWhy) {
       {"k | ग | G | chaitra shukla 1 | sunrise | more | generic | all\n", 1, "this one 8"},
       {"k | ग | G | chaitra shukla 1 | sunrise | more | generic | all | feast\n", 1, "unknown category \"feast\""},
       {"k | ग | G | chaitra shukla 1 | sunrise | more | generic | konkan | festival\n", 1, "unknown region \"konkan\""},
+      {"k | ग | G | solar konkani mesha 1 | - | - | solar | all | festival\n", 1, "unknown solar calendar \"konkani\""},
+      {"k | ग | G | solar tamil mesha 33 | - | - | solar | all | festival\n", 1, "1..32 or last"},
+      {"k | ग | G | solar tamil chithirai 1 | - | - | solar | all | festival\n", 1, "unknown rashi \"chithirai\""},
+      {"k | ग | G | solar tamil simha star shravana | sunrise | more | solar | all | festival\n", 1, "a solar row is"},
+      {"k | ग | G | solar tamil simha nakshatra shravana | - | - | solar | all | festival\n", 1, "unknown deciding time \"-\""},
+      {"k | ग | G | solar tamil mesha 1 | sunrise | more | solar | all | festival\n", 1, "takes no time and no tie"},
+      {"k | ग | G | solar tamil mesha 1 | - | - | generic | all | festival\n", 1, "does not go with"},
       {"k | ग | G | chaitra shukla 1 | sunrise | more | generic | tamil, | festival\n", 1, "unknown region \"\""},
       {"k | ग | G | chaitra shukla 1 | sunrise | more | generic | all, tamil | festival\n", 1, "unknown region \"all\""},
       {"k | ग | G | chaitra shukla 1 | sunrise | more | generic | tamil | festival\n"
@@ -191,7 +211,10 @@ TEST(FestivalRulesTest, ShippedRulesHoldEveryFestival) {
         "pitru-paksha", "sarva-pitri-amavasya", "ghatasthapana", "dussehra", "kojagiri-purnima", "karva-chauth",
         "dhanteras", "narak-chaturdashi", "lakshmi-puja", "bali-pratipada", "bhai-dooj", "kartiki-ekadashi",
         "tulsi-vivah", "kartik-purnima", "datta-jayanti", "ekadashi", "sankashti-chaturthi", "pradosha", "purnima",
-        "amavasya", "adhik-maas"}) {
+        "amavasya", "adhik-maas", "vat-savitri", "rangwali-holi", "vasubaras", "dahi-handi", "gauri-avahan",
+        "gauri-pujan", "gauri-visarjan", "hartalika", "rishi-panchami", "narali-purnima", "pola", "bestu-varas",
+        "kali-puja", "durga-puja", "kojagari-lakshmi-puja", "puthandu", "pongal", "bhogi", "mattu-pongal", "vishu",
+        "onam", "karthigai-deepam", "thaipusam", "pohela-boishakh", "lohri", "baisakhi"}) {
     EXPECT_TRUE(keys.count(key)) << key;
   }
   std::multiset<std::pair<int, int>> ekadashis;  // (month, tithi); month 0 for the adhik month
@@ -201,7 +224,9 @@ TEST(FestivalRulesTest, ShippedRulesHoldEveryFestival) {
       EXPECT_NE(rule.months, MonthMatch::Every) << rule.key << " line " << rule.line;
       ekadashis.insert({rule.months == MonthMatch::Adhik ? 0 : rule.month, rule.tithi});
     }
-    if (rule.key == "sankranti" || rule.key == "makar-sankranti") rashis.insert(rule.rashi);
+    if (rule.kind == RuleKind::Sankranti && (rule.key == "sankranti" || rule.key == "makar-sankranti")) {
+      rashis.insert(rule.rashi);
+    }
   }
   for (int month = 0; month <= 12; ++month) {
     for (const int tithi : {11, 26}) EXPECT_EQ(ekadashis.count({month, tithi}), 1u) << month << " " << tithi;
