@@ -26,6 +26,14 @@ constexpr SheetWord kWholeDay{"अहोरात्र", "अहोरात्
 constexpr SheetWord kSankranti{"संक्रांति", "संक्रांति", "saṅkrānti"};
 constexpr SheetWord kShaka{"शके", "शक संवत", "Śaka"};
 constexpr SheetWord kVikram{"विक्रम संवत", "विक्रम संवत", "Vikrama Saṃvat"};
+constexpr SheetWord kMonthlyVratas{"मासिक व्रते", "मासिक व्रत", "Monthly vratas"};
+
+// Whether the day has a festival of the year, which leaves no room in its square for the monthly vratas.
+bool HasYearlyFestival(const AlmanacDay& day) {
+  return std::ranges::any_of(day.festivals, [](const FestivalOfDay& festival) {
+    return festival.category != FestivalCategory::Monthly;
+  });
+}
 
 // "from 8 March", "८ मार्चपासून", "8 मार्च से": the day a zone's new offset starts.
 std::string FromDayText(const CivilDate& date, Language language) {
@@ -149,10 +157,9 @@ SquareTexts SquareTextsOf(const AlmanacDay& day, Language language, Digits digit
         AngaText(NakshatraName(day.nakshatra.front().index, language), day.nakshatra.front(), day, language), language,
         digits);
   }
-  // The monthly vratas stand in the square only where no festival of the year needs its room.
-  const bool yearly = std::ranges::any_of(day.festivals, [](const FestivalOfDay& festival) {
-    return festival.category != FestivalCategory::Monthly;
-  });
+  // The monthly vratas stand in the square only where no festival of the year needs its room; the
+  // sheet's band lists them then.
+  const bool yearly = HasYearlyFestival(day);
   for (const FestivalOfDay& festival : day.festivals) {
     if (yearly && festival.category == FestivalCategory::Monthly) continue;
     if (!square.festival.empty()) square.festival += ", ";
@@ -180,6 +187,14 @@ MonthSheet MonthSheetOf(const std::vector<AlmanacDay>& days, const Zone& zone, L
   }
   for (const AlmanacDay& day : days) sheet.squares.push_back(SquareTextsOf(day, language, digits));
   if (days.empty()) return sheet;
+  for (const AlmanacDay& day : days) {
+    if (!HasYearlyFestival(day)) continue;
+    for (const FestivalOfDay& festival : day.festivals) {
+      if (festival.category != FestivalCategory::Monthly) continue;
+      sheet.band += sheet.band.empty() ? std::string(kMonthlyVratas.in(language)) + ": " : std::string(kDot);
+      sheet.band += LocalDigits(std::to_string(day.date.day), language, digits) + " " + festival.name(language);
+    }
+  }
 
   const AlmanacDay& first = days.front();
   sheet.header.month = GregorianMonthName(first.date.month, language);

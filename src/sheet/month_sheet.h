@@ -41,6 +41,9 @@ struct SheetHeader {
 
 struct MonthSheet {
   SheetHeader header;
+  // The monthly vratas the squares leave out for a festival of the year, each after its day:
+  // "मासिक व्रते: ३ विनायकी चतुर्थी · १७ संकष्टी चतुर्थी"; empty where there are none.
+  std::string band;
   std::vector<std::string> weekdays;  // the seven column heads, Sunday first: "रविवार", "Sunday"
   std::vector<SquareTexts> squares;   // day 1 .. the month's last, in order
   Language language = Language::Marathi;

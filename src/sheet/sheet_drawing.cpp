@@ -17,6 +17,7 @@ namespace {
 // Shares of the area's height.
 constexpr double kHeaderShare = 0.11;
 constexpr double kWeekdayShare = 0.045;
+constexpr double kBandShare = 0.05;  // the band of the monthly vratas under the grid: two lines
 
 // Shares of a square's height.
 constexpr double kNumberShare = 0.27;  // the day's number
@@ -214,7 +215,38 @@ SheetLayout LayOutSheet(const MonthSheet& sheet, const QRectF& whole, const QPai
   const int count = static_cast<int>(sheet.squares.size());
   const int rows = (lead + count + 6) / 7;
   const double gridTop = weekdayTop + weekdayHeight;
-  const double rowHeight = (area.bottom() - gridTop) / rows;
+  // The band of the monthly vratas stands in the empty squares before day 1 or after the last day
+  // where three or more are together, else in a strip under the grid.
+  const int trailing = rows * 7 - lead - count;
+  const bool strip = !sheet.band.empty() && lead < 3 && trailing < 3;
+  const double gridBottom = area.bottom() - (strip ? kBandShare * area.height() : 0);
+  const double rowHeight = (gridBottom - gridTop) / rows;
+  if (!sheet.band.empty()) {
+    QRectF rect(area.left(), gridBottom, area.width(), area.bottom() - gridBottom);
+    if (lead >= 3) {
+      rect = QRectF(area.left(), gridTop, columnWidth * lead, rowHeight);
+    } else if (trailing >= 3) {
+      rect = QRectF(area.left() + columnWidth * (7 - trailing), gridTop + rowHeight * (rows - 1), columnWidth * trailing,
+                    rowHeight);
+    }
+    rect.adjust(pad, pad / 2, -pad, -pad / 2);
+    // One line, or two where one would have to shrink much; at most a square's line high.
+    const QString band = QString::fromStdString(sheet.band);
+    const double lineHeight = std::min(rect.height() / 2, kLineShare * rowHeight);
+    const QRectF middle(rect.left(), rect.center().y() - lineHeight, rect.width(), 2 * lineHeight);
+    const QFont whole = FontOfPixels(lineHeight / kLineToPixels, false, band, device);
+    if (QFontMetricsF(whole, &device).horizontalAdvance(band) > rect.width() / 0.85) {
+      const auto [upper, lower] = SplitNearMiddle(band);
+      layout.band.push_back(Fitted(upper, middle.adjusted(0, 0, 0, -lineHeight), false, kInk,
+                                   Qt::AlignLeft | Qt::AlignVCenter, device));
+      layout.band.push_back(Fitted(lower, middle.adjusted(0, lineHeight, 0, 0), false, kInk,
+                                   Qt::AlignLeft | Qt::AlignVCenter, device));
+      SetInOneSize(layout.band);
+    } else {
+      layout.band.push_back(Fitted(band, middle.adjusted(0, lineHeight / 2, 0, -lineHeight / 2), false, kInk,
+                                   Qt::AlignLeft | Qt::AlignVCenter, device));
+    }
+  }
   for (int i = 0; i < count; ++i) {
     const int cell = lead + i;
     const QRectF rect(area.left() + columnWidth * (cell % 7), gridTop + rowHeight * (cell / 7), columnWidth, rowHeight);
@@ -253,6 +285,7 @@ void DrawSheet(QPainter& painter, const SheetLayout& layout) {
   grid.setWidthF(GridLineWidth(layout.area));
   for (const QRectF& cell : layout.weekdayCells) painter.fillRect(cell, kHeadFill);
   DrawTexts(painter, layout.weekdays);
+  DrawTexts(painter, layout.band);
   for (const DaySquare& square : layout.squares) {
     if (square.festival) painter.fillRect(square.rect, kFestivalFill);
     DrawMoonPhase(painter, square.phase, square.moon);

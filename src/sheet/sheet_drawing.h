@@ -47,10 +47,12 @@ struct SheetLayout {
   std::vector<QRectF> weekdayCells;  // the seven column heads, Sunday first
   std::vector<PlacedText> weekdays;
   std::vector<DaySquare> squares;    // day 1 first
+  std::vector<PlacedText> band;      // the monthly vratas the squares leave out, under the grid; often none
 };
 
 // Squares in seven columns (Sunday first) and as many week rows as the month needs, under a header
-// band and a row of weekday heads. `device` measures the texts.
+// band and a row of weekday heads, over the band of the monthly vratas where the sheet has one.
+// `device` measures the texts.
 SheetLayout LayOutSheet(const MonthSheet& sheet, const QRectF& area, const QPaintDevice& device);
 
 void DrawSheet(QPainter& painter, const SheetLayout& layout);

@@ -125,7 +125,9 @@ TEST(ObservanceYearTest, EachRegionKeepsItsRows) {
   }
   const RegionSet north = RegionBit(Region::North);
   for (const FestivalRule& rule : ShippedFestivalRules()) {
-    if (rule.regions == north) EXPECT_FALSE(pune.count(rule.key)) << rule.key << ", line " << rule.line;
+    if (rule.regions == north) {
+      EXPECT_FALSE(pune.count(rule.key)) << rule.key << ", line " << rule.line;
+    }
   }
 }
 

@@ -78,6 +78,26 @@ TEST(MonthSheetTest, SquareHoldsTheNakshatraFestivalsAndSankrantiInTheScriptAske
   EXPECT_TRUE(SquareTextsOf(FixtureDay(17), Language::English).festival.empty());
 }
 
+// A monthly vrata stands in its square on a day of its own; beside a festival of the year the
+// square leaves it to the sheet's band, which names it after its day.
+TEST(MonthSheetTest, MonthlyVratasGiveWayToTheFestivalsOfTheYear) {
+  std::vector<AlmanacDay> days = FixtureMonth();
+  FestivalOfDay monthly;
+  monthly.key = "purnima-vrat";
+  monthly.devanagari = "श्रावण पौर्णिमा व्रत";
+  monthly.hindi = "श्रावण पूर्णिमा व्रत";
+  monthly.latin = "Shravana Purnima Vrat";
+  monthly.category = FestivalCategory::Monthly;
+  days[14].festivals.push_back(monthly);  // the 15th, with two festivals of the year
+  days[2].festivals = {monthly};          // the 3rd, alone
+  const MonthSheet sheet = MonthSheetOf(days, FixtureZone(), Language::English);
+  EXPECT_EQ(sheet.squares[14].festival, "Nāraḷī Pūrṇimā, Rakṣābandhana");
+  EXPECT_EQ(sheet.squares[2].festival, "Shravana Purnima Vrat");
+  EXPECT_EQ(sheet.band, "Monthly vratas: 15 Shravana Purnima Vrat");
+  EXPECT_EQ(MonthSheetOf(days, FixtureZone(), Language::Marathi).band, "मासिक व्रते: १५ श्रावण पौर्णिमा व्रत");
+  EXPECT_TRUE(MonthSheetOf(FixtureMonth(), FixtureZone(), Language::English).band.empty());
+}
+
 TEST(MonthSheetTest, MoonPhaseIsTheOneWhoseMomentFallsWithinTheDay) {
   struct Case {
     int day;
