@@ -40,6 +40,8 @@ enum class Word {
   Samvatsara, Muhurtas, Eclipse, Festivals, MidnightSun, PolarNight, Engine, Parana,
   Today, Tomorrow, DaysAway, ComingFestivals, Kartikadi,  // of the day at a glance
   North, South, East, West,  // of a place's latitude and longitude
+  WholeDay,                  // an anga still in force at the next sunrise (the month sheet's squares)
+  MonthlyVratas,             // the heading of the month sheet's list of each month's vratas
 };
 std::string_view WordText(Word word, Language language);
 

@@ -15,19 +15,6 @@ namespace {
 constexpr std::array<std::string_view, 7> kEnglishWeekdays{
     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
-// The sheet's own words: Marathi, Hindi, then Latin script.
-struct SheetWord {
-  std::string_view marathi, hindi, latin;
-  std::string_view in(Language language) const {
-    return language == Language::Marathi ? marathi : language == Language::Hindi ? hindi : latin;
-  }
-};
-constexpr SheetWord kWholeDay{"अहोरात्र", "अहोरात्र", "ahorātra"};  // an anga that lasts to the next sunrise
-constexpr SheetWord kSankranti{"संक्रांति", "संक्रांति", "saṅkrānti"};
-constexpr SheetWord kShaka{"शके", "शक संवत", "Śaka"};
-constexpr SheetWord kVikram{"विक्रम संवत", "विक्रम संवत", "Vikrama Saṃvat"};
-constexpr SheetWord kMonthlyVratas{"मासिक व्रते", "मासिक व्रत", "Monthly vratas"};
-
 // Whether the day has a festival of the year, which leaves no room in its square for the monthly vratas.
 bool HasYearlyFestival(const AlmanacDay& day) {
   return std::ranges::any_of(day.festivals, [](const FestivalOfDay& festival) {
@@ -97,7 +84,7 @@ double PhaseUt(const AngaEntry& entry, PhaseMoment moment) {
 std::string AngaText(std::string_view name, const AngaEntry& entry, const AlmanacDay& day, Language language) {
   std::string text(name);
   text += ' ';
-  text += EndsWithin(entry, day) ? LocalTimeText(entry.end) : std::string(kWholeDay.in(language));
+  text += EndsWithin(entry, day) ? LocalTimeText(entry.end) : std::string(WordText(Word::WholeDay, language));
   return text;
 }
 
@@ -168,7 +155,7 @@ SquareTexts SquareTextsOf(const AlmanacDay& day, Language language, Digits digit
   if (day.sankranti) {
     square.sankranti = RashiName(day.sankranti->rashi, language);
     square.sankranti += ' ';
-    square.sankranti += kSankranti.in(language);
+    square.sankranti += WordText(Word::Sankranti, language);
     square.sankranti += ' ';
     square.sankranti += LocalDigits(LocalTimeText(day.sankranti->instant), language, digits);
   }
@@ -191,7 +178,7 @@ MonthSheet MonthSheetOf(const std::vector<AlmanacDay>& days, const Zone& zone, L
     if (!HasYearlyFestival(day)) continue;
     for (const FestivalOfDay& festival : day.festivals) {
       if (festival.category != FestivalCategory::Monthly) continue;
-      sheet.band += sheet.band.empty() ? std::string(kMonthlyVratas.in(language)) + ": " : std::string(kDot);
+      sheet.band += sheet.band.empty() ? std::string(WordText(Word::MonthlyVratas, language)) + ": " : std::string(kDot);
       sheet.band += LocalDigits(std::to_string(day.date.day), language, digits) + " " + festival.name(language);
     }
   }
@@ -213,11 +200,11 @@ MonthSheet MonthSheetOf(const std::vector<AlmanacDay>& days, const Zone& zone, L
     return DistinctJoined(days, year, [&](int value) { return LocalDigits(std::to_string(value), language, digits); });
   };
   std::string& years = sheet.header.years;
-  years = kShaka.in(language);
+  years = WordText(Word::Shaka, language);
   years += ' ';
   years += yearSpan([](const AlmanacDay& day) { return day.shaka; });
   years += kDot;
-  years += kVikram.in(language);
+  years += WordText(Word::Vikram, language);
   years += ' ';
   years += yearSpan([](const AlmanacDay& day) { return day.vikram; });
   std::string& place = sheet.header.place;

@@ -15,7 +15,7 @@ namespace {
 constexpr double kDegree = std::numbers::pi / 180;
 constexpr std::size_t kMoonNodes = 7;
 constexpr std::size_t kSunNodes = 3;
-constexpr std::size_t kAyanamshaNodes = 3;
+constexpr std::size_t kAyanamshaNodes = 2;  // the precession is a straight line within a day
 constexpr std::size_t kNutationNodes = 2;
 constexpr double kSiderealRate = 360.98564736629;  // degrees of sidereal time per day of UT (IAU 1982)
 // Days kept per thread, each in the slot of its number modulo this: more than the searches of a
@@ -81,7 +81,7 @@ struct SunFit {
 
 struct NutationFit {
   std::array<double, kNutationNodes> longitude{};
-  double trueObliquity = 0;  // degrees, at the day's middle: it changes by thousandths of a second
+  double trueObliquity = 0;  // degrees, the day's mean: it changes by thousandths of a second
   double siderealTime = 0;   // degrees, at the day's middle
 };
 
@@ -186,13 +186,16 @@ namespace {
 
 const NutationFit& NutationOf(Located& at) {
   if (!at.fit.hasNutation) {
+    double obliquity = 0;
     for (std::size_t k = 0; k < kNutationNodes; ++k) {
-      at.fit.nutation.longitude[k] = swiss::NutationAt(NodeUt(at.fit.day, k, kNutationNodes)).longitude;
+      const swiss::Nutation n = swiss::NutationAt(NodeUt(at.fit.day, k, kNutationNodes));
+      at.fit.nutation.longitude[k] = n.longitude;
+      obliquity += n.trueObliquity / kNutationNodes;
     }
     at.fit.nutation.longitude = Coefficients(at.fit.nutation.longitude);
-    const auto middle = static_cast<double>(at.fit.day);
-    at.fit.nutation.trueObliquity = swiss::NutationAt(middle).trueObliquity;
-    at.fit.nutation.siderealTime = swiss::SiderealTimeDegrees(middle);
+    at.fit.nutation.trueObliquity = obliquity;
+    at.fit.nutation.siderealTime =
+        swiss::SiderealTimeDegrees(static_cast<double>(at.fit.day), obliquity, Evaluate(at.fit.nutation.longitude, 0.0).value);
     at.fit.hasNutation = true;
   }
   return at.fit.nutation;

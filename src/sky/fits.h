@@ -6,8 +6,9 @@
 //
 // A day [n - 0.5, n + 0.5) of Julian Day (0 h UT to 0 h UT) is sampled once at the Chebyshev
 // nodes of the first kind: the moon's longitude, latitude and distance of the mean equinox at 7
-// nodes, the sun's longitude and latitude at 3, and the Lahiri ayanamsha without nutation at 3;
-// the nutation at 2 and the sidereal time at the day's middle. No speed is asked of the library:
+// nodes, the sun's longitude and latitude at 3, the Lahiri ayanamsha without nutation at 2 (the
+// precession is a straight line within a day), the nutation at 2 and the sidereal time at the
+// day's middle from that nutation. No speed is asked of the library:
 // the polynomial gives the rate. Over a day the fits stay within about 0.001 arc seconds of the
 // library's longitudes (its own noise), where a moon 0.05" off would move a crossing by 0.1 s.
 // Sidereal longitudes are the mean-equinox ones less the ayanamsha without nutation (equal to the

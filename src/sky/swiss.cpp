@@ -143,10 +143,10 @@ Nutation NutationAt(double jdUt) {
   return {x[2], x[0]};
 }
 
-double SiderealTimeDegrees(double jdUt) {
+double SiderealTimeDegrees(double jdUt, double trueObliquity, double nutationInLongitude) {
   auto lock = Library();
   ++calls;
-  return swe_sidtime(jdUt) * 15;
+  return swe_sidtime0(jdUt, trueObliquity, nutationInLongitude) * 15;
 }
 
 namespace {

@@ -44,8 +44,9 @@ struct Nutation {
 };
 Nutation NutationAt(double jdUt);
 
-// Greenwich apparent sidereal time, degrees 0..360.
-double SiderealTimeDegrees(double jdUt);
+// Greenwich apparent sidereal time, degrees 0..360, from the true obliquity and the nutation in
+// longitude of the instant (degrees), which the library would otherwise reckon again.
+double SiderealTimeDegrees(double jdUt, double trueObliquity, double nutationInLongitude);
 
 // An eclipse as the library's searches give it: the next one after fromUt that the library finds
 // visible at the place (swe_sol_eclipse_when_loc, swe_lun_eclipse_when_loc). Its contacts are

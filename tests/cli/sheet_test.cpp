@@ -237,7 +237,7 @@ TEST(SheetCommandTest, LatinScriptWritesTheNamesInLatinLetters) {
   EXPECT_THAT(Shell("pdfinfo " + Quoted(folder / "january.pdf")).out, testing::ContainsRegex("Pages: +1\n"));
   const std::string text = PageText(folder / "january.pdf", 1);
   EXPECT_THAT(text, HasSubstr("January 2027"));
-  EXPECT_THAT(text, HasSubstr("Śaka 1948"));
+  EXPECT_THAT(text, HasSubstr("Shaka 1948"));
   EXPECT_THAT(text, testing::Not(testing::ContainsRegex("\xE0\xA4[\x80-\xBF]")));  // no letter of U+0900..U+093F
   fs::remove_all(folder);
 }

@@ -71,10 +71,10 @@ TEST(MonthSheetTest, SquareHoldsTheNakshatraFestivalsAndSankrantiInTheScriptAske
   EXPECT_EQ(SquareTextsOf(FixtureDay(15), Language::English).festival, "Nāraḷī Pūrṇimā, Rakṣābandhana");
   EXPECT_TRUE(festival.sankranti.empty());
 
-  const std::string sankranti = std::string(RashiName(5, Language::Marathi)) + " संक्रांति १३:०३";
+  const std::string sankranti = std::string(RashiName(5, Language::Marathi)) + " संक्रांत १३:०३";
   EXPECT_EQ(SquareTextsOf(FixtureDay(17), Language::Marathi).sankranti, sankranti);
   EXPECT_EQ(SquareTextsOf(FixtureDay(17), Language::English).sankranti,
-            std::string(RashiName(5, Language::English)) + " saṅkrānti 13:03");
+            std::string(RashiName(5, Language::English)) + " Sankranti 13:03");
   EXPECT_TRUE(SquareTextsOf(FixtureDay(17), Language::English).festival.empty());
 }
 
@@ -177,7 +177,7 @@ TEST(MonthSheetTest, HeaderShowsAYearThatTurnsAnAdhikMonthAndAPlaceSouthAndWest)
     }
   }
   const MonthSheet sheet = MonthSheetOf(days, Zone::Fixed(-5, false), Language::English);
-  EXPECT_EQ(sheet.header.years, "Śaka 1948 – 1949 · Vikrama Saṃvat 2083 – 2084");
+  EXPECT_EQ(sheet.header.years, "Shaka 1948 – 1949 · Vikram 2083 – 2084");
   EXPECT_EQ(sheet.header.lunarMonths, std::string(MonthName(5, Language::English)) + " – adhik " +
                                           std::string(MonthName(1, Language::English)));
   EXPECT_EQ(sheet.header.place, "Lima, Peru · 12°03′ S 77°03′ W · -05:00");

@@ -323,7 +323,7 @@ TEST_F(MonthSheetWindowTest, ScriptSwitchRewritesTheSheetAndIsRemembered) {
   const auto window = Open(2027, 1);
   Child<QRadioButton>(*window, "optSheetLatin")->click();
   EXPECT_EQ(window->language(), Language::English);
-  EXPECT_EQ(window->sheet().header.years.rfind("Śaka", 0), 0u) << window->sheet().header.years;
+  EXPECT_EQ(window->sheet().header.years.rfind("Shaka", 0), 0u) << window->sheet().header.years;
   EXPECT_EQ(window->view()->sheetLayout().squares[0].texts[1].text,
             QString::fromStdString(window->sheet().squares[0].tithis.front()));
   const auto second = Open(2027, 2);
