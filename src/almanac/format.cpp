@@ -490,7 +490,7 @@ std::string ReadableDay(const AlmanacDay& day, Language language, MonthSystem mo
     Line(text, Word::Festivals, language, festivals);
   }
   // Where the analytical theory answered for a body, the day says so, as the window and the JSON do.
-  if (day.ephemeris != Ephemeris::Files) Line(text, Word::Engine, language, std::string(EphemerisName(day.ephemeris)));
+  if (day.ephemeris != Ephemeris::Files) Line(text, Word::Engine, language, std::string(EngineText(day.ephemeris, language)));
   return head + LocalDigits(text, language, digits);
 }
 

@@ -167,6 +167,17 @@ constexpr std::array<Name, 43> kWord = {{
     {"अहोरात्र", "अहोरात्र", "ahorātra"}, {"मासिक व्रते", "मासिक व्रत", "Monthly vratas"},
 }};
 
+// In the order of enum class Ephemeris.
+constexpr std::array<Name, 4> kEngine = {{
+    {"स्विस एफेमेरिस", "स्विस एफेमेरिस", "Swiss Ephemeris"},
+    {"स्विस एफेमेरिस, चंद्रासाठी गणिती सिद्धांत", "स्विस एफेमेरिस, चंद्र के लिए गणितीय सिद्धांत",
+     "Swiss Ephemeris, analytical for the moon"},
+    {"स्विस एफेमेरिस, सूर्यासाठी गणिती सिद्धांत", "स्विस एफेमेरिस, सूर्य के लिए गणितीय सिद्धांत",
+     "Swiss Ephemeris, analytical for the sun"},
+    {"स्विस एफेमेरिस, गणिती सिद्धांत", "स्विस एफेमेरिस, गणितीय सिद्धांत", "Swiss Ephemeris, analytical"},
+}};
+static_assert(kEngine.size() == static_cast<std::size_t>(Ephemeris::Analytical) + 1);
+
 // In the order of enum class EclipseKind.
 constexpr std::array<Name, 7> kEclipse = {{
     {"खग्रास सूर्यग्रहण", "खग्रास सूर्य ग्रहण", "Total solar eclipse"},
@@ -316,6 +327,10 @@ std::optional<FestivalCategory> FestivalCategoryOfKey(std::string_view key) {
     if (kFestivalCategoryKeys[i] == key) return static_cast<FestivalCategory>(i);
   }
   return std::nullopt;
+}
+
+std::string_view EngineText(Ephemeris ephemeris, Language language) {
+  return NameAt(kEngine, static_cast<int>(ephemeris), language);
 }
 
 std::string_view EclipseKindName(EclipseKind kind, Language language) {

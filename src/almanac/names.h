@@ -66,6 +66,10 @@ std::optional<FestivalCategory> FestivalCategoryOfKey(std::string_view key);
 // Marathi or Hindi name; nothing where it names none.
 std::optional<int> NumberNamed(std::string_view (*name)(int, Language), int first, int last, std::string_view text);
 
+// Which ephemeris answered, as a person reads it: "Swiss Ephemeris", "स्विस एफेमेरिस, चंद्रासाठी
+// गणिती सिद्धांत" (the JSON keeps EphemerisName's key).
+std::string_view EngineText(Ephemeris ephemeris, Language language);
+
 // "खग्रास सूर्यग्रहण", "Total solar eclipse".
 std::string_view EclipseKindName(EclipseKind kind, Language language);
 

@@ -562,7 +562,8 @@ class Reckoning {
       for (std::size_t i = 0; i < placed; ++i) {
         const Placement before = placements_[i];
         const FestivalRule& of = rules_[before.row];
-        if (of.key == rule.anchor) PlaceFrom(row, before.day, FestivalNames(of, before.month), before.month);
+        // Counted from the Smartas' day where the two traditions keep the anchor on two days.
+        if (of.key == rule.anchor && before.tradition != Tradition::Vaishnava) PlaceFrom(row, before.day, FestivalNames(of, before.month), before.month);
       }
       return;
     }
@@ -648,6 +649,18 @@ class Reckoning {
 };
 
 // The festival of a placement with its names filled in.
+// The purnimanta month that names a festival of the amanta month `amanta`: the same month in the
+// bright half, the month after it in the dark half (the row's tithi, or the day's paksha for a
+// row without one), as the day's own purnimanta month has it where the day lies in that half.
+LunarMonth PurnimantaName(const LunarMonth& amanta, const FestivalRule& rule, const AlmanacDay& day) {
+  const bool dark = rule.tithi > 15 || (rule.tithi == 0 && day.paksha == 1);
+  if (!dark || amanta.adhik) return amanta;
+  if (day.paksha == 1 && day.amanta.index == amanta.index && day.amanta.adhik == amanta.adhik) return day.purnimanta;
+  LunarMonth next;
+  next.index = amanta.index % 12 + 1;
+  return next;
+}
+
 FestivalOfDay FestivalOf(const Placement& placement, const std::vector<FestivalRule>& rules, const AlmanacDay& day) {
   const FestivalRule& rule = rules[placement.row];
   FestivalReason reason = placement.reason;
@@ -712,9 +725,11 @@ void MarkFestivals(std::vector<AlmanacDay>& days, Tradition tradition, const Reg
                         std::string(RegionEnglish(region.region)), region.reason,
                         SolarCalendarOf(region.region)};
   }
-  for (const Placement& placement : placements) {
+  const bool purnimanta = FestivalMonths(region.region) == MonthSystem::Purnimanta;
+  for (Placement placement : placements) {
     if (placement.day < margin || placement.day + margin >= days.size()) continue;
     AlmanacDay& day = days[placement.day];
+    if (purnimanta && placement.month) placement.month = PurnimantaName(*placement.month, rules[placement.row], day);
     day.festivals.push_back(FestivalOf(placement, rules, day));
   }
 }

@@ -99,6 +99,10 @@ std::optional<SolarCalendar> SolarCalendarOf(Region region) {
   }
 }
 
+MonthSystem FestivalMonths(Region region) {
+  return region == Region::North ? MonthSystem::Purnimanta : MonthSystem::Amanta;
+}
+
 std::optional<Region> RegionOfState(std::string_view state) {
   const std::string_view text = Trimmed(state, " \t");
   if (const State* found = StateOfCode(text)) return found->region;

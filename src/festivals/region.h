@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "almanac/almanac.h"
 #include "almanac/solar.h"
 
 namespace vedoria {
@@ -27,6 +28,10 @@ std::string_view RegionEnglish(Region region);
 // The solar calendar the region keeps beside the lunar months: Tamil Nadu's, Kerala's
 // (Malayalam), Bengal's and Odisha's; nothing for the others.
 std::optional<SolarCalendar> SolarCalendarOf(Region region);
+
+// The lunar months that name the region's festivals: purnimanta (full moon to full moon) in the
+// North, amanta elsewhere.
+MonthSystem FestivalMonths(Region region);
 
 // A set of regions, one bit a region.
 using RegionSet = std::uint16_t;

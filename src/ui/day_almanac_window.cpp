@@ -2,6 +2,8 @@
 #include "ui/day_almanac_window.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFontDatabase>
@@ -30,12 +32,13 @@
 #include "ui/day_bar.h"
 #include "ui/devanagari_font.h"
 #include "ui/message_box.h"
+#include "ui/translation.h"
 
 namespace vedoria::ui {
 namespace {
 
-// Where the switches are remembered (QSettings of the application).
-const QString kScriptKey = QStringLiteral("DayAlmanac/script");
+// Where the switch of the months is remembered (QSettings of the application); the language is the
+// windows' own (translation.h).
 const QString kMonthsKey = QStringLiteral("DayAlmanac/months");
 
 constexpr double kTextPoints = 10;
@@ -55,10 +58,11 @@ QString OptionalTimeText(const std::optional<Instant>& instant, const AlmanacDay
   return instant ? TimeText(*instant, day) : WordOf(Word::None, language);
 }
 
-// "14 September 2026"
-QString LongDateText(const CivilDate& date) {
-  return QStringLiteral("%1 %2 %3").arg(date.day).arg(FromUtf8(MonthName(date.month))).arg(date.year, 0, 'f', 0);
+// "14 September 2026", "14 सप्टेंबर 2026"
+QString LongDateText(const CivilDate& date, Language language) {
+  return QStringLiteral("%1 %2 %3").arg(date.day).arg(FromUtf8(GregorianMonthName(date.month, language))).arg(date.year, 0, 'f', 0);
 }
+
 
 // The paksha of a tithi 1..30: 1..15 shukla, 16..30 krishna.
 int PakshaOfTithi(int tithi) { return tithi > 15 ? 1 : 0; }
@@ -100,10 +104,9 @@ QRadioButton* Option(const char* name, const QString& text, QWidget* parent) {
   return option;
 }
 
-QTableWidget* Table(const char* name, const QStringList& headers, QWidget* parent) {
-  auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
+QTableWidget* Table(const char* name, int columns, QWidget* parent) {
+  auto* table = new QTableWidget(0, columns, parent);
   table->setObjectName(QString::fromLatin1(name));
-  table->setHorizontalHeaderLabels(headers);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionMode(QAbstractItemView::NoSelection);
   table->setFocusPolicy(Qt::NoFocus);
@@ -261,16 +264,13 @@ std::vector<OpenWindow>& OpenWindows() {
 
 DayAlmanacWindow::DayAlmanacWindow(AlmanacDay day, QWidget* parent) : QWidget(parent, Qt::Window), day_(std::move(day)) {
   setObjectName(QStringLiteral("frmDayAlmanac"));
-  setWindowTitle(QStringLiteral("Almanac of %1 \u2014 %2")
-                     .arg(LongDateText(day_.date),
-                          QString::fromStdString(day_.place.name)));
   QFont windowFont = font();
   if (const QString family = UnicodeDevanagariFamily(); !family.isEmpty()) windowFont.setFamily(family);
   windowFont.setPointSizeF(kTextPoints);
   setFont(windowFont);
 
   const QSettings settings;
-  language_ = settings.value(kScriptKey).toString() == QLatin1String("latin") ? Language::English : Language::Marathi;
+  language_ = WindowLanguage();
   months_ = settings.value(kMonthsKey).toString() == QLatin1String("purnimanta") ? MonthSystem::Purnimanta
                                                                                   : MonthSystem::Amanta;
 
@@ -280,6 +280,31 @@ DayAlmanacWindow::DayAlmanacWindow(AlmanacDay day, QWidget* parent) : QWidget(pa
   createSwitches();
   createSunAndMoon();
   createTables();
+  retranslate();
+  showTexts();
+}
+
+void DayAlmanacWindow::retranslate() {
+  setWindowTitle(QCoreApplication::translate("DayAlmanacWindow", "Almanac of %1 \u2014 %2")
+                     .arg(LongDateText(day_.date, language_), QString::fromStdString(day_.place.name)));
+  languageBox_->setTitle(QCoreApplication::translate("DayAlmanacWindow", "Language"));
+  monthsBox_->setTitle(QCoreApplication::translate("DayAlmanacWindow", "Months"));
+  amanta_->setText(WordOf(Word::Amanta, language_));
+  purnimanta_->setText(WordOf(Word::Purnimanta, language_));
+  copy_->setText(QCoreApplication::translate("DayAlmanacWindow", "Copy as text"));
+  close_->setText(QCoreApplication::translate("DayAlmanacWindow", "Close"));
+  angas_->setHorizontalHeaderLabels({QString(), QCoreApplication::translate("DayAlmanacWindow", "Name"), QCoreApplication::translate("DayAlmanacWindow", "From"), QCoreApplication::translate("DayAlmanacWindow", "Until")});
+  periods_->setHorizontalHeaderLabels({QCoreApplication::translate("DayAlmanacWindow", "Period"), QCoreApplication::translate("DayAlmanacWindow", "From"), QCoreApplication::translate("DayAlmanacWindow", "Until")});
+}
+
+void DayAlmanacWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  language_ = WindowLanguage();
+  QRadioButton* option = language_ == Language::Marathi ? marathi_ : language_ == Language::Hindi ? hindi_ : english_;
+  const QSignalBlocker quiet(option);
+  option->setChecked(true);
+  retranslate();
   showTexts();
 }
 
@@ -297,7 +322,6 @@ void DayAlmanacWindow::createHeader() {
   dateFont.setBold(true);
   date_->setFont(dateFont);
   place_ = NamedLabel("lblPlace", this);
-  place_->setText(QString::fromStdString(PlaceLineText(day_)));
   monthLine_ = NamedLabel("lblMonthLine", this);
   QFont monthFont = font();
   monthFont.setBold(true);
@@ -307,26 +331,28 @@ void DayAlmanacWindow::createHeader() {
 }
 
 void DayAlmanacWindow::createSwitches() {
-  auto* scriptBox = new QGroupBox(QStringLiteral("Language"), this);
-  scriptBox->setObjectName(QStringLiteral("grpScript"));
-  devanagari_ = Option("optDevanagari", QStringLiteral("देवनागरी"), scriptBox);
-  latin_ = Option("optLatin", QStringLiteral("Latin"), scriptBox);
-  auto* scriptLayout = new QHBoxLayout(scriptBox);
-  scriptLayout->addWidget(devanagari_);
-  scriptLayout->addWidget(latin_);
+  // Each language named in itself, as a reader of only that one finds it.
+  languageBox_ = new QGroupBox(this);
+  languageBox_->setObjectName(QStringLiteral("grpLanguage"));
+  marathi_ = Option("optMarathi", LanguageSelfName(Language::Marathi), languageBox_);
+  hindi_ = Option("optHindi", LanguageSelfName(Language::Hindi), languageBox_);
+  english_ = Option("optEnglish", LanguageSelfName(Language::English), languageBox_);
+  auto* languageLayout = new QHBoxLayout(languageBox_);
+  for (QRadioButton* option : {marathi_, hindi_, english_}) languageLayout->addWidget(option);
 
-  auto* monthsBox = new QGroupBox(QStringLiteral("Months"), this);
-  monthsBox->setObjectName(QStringLiteral("grpMonths"));
-  amanta_ = Option("optAmanta", QStringLiteral("Amanta"), monthsBox);
-  purnimanta_ = Option("optPurnimanta", QStringLiteral("Purnimanta"), monthsBox);
-  auto* monthsLayout = new QHBoxLayout(monthsBox);
+  monthsBox_ = new QGroupBox(this);
+  monthsBox_->setObjectName(QStringLiteral("grpMonths"));
+  amanta_ = Option("optAmanta", QString(), monthsBox_);
+  purnimanta_ = Option("optPurnimanta", QString(), monthsBox_);
+  auto* monthsLayout = new QHBoxLayout(monthsBox_);
   monthsLayout->addWidget(amanta_);
   monthsLayout->addWidget(purnimanta_);
 
-  (language_ == Language::Marathi ? devanagari_ : latin_)->setChecked(true);
+  (language_ == Language::Marathi ? marathi_ : language_ == Language::Hindi ? hindi_ : english_)->setChecked(true);
   (months_ == MonthSystem::Amanta ? amanta_ : purnimanta_)->setChecked(true);
-  connect(devanagari_, &QRadioButton::toggled, this, [this](bool on) { if (on) setLanguage(Language::Marathi); });
-  connect(latin_, &QRadioButton::toggled, this, [this](bool on) { if (on) setLanguage(Language::English); });
+  connect(marathi_, &QRadioButton::toggled, this, [this](bool on) { if (on) setLanguage(Language::Marathi); });
+  connect(hindi_, &QRadioButton::toggled, this, [this](bool on) { if (on) setLanguage(Language::Hindi); });
+  connect(english_, &QRadioButton::toggled, this, [this](bool on) { if (on) setLanguage(Language::English); });
   connect(amanta_, &QRadioButton::toggled, this, [this](bool on) { if (on) setMonths(MonthSystem::Amanta); });
   connect(purnimanta_, &QRadioButton::toggled, this, [this](bool on) { if (on) setMonths(MonthSystem::Purnimanta); });
 
@@ -335,20 +361,20 @@ void DayAlmanacWindow::createSwitches() {
   hora_->setObjectName(QStringLiteral("chkHora"));
   connect(hora_, &QCheckBox::toggled, this, [this] { showTexts(); });
 
-  auto* copy = new QPushButton(QStringLiteral("Copy as text"), this);
-  copy->setObjectName(QStringLiteral("cmdCopy"));
-  connect(copy, &QPushButton::clicked, this, &DayAlmanacWindow::copyAsText);
-  auto* closeButton = new QPushButton(QStringLiteral("Close"), this);
-  closeButton->setObjectName(QStringLiteral("cmdClose"));
-  connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+  copy_ = new QPushButton(this);
+  copy_->setObjectName(QStringLiteral("cmdCopy"));
+  connect(copy_, &QPushButton::clicked, this, &DayAlmanacWindow::copyAsText);
+  close_ = new QPushButton(this);
+  close_->setObjectName(QStringLiteral("cmdClose"));
+  connect(close_, &QPushButton::clicked, this, &QWidget::close);
 
   auto* row = new QHBoxLayout;
-  row->addWidget(scriptBox);
-  row->addWidget(monthsBox);
+  row->addWidget(languageBox_);
+  row->addWidget(monthsBox_);
   row->addWidget(hora_, 0, Qt::AlignBottom);
   row->addStretch(1);
-  row->addWidget(copy, 0, Qt::AlignBottom);
-  row->addWidget(closeButton, 0, Qt::AlignBottom);
+  row->addWidget(copy_, 0, Qt::AlignBottom);
+  row->addWidget(close_, 0, Qt::AlignBottom);
   static_cast<QVBoxLayout*>(layout())->addLayout(row);
   layout()->addWidget(monthLine_);
 }
@@ -382,8 +408,8 @@ void DayAlmanacWindow::createSunAndMoon() {
 }
 
 void DayAlmanacWindow::createTables() {
-  angas_ = Table("tblAngas", {QString(), QStringLiteral("Name"), QStringLiteral("From"), QStringLiteral("Until")}, this);
-  periods_ = Table("tblPeriods", {QStringLiteral("Period"), QStringLiteral("From"), QStringLiteral("Until")}, this);
+  angas_ = Table("tblAngas", 4, this);
+  periods_ = Table("tblPeriods", 3, this);
   periods_->setVisible(day_.periods.has_value());  // a polar day has none
   // The angas with the notes of the day under them (a day has fewer angas' rows than periods,
   // and the festivals' reasons want the wider column), the periods beside.
@@ -413,7 +439,6 @@ QGridLayout* DayAlmanacWindow::createNotes() {
   grid->addWidget(caption("lblEclipseCaption", Word::Eclipse), 2, 0, Qt::AlignTop);
   grid->addWidget(eclipse_, 2, 1);
   engine_ = NamedLabel("lblEngine", this);
-  engine_->setText(FromUtf8(EphemerisName(day_.ephemeris)));
   grid->addWidget(caption("lblEngineCaption", Word::Engine), 3, 0, Qt::AlignTop);
   grid->addWidget(engine_, 3, 1);
   grid->setColumnStretch(1, 1);
@@ -422,7 +447,8 @@ QGridLayout* DayAlmanacWindow::createNotes() {
 
 void DayAlmanacWindow::showTexts() {
   date_->setText(FromUtf8(VaraName(day_.vara, language_)) + QStringLiteral(", ") +
-                 LongDateText(day_.date));
+                 LongDateText(day_.date, language_));
+  place_->setText(QString::fromStdString(PlaceLineText(day_, language_, Digits::Latin)));
   const bool amanta = months_ == MonthSystem::Amanta;
   monthLine_->setText(QString::fromStdString(QualifiedMonthName(amanta ? day_.amanta : day_.purnimanta, language_)) +
                       QStringLiteral(" %1 (%2)  \u00B7  %3 %4  \u00B7  %5 %6  \u00B7  %7")
@@ -446,15 +472,19 @@ void DayAlmanacWindow::showTexts() {
                                      : WordOf(Word::None, language_));
   festivals_->setText(FestivalsText(day_, language_));
   eclipse_->setText(EclipseText(day_.eclipse, day_, language_));
+  engine_->setText(FromUtf8(EngineText(day_.ephemeris, language_)));
 }
 
 void DayAlmanacWindow::setLanguage(Language language) {
   language_ = language;
-  QSettings().setValue(kScriptKey, language == Language::English ? QStringLiteral("latin") : QStringLiteral("devanagari"));
-  QRadioButton* option = language == Language::Marathi ? devanagari_ : latin_;
-  const QSignalBlocker quiet(option);
-  option->setChecked(true);
+  QRadioButton* option = language == Language::Marathi ? marathi_ : language == Language::Hindi ? hindi_ : english_;
+  {
+    const QSignalBlocker quiet(option);
+    option->setChecked(true);
+  }
+  retranslate();
   showTexts();
+  if (WindowLanguage() != language) SetWindowLanguage(language);  // every window follows
 }
 
 void DayAlmanacWindow::setMonths(MonthSystem months) {

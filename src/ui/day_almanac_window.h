@@ -17,6 +17,8 @@
 #include "day/day.h"
 
 class QCheckBox;
+class QGroupBox;
+class QPushButton;
 class QGridLayout;
 class QLabel;
 class QRadioButton;
@@ -42,21 +44,26 @@ class DayAlmanacWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // The window of a day, in the script and month system last chosen (Devanagari and amanta at first).
+  // The window of a day, in the windows' language and the month system last chosen (amanta at first).
   explicit DayAlmanacWindow(AlmanacDay day, QWidget* parent = nullptr);
 
   const AlmanacDay& day() const { return day_; }
   Language language() const { return language_; }
   MonthSystem months() const { return months_; }
 
-  // Switching rewrites every name and remembers the choice.
+  // Switching rewrites every name and remembers the choice; the language is the windows' own
+  // (every window follows it).
   void setLanguage(Language language);
   void setMonths(MonthSystem months);
 
   // Puts the readable day, as the terminal prints it, on the clipboard.
   void copyAsText() const;
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void retranslate();  // the captions, buttons and table heads in the windows' language
   void createHeader();
   void createSwitches();
   void createSunAndMoon();
@@ -73,8 +80,13 @@ class DayAlmanacWindow : public QWidget {
   QLabel* date_ = nullptr;
   QLabel* place_ = nullptr;
   QLabel* monthLine_ = nullptr;
-  QRadioButton* devanagari_ = nullptr;
-  QRadioButton* latin_ = nullptr;
+  QRadioButton* marathi_ = nullptr;
+  QRadioButton* hindi_ = nullptr;
+  QRadioButton* english_ = nullptr;
+  QGroupBox* languageBox_ = nullptr;
+  QGroupBox* monthsBox_ = nullptr;
+  QPushButton* copy_ = nullptr;
+  QPushButton* close_ = nullptr;
   QRadioButton* amanta_ = nullptr;
   QRadioButton* purnimanta_ = nullptr;
   QCheckBox* hora_ = nullptr;  // the horas in the periods table and the copied text

@@ -7,6 +7,7 @@
 
 #include "location/location_path.h"
 #include "ui/app.h"
+#include "ui/translation.h"
 #include "vedoria/version.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   vedoria::ui::UseProgramSettings();
   QApplication::setApplicationVersion(QString::fromLatin1(vedoria::kVersion));
+  vedoria::ui::InstallWindowLanguage();
   const std::filesystem::path programDir =
       QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
   vedoria::ui::StartMainWindow(vedoria::LocationFilePath(programDir));

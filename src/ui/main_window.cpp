@@ -8,6 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
@@ -30,6 +33,7 @@
 #include "ui/good_times_dialog.h"
 #include "ui/message_box.h"
 #include "ui/month_sheet_window.h"
+#include "ui/translation.h"
 #include "vedoria/version.h"
 
 // The icons are compiled into the window library; a static library needs its resources named once.
@@ -242,6 +246,44 @@ QPushButton* CaptionButton(QWidget* parent, const char* name, QRect rect, const 
 
 }  // namespace
 
+// The texts of the window that follow its language: in English these are the window's own
+// captions and tooltips, letter for letter. The 8-bit Devanagari labels and the texts the
+// calculation writes are not among them.
+enum class TextRole { Caption, Tooltip, WrappedCaption };
+struct TranslatedText {
+  const char* object;
+  TextRole role;
+  const char* source;
+};
+constexpr TranslatedText kTranslatedTexts[] = {
+    {"lstMonth", TextRole::Tooltip, QT_TRANSLATE_NOOP("MainWindow", "Select a month here")},
+    {"lstDate", TextRole::Tooltip, QT_TRANSLATE_NOOP("MainWindow", "Select a date here")},
+    {"txtYear", TextRole::Tooltip, QT_TRANSLATE_NOOP("MainWindow", "Type an year here.")},
+    {"lstLocation", TextRole::Tooltip, QT_TRANSLATE_NOOP("MainWindow", "Scroll up/down & Click a location (City) here")},
+    {"cmdCalculate", TextRole::WrappedCaption, QT_TRANSLATE_NOOP("MainWindow", "Calculate")},
+    {"cmdUP", TextRole::Tooltip, QT_TRANSLATE_NOOP("MainWindow", "Next Year")},
+    {"cmdDown", TextRole::Tooltip, QT_TRANSLATE_NOOP("MainWindow", "Previous Year")},
+    {"cmdPrevious", TextRole::Tooltip, QT_TRANSLATE_NOOP("MainWindow", "Previous Month")},
+    {"cmdNext", TextRole::Tooltip, QT_TRANSLATE_NOOP("MainWindow", "Next Month")},
+    {"cmdAddLocation", TextRole::WrappedCaption, QT_TRANSLATE_NOOP("MainWindow", "Add New Locations")},
+    {"cmdLocationDefault", TextRole::WrappedCaption, QT_TRANSLATE_NOOP("MainWindow", "Set Location as Default")},
+    {"cmdAbout", TextRole::WrappedCaption, QT_TRANSLATE_NOOP("MainWindow", "About/Help")},
+    {"MSFlexGrid1", TextRole::Tooltip, QT_TRANSLATE_NOOP("MainWindow", "You Cannot change date here")},
+    {"lblTitle", TextRole::Caption, QT_TRANSLATE_NOOP("MainWindow", "Gregorian Calendar")},
+    {"lblDayLightSaving", TextRole::Caption, QT_TRANSLATE_NOOP("MainWindow", "Daylight Saving?")},
+    {"lblUTC", TextRole::Caption, QT_TRANSLATE_NOOP("MainWindow", "UTC")},
+    {"lblLatitude", TextRole::Caption, QT_TRANSLATE_NOOP("MainWindow", "Latitude: ")},
+    {"lblLongitude", TextRole::Caption, QT_TRANSLATE_NOOP("MainWindow", "Longitude:")},
+    {"lblDayofYear", TextRole::Caption, QT_TRANSLATE_NOOP("MainWindow", "Day of Year")},
+    {"lblSunrise", TextRole::Caption, QT_TRANSLATE_NOOP("MainWindow", "Sunrise:")},
+    {"lblSunset", TextRole::Caption, QT_TRANSLATE_NOOP("MainWindow", "Sunset:")},
+    {"lblMoonPhases", TextRole::Caption, QT_TRANSLATE_NOOP("MainWindow", "Phases of Moon")},
+    {"lblVikramSamvat", TextRole::Tooltip, QT_TRANSLATE_NOOP("MainWindow", "New Vikram Samvat starts on Kartik Shukla Pratipada")},
+    {"lblShalivahanShake", TextRole::Tooltip,
+     QT_TRANSLATE_NOOP("MainWindow", "New Shalivahan Shake starts on Chaitra Shukla Pratipada")},
+    {"lblKaliYuga", TextRole::Tooltip, QT_TRANSLATE_NOOP("MainWindow", "New Kali Yugabd starts on January 23.")},
+};
+
 MainWindow::MainWindow(std::filesystem::path locationFile, QDate today, QWidget* parent)
     : QWidget(parent), locationFile_(std::move(locationFile)) {
   InitWindowResources();
@@ -260,6 +302,42 @@ MainWindow::MainWindow(std::filesystem::path locationFile, QDate today, QWidget*
   createGridMenu();
   createLabels();
   loadStartupState(today);
+  // In English the texts stand as created; another language replaces them.
+  if (WindowLanguage() != Language::English) retranslate();
+}
+
+void MainWindow::retranslate() {
+  for (const TranslatedText& text : kTranslatedTexts) {
+    auto* widget = findChild<QWidget*>(QString::fromLatin1(text.object));
+    if (widget == nullptr) continue;
+    const QString translated = QCoreApplication::translate("MainWindow", text.source);
+    switch (text.role) {
+      case TextRole::Tooltip: widget->setToolTip(translated); break;
+      case TextRole::Caption: static_cast<QLabel*>(widget)->setText(translated); break;
+      case TextRole::WrappedCaption: {
+        auto* button = static_cast<QPushButton*>(widget);
+        button->setText(WrappedCaption(translated, QFontMetrics(button->font()), button->width() - kButtonMargin));
+        break;
+      }
+    }
+  }
+  for (QAction* action : gridMenu_->actions()) {
+    if (action->objectName() == QLatin1String("mnuDayAlmanac")) action->setText(tr("Day almanac"));
+    if (action->objectName() == QLatin1String("mnuMonthSheet")) action->setText(tr("Month sheet"));
+    if (action->objectName() == QLatin1String("mnuGoodTimes")) action->setText(tr("Find good times…"));
+  }
+  languageMenu_->setTitle(tr("Language"));
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange && gridMenu_ != nullptr) {
+    retranslate();
+    const Language language = WindowLanguage();
+    for (QAction* action : languageMenu_->actions()) {
+      action->setChecked(action->data().toString() == QString::fromLatin1(LanguageCode(language).data()));
+    }
+  }
 }
 
 void MainWindow::createInputs() {
@@ -352,7 +430,7 @@ void MainWindow::loadStartupState(QDate today) {
   // A missing file is a file without keys; one that is there and cannot be used is said once,
   // and the list stays empty.
   if (const LocationFileCheck check = CheckLocationFile(locationFile_); check.state == LocationFileState::Unusable) {
-    ShowMessage(this, QStringLiteral("The locations cannot be loaded. ") + QString::fromStdString(check.reason));
+    ShowMessage(this, tr("The locations cannot be loaded. ") + QString::fromStdString(check.reason));
   }
   for (const std::string& line : SortedLocations(LoadLocationLines(locationFile_))) {
     auto* item = new QListWidgetItem(FromBytes(line), lstLocation_);
@@ -505,7 +583,7 @@ void MainWindow::onLocationDefault() {
     return;
   }
   if (!written.ok) {
-    ShowMessage(this, QStringLiteral("The default location could not be stored: ") +
+    ShowMessage(this, tr("The default location could not be stored: ") +
                           FromBytes(written.error));
     return;
   }
@@ -515,7 +593,7 @@ void MainWindow::onLocationDefault() {
     const QList<uint> shown = characters.mid(0, kConfirmedCharacters);
     line = QString::fromUcs4(reinterpret_cast<const char32_t*>(shown.data()), shown.size());
   }
-  ShowMessage(this, QStringLiteral("Default set to ") + line);
+  ShowMessage(this, tr("Default set to ") + line);
 }
 
 void MainWindow::onAddLocation() {
@@ -544,17 +622,31 @@ void MainWindow::createGridMenu() {
     grid_->addAction(action);
     return action;
   };
-  QAction* dayAlmanac = addCommand("mnuDayAlmanac", QStringLiteral("Day almanac"),
+  QAction* dayAlmanac = addCommand("mnuDayAlmanac", tr("Day almanac"),
                                    {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
                                    Qt::WidgetShortcut, &MainWindow::onDayAlmanac);
   // The month of the last successful Calculate, from anywhere in the window.
-  monthSheet_ = addCommand("mnuMonthSheet", QStringLiteral("Month sheet"), {QKeySequence(Qt::CTRL | Qt::Key_M)},
+  monthSheet_ = addCommand("mnuMonthSheet", tr("Month sheet"), {QKeySequence(Qt::CTRL | Qt::Key_M)},
                            Qt::WindowShortcut, &MainWindow::onMonthSheet);
   monthSheet_->setEnabled(false);
   // The search for good times at the place of the last successful Calculate, from its date.
-  goodTimes_ = addCommand("mnuGoodTimes", QStringLiteral("Find good times…"), {QKeySequence(Qt::CTRL | Qt::Key_G)},
+  goodTimes_ = addCommand("mnuGoodTimes", tr("Find good times…"), {QKeySequence(Qt::CTRL | Qt::Key_G)},
                           Qt::WindowShortcut, &MainWindow::onGoodTimes);
   goodTimes_->setEnabled(false);
+  // The windows' language, each named in itself, remembered for the next start.
+  languageMenu_ = gridMenu_->addMenu(tr("Language"));
+  languageMenu_->setObjectName(QStringLiteral("mnuLanguage"));
+  auto* languages = new QActionGroup(languageMenu_);
+  for (const Language language : {Language::Marathi, Language::Hindi, Language::English}) {
+    QAction* action = languageMenu_->addAction(LanguageSelfName(language));
+    const QString code = QString::fromLatin1(LanguageCode(language).data());
+    action->setObjectName(QStringLiteral("mnuLanguage_") + code);
+    action->setData(code);
+    action->setCheckable(true);
+    action->setChecked(language == WindowLanguage());
+    languages->addAction(action);
+    connect(action, &QAction::triggered, this, [language] { SetWindowLanguage(language); });
+  }
 
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grid_, &QWidget::customContextMenuRequested, this, [this, dayAlmanac](QPoint at) {

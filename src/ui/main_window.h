@@ -45,7 +45,13 @@ class MainWindow : public QWidget {
   void onMonthSheet();
   void onGoodTimes();
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  // The captions, buttons, tooltips and menus in the windows' language; in English exactly as
+  // the window has always read.
+  void retranslate();
   void createInputs();
   void createCommands();
   void createGrid();
@@ -80,6 +86,7 @@ class MainWindow : public QWidget {
   QMenu* gridMenu_ = nullptr;
   QAction* monthSheet_ = nullptr;  // enabled from the first successful Calculate on
   QAction* goodTimes_ = nullptr;   // the same
+  QMenu* languageMenu_ = nullptr;   // the windows' language, in the grid's menu
 };
 
 }  // namespace vedoria::ui

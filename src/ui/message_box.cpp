@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/message_box.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace vedoria::ui {
@@ -16,7 +17,7 @@ void ShowMessage(QWidget* parent, const QString& text) {
     Hook()(text);
     return;
   }
-  QMessageBox::information(parent, QStringLiteral("Calendar"), text, QMessageBox::Ok);
+  QMessageBox::information(parent, QCoreApplication::translate("MessageBox", "Calendar"), text, QMessageBox::Ok);
 }
 
 void SetMessageHook(std::function<void(const QString&)> hook) { Hook() = std::move(hook); }

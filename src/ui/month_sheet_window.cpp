@@ -2,6 +2,8 @@
 #include "ui/month_sheet_window.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -29,12 +31,12 @@
 #include "day/day.h"
 #include "sheet/sheet_pages.h"
 #include "ui/message_box.h"
+#include "ui/translation.h"
 
 namespace vedoria::ui {
 namespace {
 
 // Where the choices are remembered (QSettings of the application).
-const QString kScriptKey = QStringLiteral("MonthSheet/script");
 const QString kPaperKey = QStringLiteral("MonthSheet/paper");
 const QString kOrientationKey = QStringLiteral("MonthSheet/orientation");
 
@@ -64,10 +66,11 @@ QComboBox* Choice(const char* name, const QStringList& entries, QWidget* parent)
   return choice;
 }
 
-QString MonthTitle(const AlmanacSelection& month) {
-  return QString::fromUtf8(MonthName(month.date.month).data()) + QLatin1Char(' ') +
+QString MonthTitle(const AlmanacSelection& month, Language language) {
+  return QString::fromUtf8(GregorianMonthName(month.date.month, language).data()) + QLatin1Char(' ') +
          QString::number(static_cast<long long>(month.date.year));
 }
+
 
 // "Sheet 2027-01.pdf"
 QString SuggestedFileName(const AlmanacSelection& month) {
@@ -139,7 +142,7 @@ MonthSheetWindow::MonthSheetWindow(const AlmanacSelection& month, std::vector<Al
   setAttribute(Qt::WA_DeleteOnClose);
   setMinimumSize(kSmallestSize);
   resize(kFirstSize);
-  language_ = QSettings().value(kScriptKey).toString() == QLatin1String("latin") ? Language::English : Language::Marathi;
+  language_ = WindowLanguage();
 
   auto* vertical = new QVBoxLayout(this);
   vertical->setContentsMargins(6, 6, 6, 6);
@@ -159,10 +162,8 @@ MonthSheetWindow::~MonthSheetWindow() = default;
 
 void MonthSheetWindow::createNavigation() {
   auto* bar = static_cast<QHBoxLayout*>(layout()->itemAt(0)->layout());
-  previous_ = Button("cmdSheetPrevious", QStringLiteral("\u25C0 Previous month"), this);
-  next_ = Button("cmdSheetNext", QStringLiteral("Next month \u25B6"), this);
-  previous_->setToolTip(QStringLiteral("Page Up"));
-  next_->setToolTip(QStringLiteral("Page Down"));
+  previous_ = Button("cmdSheetPrevious", QString(), this);
+  next_ = Button("cmdSheetNext", QString(), this);
   bar->addWidget(previous_);
   bar->addWidget(next_);
   connect(previous_, &QPushButton::clicked, this, [this] { stepMonth(-1); });
@@ -178,21 +179,25 @@ void MonthSheetWindow::createNavigation() {
 
 void MonthSheetWindow::createChoices() {
   auto* bar = static_cast<QHBoxLayout*>(layout()->itemAt(0)->layout());
-  devanagari_ = new QRadioButton(QStringLiteral("Devanagari"), this);
-  devanagari_->setObjectName(QStringLiteral("optSheetDevanagari"));
-  latin_ = new QRadioButton(QStringLiteral("Latin"), this);
-  latin_->setObjectName(QStringLiteral("optSheetLatin"));
-  (language_ == Language::English ? latin_ : devanagari_)->setChecked(true);
-  bar->addWidget(devanagari_);
-  bar->addWidget(latin_);
-  connect(devanagari_, &QRadioButton::toggled, this, [this](bool on) { if (on) setLanguage(Language::Marathi); });
-  connect(latin_, &QRadioButton::toggled, this, [this](bool on) { if (on) setLanguage(Language::English); });
+  // Each language named in itself.
+  marathi_ = new QRadioButton(LanguageSelfName(Language::Marathi), this);
+  marathi_->setObjectName(QStringLiteral("optSheetMarathi"));
+  hindi_ = new QRadioButton(LanguageSelfName(Language::Hindi), this);
+  hindi_->setObjectName(QStringLiteral("optSheetHindi"));
+  english_ = new QRadioButton(LanguageSelfName(Language::English), this);
+  english_->setObjectName(QStringLiteral("optSheetEnglish"));
+  (language_ == Language::Marathi ? marathi_ : language_ == Language::Hindi ? hindi_ : english_)->setChecked(true);
+  for (const auto& [option, language] :
+       {std::pair{marathi_, Language::Marathi}, std::pair{hindi_, Language::Hindi}, std::pair{english_, Language::English}}) {
+    bar->addWidget(option);
+    connect(option, &QRadioButton::toggled, this, [this, language](bool on) { if (on) setLanguage(language); });
+  }
   bar->addSpacing(16);
 
-  auto* paperCaption = new QLabel(QStringLiteral("&Paper:"), this);
-  paper_ = Choice("cboSheetPaper", {QStringLiteral("A4"), QStringLiteral("Letter")}, this);
-  orientation_ = Choice("cboSheetOrientation", {QStringLiteral("Landscape"), QStringLiteral("Portrait")}, this);
-  paperCaption->setBuddy(paper_);
+  paperCaption_ = new QLabel(this);
+  paper_ = Choice("cboSheetPaper", {QString(), QString()}, this);
+  orientation_ = Choice("cboSheetOrientation", {QString(), QString()}, this);
+  paperCaption_->setBuddy(paper_);
   const QSettings settings;
   paper_->setCurrentIndex(settings.value(kPaperKey).toString() == QLatin1String("letter") ? kLetter : kA4);
   orientation_->setCurrentIndex(settings.value(kOrientationKey).toString() == QLatin1String("portrait") ? kPortrait
@@ -200,7 +205,7 @@ void MonthSheetWindow::createChoices() {
   const auto remember = [this] { setPage(page()); };
   connect(paper_, &QComboBox::currentIndexChanged, this, remember);
   connect(orientation_, &QComboBox::currentIndexChanged, this, remember);
-  bar->addWidget(paperCaption);
+  bar->addWidget(paperCaption_);
   bar->addWidget(paper_);
   bar->addWidget(orientation_);
   bar->addStretch(1);
@@ -208,20 +213,48 @@ void MonthSheetWindow::createChoices() {
 
 void MonthSheetWindow::createCommands() {
   auto* bar = static_cast<QHBoxLayout*>(layout()->itemAt(0)->layout());
-  QPushButton* print = Button("cmdSheetPrint", QStringLiteral("&Print..."), this);
-  QPushButton* pdf = Button("cmdSheetExportPdf", QStringLiteral("&Export PDF..."), this);
-  print->setShortcut(QKeySequence::Print);
-  print->setToolTip(QKeySequence(QKeySequence::Print).toString(QKeySequence::NativeText));
-  bar->addWidget(print);
-  bar->addWidget(pdf);
-  connect(print, &QPushButton::clicked, this, &MonthSheetWindow::onPrint);
-  connect(pdf, &QPushButton::clicked, this, &MonthSheetWindow::onExportPdf);
+  print_ = Button("cmdSheetPrint", QString(), this);
+  pdf_ = Button("cmdSheetExportPdf", QString(), this);
+  print_->setToolTip(QKeySequence(QKeySequence::Print).toString(QKeySequence::NativeText));
+  bar->addWidget(print_);
+  bar->addWidget(pdf_);
+  connect(print_, &QPushButton::clicked, this, &MonthSheetWindow::onPrint);
+  connect(pdf_, &QPushButton::clicked, this, &MonthSheetWindow::onExportPdf);
+  retranslate();
+}
+
+void MonthSheetWindow::retranslate() {
+  previous_->setText(QCoreApplication::translate("MonthSheetWindow", "\u25C0 Previous month"));
+  next_->setText(QCoreApplication::translate("MonthSheetWindow", "Next month \u25B6"));
+  previous_->setToolTip(QCoreApplication::translate("MonthSheetWindow", "Page Up"));
+  next_->setToolTip(QCoreApplication::translate("MonthSheetWindow", "Page Down"));
+  paperCaption_->setText(QCoreApplication::translate("MonthSheetWindow", "&Paper:"));
+  paper_->setItemText(kA4, QCoreApplication::translate("MonthSheetWindow", "A4"));
+  paper_->setItemText(kLetter, QCoreApplication::translate("MonthSheetWindow", "Letter"));
+  orientation_->setItemText(kLandscape, QCoreApplication::translate("MonthSheetWindow", "Landscape"));
+  orientation_->setItemText(kPortrait, QCoreApplication::translate("MonthSheetWindow", "Portrait"));
+  print_->setText(QCoreApplication::translate("MonthSheetWindow", "&Print..."));
+  print_->setShortcut(QKeySequence::Print);  // a new caption's mnemonic would take its place
+  pdf_->setText(QCoreApplication::translate("MonthSheetWindow", "&Export PDF..."));
+}
+
+void MonthSheetWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange || print_ == nullptr) return;
+  retranslate();
+  if (WindowLanguage() != language_) {
+    language_ = WindowLanguage();
+    QRadioButton* option = language_ == Language::Marathi ? marathi_ : language_ == Language::Hindi ? hindi_ : english_;
+    const QSignalBlocker quiet(option);
+    option->setChecked(true);
+  }
+  showSheet();
 }
 
 void MonthSheetWindow::showSheet() {
   sheet_ = MonthSheetOf(days_, *ZoneOf(AskOfSelection(month_)).value, language_);  // a fixed zone is never refused
   view_->setSheet(sheet_);
-  setWindowTitle(QStringLiteral("Month sheet \u2014 %1 \u2014 %2").arg(MonthTitle(month_), QString::fromStdString(month_.place.name)));
+  setWindowTitle(QCoreApplication::translate("MonthSheetWindow", "Month sheet \u2014 %1 \u2014 %2").arg(MonthTitle(month_, language_), QString::fromStdString(month_.place.name)));
   previous_->setEnabled(WithinAlmanacYears(MonthAfter(month_, -1).date.year));
   next_->setEnabled(WithinAlmanacYears(MonthAfter(month_, +1).date.year));
 }
@@ -244,11 +277,13 @@ void MonthSheetWindow::stepMonth(int delta) {
 
 void MonthSheetWindow::setLanguage(Language language) {
   language_ = language;
-  QSettings().setValue(kScriptKey, language == Language::English ? QStringLiteral("latin") : QStringLiteral("devanagari"));
-  QRadioButton* option = language == Language::English ? latin_ : devanagari_;
-  const QSignalBlocker quiet(option);
-  option->setChecked(true);
+  QRadioButton* option = language == Language::Marathi ? marathi_ : language == Language::Hindi ? hindi_ : english_;
+  {
+    const QSignalBlocker quiet(option);
+    option->setChecked(true);
+  }
   showSheet();
+  if (WindowLanguage() != language) SetWindowLanguage(language);  // every window follows
 }
 
 void MonthSheetWindow::setPage(const PageChoice& page) {
@@ -272,23 +307,23 @@ std::optional<std::string> MonthSheetWindow::exportPdf(const QString& file) cons
 void MonthSheetWindow::onPrint() {
   if (printer_ == nullptr) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   printer_->setPageLayout(PrintLayoutOf(page()));
-  printer_->setDocName(MonthTitle(month_));
+  printer_->setDocName(MonthTitle(month_, language_));
   // Window-modal and opened, not run: the sheet window stays responsive to the window system.
   auto* preview = new QPrintPreviewDialog(printer_.get(), this);
   preview->setObjectName(QStringLiteral("dlgSheetPrintPreview"));
   preview->setAttribute(Qt::WA_DeleteOnClose);
-  preview->setWindowTitle(QStringLiteral("Print preview \u2014 ") + MonthTitle(month_));
+  preview->setWindowTitle(QCoreApplication::translate("MonthSheetWindow", "Print preview \u2014 ") + MonthTitle(month_, language_));
   preview->resize(size());
   connect(preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) {
-    if (!printOn(*printer)) ShowMessage(this, QStringLiteral("The sheet could not be printed."));
+    if (!printOn(*printer)) ShowMessage(this, QCoreApplication::translate("MonthSheetWindow", "The sheet could not be printed."));
   });
   preview->open();
 }
 
 void MonthSheetWindow::onExportPdf() {
-  auto* dialog = new QFileDialog(this, QStringLiteral("Export PDF"),
+  auto* dialog = new QFileDialog(this, QCoreApplication::translate("MonthSheetWindow", "Export PDF"),
                                  QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                                 QStringLiteral("PDF files (*.pdf)"));
+                                 QCoreApplication::translate("MonthSheetWindow", "PDF files (*.pdf)"));
   dialog->setObjectName(QStringLiteral("dlgSheetExportPdf"));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -298,7 +333,7 @@ void MonthSheetWindow::onExportPdf() {
   dialog->selectFile(SuggestedFileName(month_));
   connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& file) {
     if (const auto failure = exportPdf(file)) {
-      ShowMessage(this, QStringLiteral("The PDF could not be written: ") + QString::fromStdString(*failure));
+      ShowMessage(this, QCoreApplication::translate("MonthSheetWindow", "The PDF could not be written: ") + QString::fromStdString(*failure));
     }
   });
   dialog->open();

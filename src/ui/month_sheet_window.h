@@ -23,6 +23,7 @@
 class QComboBox;
 class QPrinter;
 class QPushButton;
+class QLabel;
 class QRadioButton;
 
 namespace vedoria::ui {
@@ -82,7 +83,11 @@ class MonthSheetWindow : public QWidget {
   void onPrint();
   void onExportPdf();
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void retranslate();  // the buttons, choices and title in the windows' language
   void createNavigation();
   void createChoices();
   void createCommands();
@@ -97,8 +102,12 @@ class MonthSheetWindow : public QWidget {
   SheetView* view_ = nullptr;
   QPushButton* previous_ = nullptr;
   QPushButton* next_ = nullptr;
-  QRadioButton* devanagari_ = nullptr;
-  QRadioButton* latin_ = nullptr;
+  QRadioButton* marathi_ = nullptr;
+  QRadioButton* hindi_ = nullptr;
+  QRadioButton* english_ = nullptr;
+  QLabel* paperCaption_ = nullptr;
+  QPushButton* print_ = nullptr;
+  QPushButton* pdf_ = nullptr;
   QComboBox* paper_ = nullptr;
   QComboBox* orientation_ = nullptr;
 };

@@ -85,6 +85,9 @@ TEST(NamesTest, EveryIndexInEveryLanguage) {
     for (int w = 0; w <= static_cast<int>(Word::West); ++w) {
       ExpectInItsScript(WordText(static_cast<Word>(w), language), language, "word " + std::to_string(w) + " " + code);
     }
+    for (int e = 0; e <= static_cast<int>(Ephemeris::Analytical); ++e) {
+      ExpectInItsScript(EngineText(static_cast<Ephemeris>(e), language), language, "engine " + std::to_string(e) + " " + code);
+    }
     for (int k = 0; k <= static_cast<int>(EclipseKind::LunarPenumbral); ++k) {
       ExpectInItsScript(EclipseKindName(static_cast<EclipseKind>(k), language), language,
                         "eclipse " + std::to_string(k) + " " + code);

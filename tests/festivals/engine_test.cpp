@@ -88,6 +88,28 @@ TEST(FestivalSpanTest, ARowOfDataIsAFestival) {
   EXPECT_EQ(vinayaki->reason, "Chaturthi covers madhyahna 11:04-13:34 on this day; in Shaka 1946");
 }
 
+// The North names a festival of the dark half by its purnimanta month, the month after the amanta
+// one: Diwali's amavasya is Kartika Amavasya at New Delhi, Ashvina Amavasya at Pune.
+TEST(FestivalSpanTest, TheNorthNamesTheDarkHalfByItsPurnimantaMonth) {
+  struct Case {
+    const AlmanacPlace* place;
+    CivilDate date;
+    const char* key;
+    const char* latin;
+  };
+  const Case kCases[] = {
+      {&kNewDelhi, {2024, 11, 1}, "amavasya", "Kartika Amavasya"},
+      {&kPune, {2024, 11, 1}, "amavasya", "Ashvina Amavasya"},
+      {&kNewDelhi, {2024, 10, 17}, "purnima", "Ashvina Purnima"},
+  };
+  for (const Case& c : kCases) {
+    const AlmanacDay day = FestivalDay(c.date, *c.place, kIndia, Tradition::Smarta, RegionOfPlace(c.place->name));
+    const FestivalOfDay* festival = Find(day, c.key);
+    ASSERT_NE(festival, nullptr) << c.place->name << " " << c.key;
+    EXPECT_EQ(festival->latin, c.latin) << c.place->name;
+  }
+}
+
 // A row is kept in the regions it lists, and only there.
 TEST(FestivalSpanTest, ARowIsKeptInItsRegions) {
   const std::vector<FestivalRule> rules = ParseFestivalRules(

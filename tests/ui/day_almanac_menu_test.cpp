@@ -45,6 +45,7 @@ class DayAlmanacMenuTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+    QSettings().setValue(QStringLiteral("Window/language"), QStringLiteral("mr"));  // a Marathi household
     const fs::path file = fs::path(dir_.path().toStdString()) / "Location.ini";
     std::ofstream(file, std::ios::binary) << kLocations;
     SetMessageHook([this](const QString& text) { messages_.push_back(text); });

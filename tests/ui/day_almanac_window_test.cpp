@@ -138,6 +138,7 @@ class DayAlmanacWindowTest : public ::testing::Test {
     ASSERT_TRUE(settingsDir_.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
     QSettings().clear();
+    QSettings().setValue(QStringLiteral("Window/language"), QStringLiteral("mr"));  // a Marathi household
   }
 
   void Open(AlmanacDay day) {
@@ -233,7 +234,7 @@ TEST_F(DayAlmanacWindowTest, ShowsEveryValueOfTheDay) {
   EXPECT_EQ(Text("lblFestivals"), "Saṅkaṣṭī Caturthī — the krishna chaturthi at moonrise");
   EXPECT_EQ(Text("lblEclipse"), "Partial lunar eclipse 20:10–21:50 (21:00, 0.284)");
   EXPECT_EQ(Text("lblEngineCaption"), "Ephemeris:");
-  EXPECT_EQ(Text("lblEngine"), Q(EphemerisName(Ephemeris::Files)));
+  EXPECT_EQ(Text("lblEngine"), "Swiss Ephemeris");
 }
 
 // The window of a day the almanac computed shows that day's values, each as the formatter
@@ -244,7 +245,7 @@ TEST_F(DayAlmanacWindowTest, ShowsTheAlmanacOfADay) {
   Open(day);
   const Language language = window_->language();
   const auto time = [&](const Instant& instant) { return QString::fromStdString(DayTimeText(instant, day)); };
-  EXPECT_EQ(Text("lblPlace"), QString::fromStdString(PlaceLineText(day)));
+  EXPECT_EQ(Text("lblPlace"), QString::fromStdString(PlaceLineText(day, Language::Marathi, Digits::Latin)));
   EXPECT_EQ(Text("lblSunrise"), time(*day.sunrise));
   EXPECT_EQ(Text("lblSunset"), time(*day.sunset));
   EXPECT_TRUE(Text("lblMonthLine").startsWith(QString::fromStdString(QualifiedMonthName(day.amanta, language)) + " "));
@@ -281,12 +282,12 @@ TEST_F(DayAlmanacWindowTest, ShowsTheAlmanacOfADay) {
 TEST_F(DayAlmanacWindowTest, SwitchingScriptChangesEveryName) {
   Open(MadeUpDay());
   ASSERT_EQ(window_->language(), Language::Marathi);
-  EXPECT_TRUE(Child<QRadioButton>("optDevanagari")->isChecked());
+  EXPECT_TRUE(Child<QRadioButton>("optMarathi")->isChecked());
   const QStringList devanagari = NameTexts();
   EXPECT_EQ(Cell("tblAngas", 1, 1), Q(PakshaName(1, Language::Marathi)) + " " + Q(TithiName(19, Language::Marathi)));
   EXPECT_EQ(Text("lblFestivals"), QString::fromUtf8("संकष्टी चतुर्थी — कृष्ण चतुर्थी चंद्रोदयाला"));
 
-  Choose("optLatin");
+  Choose("optEnglish");
   EXPECT_EQ(window_->language(), Language::English);
   const QStringList latin = NameTexts();
   ASSERT_EQ(latin.size(), devanagari.size());
@@ -297,19 +298,19 @@ TEST_F(DayAlmanacWindowTest, SwitchingScriptChangesEveryName) {
   EXPECT_EQ(Cell("tblAngas", 1, 1), Q(PakshaName(1, Language::English)) + " " + Q(TithiName(19, Language::English)));
   EXPECT_EQ(Child<DayBar>("barDay")->marks().back().label, Q(RashiName(2, Language::English)));
 
-  Choose("optDevanagari");
+  Choose("optMarathi");
   EXPECT_EQ(NameTexts(), devanagari);
 }
 
 TEST_F(DayAlmanacWindowTest, RemembersTheSwitchesForTheNextWindow) {
   Open(MadeUpDay());
-  Choose("optLatin");
+  Choose("optEnglish");
   Choose("optPurnimanta");
   window_.reset();
   Open(MadeUpDay());
   EXPECT_EQ(window_->language(), Language::English);
   EXPECT_EQ(window_->months(), MonthSystem::Purnimanta);
-  EXPECT_TRUE(Child<QRadioButton>("optLatin")->isChecked());
+  EXPECT_TRUE(Child<QRadioButton>("optEnglish")->isChecked());
   EXPECT_TRUE(Child<QRadioButton>("optPurnimanta")->isChecked());
   EXPECT_TRUE(Text("lblMonthLine").startsWith(Q(MonthName(6, Language::English)) + " "));
 }
@@ -332,7 +333,7 @@ TEST_F(DayAlmanacWindowTest, CopyPutsTheReadableDayOnTheClipboard) {
   QTest::mouseClick(Child<QPushButton>("cmdCopy"), Qt::LeftButton);
   EXPECT_EQ(QApplication::clipboard()->text(),
             QString::fromStdString(ReadableDay(window_->day(), Language::Marathi, MonthSystem::Amanta)));
-  Choose("optLatin");
+  Choose("optEnglish");
   Choose("optPurnimanta");
   QTest::mouseClick(Child<QPushButton>("cmdCopy"), Qt::LeftButton);
   EXPECT_EQ(QApplication::clipboard()->text(),

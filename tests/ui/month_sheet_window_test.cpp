@@ -73,6 +73,7 @@ class SheetTestBase : public ::testing::Test {
     ASSERT_TRUE(dir_.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
     QSettings().clear();
+    QSettings().setValue(QStringLiteral("Window/language"), QStringLiteral("mr"));  // a Marathi household
     SetMessageHook([this](const QString& text) { messages_.push_back(text); });
   }
   void TearDown() override { SetMessageHook({}); }
@@ -279,7 +280,7 @@ TEST_F(MonthSheetWindowTest, ArrowsAndPageKeysStepThroughTheYearsTurn) {
   QTest::mouseClick(Child<QPushButton>(*window, "cmdSheetNext"), Qt::LeftButton);
   EXPECT_EQ(window->sheet().header.month, "जानेवारी २०२८");
   EXPECT_EQ(window->month().place.name, kPune.name);
-  EXPECT_THAT(window->windowTitle().toStdString(), HasSubstr("January 2028"));
+  EXPECT_THAT(window->windowTitle().toStdString(), HasSubstr("जानेवारी 2028"));
   QTest::keyClick(window.get(), Qt::Key_PageUp);
   QTest::keyClick(window.get(), Qt::Key_PageUp);
   EXPECT_EQ(window->sheet().header.month, "नोव्हेंबर २०२७");
@@ -321,14 +322,14 @@ TEST_F(MonthSheetWindowTest, FirstAndLastMonthsOfTheSheetsYearsHaveNoArrowBeyond
 
 TEST_F(MonthSheetWindowTest, ScriptSwitchRewritesTheSheetAndIsRemembered) {
   const auto window = Open(2027, 1);
-  Child<QRadioButton>(*window, "optSheetLatin")->click();
+  Child<QRadioButton>(*window, "optSheetEnglish")->click();
   EXPECT_EQ(window->language(), Language::English);
   EXPECT_EQ(window->sheet().header.years.rfind("Shaka", 0), 0u) << window->sheet().header.years;
   EXPECT_EQ(window->view()->sheetLayout().squares[0].texts[1].text,
             QString::fromStdString(window->sheet().squares[0].tithis.front()));
   const auto second = Open(2027, 2);
   EXPECT_EQ(second->language(), Language::English);
-  EXPECT_TRUE(Child<QRadioButton>(*second, "optSheetLatin")->isChecked());
+  EXPECT_TRUE(Child<QRadioButton>(*second, "optSheetEnglish")->isChecked());
 }
 
 // Export PDF...: the file dialog suggests the month's name; the file is one page on the paper

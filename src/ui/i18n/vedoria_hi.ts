@@ -1,0 +1,278 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="hi_IN">
+<context>
+    <name>AddLocationDialog</name>
+    <message>
+        <source>Add a Location</source>
+        <translation>स्थान जोड़ें</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ठीक</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Find a city:</source>
+        <translation>शहर खोजें:</translation>
+    </message>
+    <message>
+        <source>the first letters of its name</source>
+        <translation>नाम के पहले अक्षर</translation>
+    </message>
+    <message>
+        <source>%1, population %2</source>
+        <translation>%1, जनसंख्या %2</translation>
+    </message>
+</context>
+<context>
+    <name>DayAlmanacWindow</name>
+    <message>
+        <source>Almanac of %1 — %2</source>
+        <translation>%1 का पंचांग — %2</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>भाषा</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>मास</translation>
+    </message>
+    <message>
+        <source>Copy as text</source>
+        <translation>पाठ के रूप में प्रति</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>नाम</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>से</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>तक</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>काल</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Select a month here</source>
+        <translation>यहाँ मास चुनें</translation>
+    </message>
+    <message>
+        <source>Select a date here</source>
+        <translation>यहाँ तिथि चुनें</translation>
+    </message>
+    <message>
+        <source>Type an year here.</source>
+        <translation>यहाँ वर्ष लिखें।</translation>
+    </message>
+    <message>
+        <source>Scroll up/down &amp; Click a location (City) here</source>
+        <translation>ऊपर/नीचे सरकाएँ और यहाँ स्थान (शहर) चुनें</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>गणना</translation>
+    </message>
+    <message>
+        <source>Next Year</source>
+        <translation>अगला वर्ष</translation>
+    </message>
+    <message>
+        <source>Previous Year</source>
+        <translation>पिछला वर्ष</translation>
+    </message>
+    <message>
+        <source>Previous Month</source>
+        <translation>पिछला मास</translation>
+    </message>
+    <message>
+        <source>Next Month</source>
+        <translation>अगला मास</translation>
+    </message>
+    <message>
+        <source>Add New Locations</source>
+        <translation>नए स्थान जोड़ें</translation>
+    </message>
+    <message>
+        <source>Set Location as Default</source>
+        <translation>इस स्थान को मूल रखें</translation>
+    </message>
+    <message>
+        <source>About/Help</source>
+        <translation>परिचय/सहायता</translation>
+    </message>
+    <message>
+        <source>You Cannot change date here</source>
+        <translation>यहाँ तिथि नहीं बदली जा सकती</translation>
+    </message>
+    <message>
+        <source>Gregorian Calendar</source>
+        <translation>ग्रेगोरियन कैलेंडर</translation>
+    </message>
+    <message>
+        <source>Daylight Saving?</source>
+        <translation>ग्रीष्म समय?</translation>
+    </message>
+    <message>
+        <source>UTC</source>
+        <translation>यूटीसी</translation>
+    </message>
+    <message>
+        <source>Latitude: </source>
+        <translation>अक्षांश: </translation>
+    </message>
+    <message>
+        <source>Longitude:</source>
+        <translation>देशांतर:</translation>
+    </message>
+    <message>
+        <source>Day of Year</source>
+        <translation>वर्ष का दिन</translation>
+    </message>
+    <message>
+        <source>Sunrise:</source>
+        <translation>सूर्योदय:</translation>
+    </message>
+    <message>
+        <source>Sunset:</source>
+        <translation>सूर्यास्त:</translation>
+    </message>
+    <message>
+        <source>Phases of Moon</source>
+        <translation>चंद्रमा की कलाएँ</translation>
+    </message>
+    <message>
+        <source>New Vikram Samvat starts on Kartik Shukla Pratipada</source>
+        <translation>नया विक्रम संवत कार्तिक शुक्ल प्रतिपदा को आरंभ होता है</translation>
+    </message>
+    <message>
+        <source>New Shalivahan Shake starts on Chaitra Shukla Pratipada</source>
+        <translation>नया शालिवाहन शक चैत्र शुक्ल प्रतिपदा को आरंभ होता है</translation>
+    </message>
+    <message>
+        <source>New Kali Yugabd starts on January 23.</source>
+        <translation>नया कलियुगाब्द २३ जनवरी को आरंभ होता है।</translation>
+    </message>
+    <message>
+        <source>Day almanac</source>
+        <translation>दिन का पंचांग</translation>
+    </message>
+    <message>
+        <source>Month sheet</source>
+        <translation>मास का पत्रक</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>भाषा</translation>
+    </message>
+    <message>
+        <source>The locations cannot be loaded. </source>
+        <translation>स्थान पढ़े नहीं जा सकते। </translation>
+    </message>
+    <message>
+        <source>The default location could not be stored: </source>
+        <translation>मूल स्थान सहेजा नहीं जा सका: </translation>
+    </message>
+    <message>
+        <source>Default set to </source>
+        <translation>मूल स्थान: </translation>
+    </message>
+    <message>
+        <source>Find good times…</source>
+        <translation>शुभ समय खोजें…</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Calendar</source>
+        <translation>कैलेंडर</translation>
+    </message>
+</context>
+<context>
+    <name>MonthSheetWindow</name>
+    <message>
+        <source>◀ Previous month</source>
+        <translation>◀ पिछला मास</translation>
+    </message>
+    <message>
+        <source>Next month ▶</source>
+        <translation>अगला मास ▶</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>पेज अप</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>पेज डाउन</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;कागज़:</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>ए४</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>लेटर</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>आड़ा</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>खड़ा</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;छापें...</translation>
+    </message>
+    <message>
+        <source>&amp;Export PDF...</source>
+        <translation>पीडीएफ &amp;सहेजें...</translation>
+    </message>
+    <message>
+        <source>Month sheet — %1 — %2</source>
+        <translation>मास का पत्रक — %1 — %2</translation>
+    </message>
+    <message>
+        <source>Print preview — </source>
+        <translation>छपाई पूर्वावलोकन — </translation>
+    </message>
+    <message>
+        <source>The sheet could not be printed.</source>
+        <translation>पत्रक छापा नहीं जा सका।</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>पीडीएफ सहेजें</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>पीडीएफ फ़ाइलें (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written: </source>
+        <translation>पीडीएफ लिखी नहीं जा सकी: </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,278 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="mr_IN">
+<context>
+    <name>AddLocationDialog</name>
+    <message>
+        <source>Add a Location</source>
+        <translation>ठिकाण जोडा</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ठीक</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द</translation>
+    </message>
+    <message>
+        <source>Find a city:</source>
+        <translation>शहर शोधा:</translation>
+    </message>
+    <message>
+        <source>the first letters of its name</source>
+        <translation>नावाची पहिली अक्षरे</translation>
+    </message>
+    <message>
+        <source>%1, population %2</source>
+        <translation>%1, लोकसंख्या %2</translation>
+    </message>
+</context>
+<context>
+    <name>DayAlmanacWindow</name>
+    <message>
+        <source>Almanac of %1 — %2</source>
+        <translation>%1 चे पंचांग — %2</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>भाषा</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>महिने</translation>
+    </message>
+    <message>
+        <source>Copy as text</source>
+        <translation>मजकूर म्हणून प्रत</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>नाव</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>पासून</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>पर्यंत</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>काळ</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Select a month here</source>
+        <translation>येथे महिना निवडा</translation>
+    </message>
+    <message>
+        <source>Select a date here</source>
+        <translation>येथे तारीख निवडा</translation>
+    </message>
+    <message>
+        <source>Type an year here.</source>
+        <translation>येथे वर्ष लिहा.</translation>
+    </message>
+    <message>
+        <source>Scroll up/down &amp; Click a location (City) here</source>
+        <translation>वर/खाली सरकवा व येथे ठिकाण (शहर) निवडा</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>गणना</translation>
+    </message>
+    <message>
+        <source>Next Year</source>
+        <translation>पुढील वर्ष</translation>
+    </message>
+    <message>
+        <source>Previous Year</source>
+        <translation>मागील वर्ष</translation>
+    </message>
+    <message>
+        <source>Previous Month</source>
+        <translation>मागील महिना</translation>
+    </message>
+    <message>
+        <source>Next Month</source>
+        <translation>पुढील महिना</translation>
+    </message>
+    <message>
+        <source>Add New Locations</source>
+        <translation>नवीन ठिकाणे जोडा</translation>
+    </message>
+    <message>
+        <source>Set Location as Default</source>
+        <translation>हे ठिकाण मूळ ठेवा</translation>
+    </message>
+    <message>
+        <source>About/Help</source>
+        <translation>माहिती/मदत</translation>
+    </message>
+    <message>
+        <source>You Cannot change date here</source>
+        <translation>येथे तारीख बदलता येत नाही</translation>
+    </message>
+    <message>
+        <source>Gregorian Calendar</source>
+        <translation>ग्रेगरी दिनदर्शिका</translation>
+    </message>
+    <message>
+        <source>Daylight Saving?</source>
+        <translation>उन्हाळी वेळ?</translation>
+    </message>
+    <message>
+        <source>UTC</source>
+        <translation>यूटीसी</translation>
+    </message>
+    <message>
+        <source>Latitude: </source>
+        <translation>अक्षांश: </translation>
+    </message>
+    <message>
+        <source>Longitude:</source>
+        <translation>रेखांश:</translation>
+    </message>
+    <message>
+        <source>Day of Year</source>
+        <translation>वर्षाचा दिवस</translation>
+    </message>
+    <message>
+        <source>Sunrise:</source>
+        <translation>सूर्योदय:</translation>
+    </message>
+    <message>
+        <source>Sunset:</source>
+        <translation>सूर्यास्त:</translation>
+    </message>
+    <message>
+        <source>Phases of Moon</source>
+        <translation>चंद्राच्या कला</translation>
+    </message>
+    <message>
+        <source>New Vikram Samvat starts on Kartik Shukla Pratipada</source>
+        <translation>नवे विक्रम संवत कार्तिक शुक्ल प्रतिपदेला सुरू होते</translation>
+    </message>
+    <message>
+        <source>New Shalivahan Shake starts on Chaitra Shukla Pratipada</source>
+        <translation>नवा शालिवाहन शक चैत्र शुक्ल प्रतिपदेला सुरू होतो</translation>
+    </message>
+    <message>
+        <source>New Kali Yugabd starts on January 23.</source>
+        <translation>नवा कलियुगाब्द २३ जानेवारीला सुरू होतो.</translation>
+    </message>
+    <message>
+        <source>Day almanac</source>
+        <translation>दिवसाचे पंचांग</translation>
+    </message>
+    <message>
+        <source>Month sheet</source>
+        <translation>महिन्याचे पान</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>भाषा</translation>
+    </message>
+    <message>
+        <source>The locations cannot be loaded. </source>
+        <translation>ठिकाणे वाचता येत नाहीत. </translation>
+    </message>
+    <message>
+        <source>The default location could not be stored: </source>
+        <translation>मूळ ठिकाण साठवता आले नाही: </translation>
+    </message>
+    <message>
+        <source>Default set to </source>
+        <translation>मूळ ठिकाण: </translation>
+    </message>
+    <message>
+        <source>Find good times…</source>
+        <translation>शुभ वेळा शोधा…</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Calendar</source>
+        <translation>दिनदर्शिका</translation>
+    </message>
+</context>
+<context>
+    <name>MonthSheetWindow</name>
+    <message>
+        <source>◀ Previous month</source>
+        <translation>◀ मागील महिना</translation>
+    </message>
+    <message>
+        <source>Next month ▶</source>
+        <translation>पुढील महिना ▶</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>पेज अप</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>पेज डाउन</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;कागद:</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>ए४</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>लेटर</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>आडवे</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>उभे</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;छापा...</translation>
+    </message>
+    <message>
+        <source>&amp;Export PDF...</source>
+        <translation>पीडीएफ &amp;जतन करा...</translation>
+    </message>
+    <message>
+        <source>Month sheet — %1 — %2</source>
+        <translation>महिन्याचे पान — %1 — %2</translation>
+    </message>
+    <message>
+        <source>Print preview — </source>
+        <translation>छपाईपूर्व दृश्य — </translation>
+    </message>
+    <message>
+        <source>The sheet could not be printed.</source>
+        <translation>पान छापता आले नाही.</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>पीडीएफ जतन करा</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>पीडीएफ फाइली (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written: </source>
+        <translation>पीडीएफ लिहिता आली नाही: </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/translation.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QSettings>
+#include <QTranslator>
+#include <memory>
+
+namespace vedoria::ui {
+namespace {
+
+const QString kLanguageKey = QStringLiteral("Window/language");
+
+// The translations installed now; none for English.
+std::unique_ptr<QTranslator>& Installed() {
+  static std::unique_ptr<QTranslator> translator;
+  return translator;
+}
+
+}  // namespace
+
+Language LanguageOfLocale(const QString& localeName) {
+  if (localeName.startsWith(QLatin1String("mr"))) return Language::Marathi;
+  if (localeName.startsWith(QLatin1String("hi"))) return Language::Hindi;
+  return Language::English;
+}
+
+Language WindowLanguage() {
+  const QString code = QSettings().value(kLanguageKey).toString();
+  if (const std::optional<Language> chosen = LanguageOfCode(code.toStdString())) return *chosen;
+  return LanguageOfLocale(QLocale::system().name());
+}
+
+void SetWindowLanguage(Language language, bool remember) {
+  if (remember) QSettings().setValue(kLanguageKey, QString::fromLatin1(LanguageCode(language).data()));
+  std::unique_ptr<QTranslator>& installed = Installed();
+  if (installed) {
+    QCoreApplication::removeTranslator(installed.get());
+    installed.reset();
+  }
+  // Installing and removing a translator tells every widget (QEvent::LanguageChange).
+  if (language == Language::English) return;
+  auto translator = std::make_unique<QTranslator>();
+  const QString file = QStringLiteral(":/i18n/vedoria_%1.qm").arg(QString::fromLatin1(LanguageCode(language).data()));
+  if (!translator->load(file)) return;  // built into the program: never missing
+  QCoreApplication::installTranslator(translator.get());
+  installed = std::move(translator);
+}
+
+void InstallWindowLanguage() { SetWindowLanguage(WindowLanguage(), false); }
+
+QString LanguageSelfName(Language language) {
+  switch (language) {
+    case Language::Marathi: return QStringLiteral("मराठी");
+    case Language::Hindi: return QStringLiteral("हिंदी");
+    case Language::English: return QStringLiteral("English");
+  }
+  return {};
+}
+
+}  // namespace vedoria::ui
