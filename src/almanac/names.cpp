@@ -145,7 +145,7 @@ constexpr std::array<Name, 13> kPeriod = {{
 }};
 
 // In the order of enum class Word; the English column is English, the language of that reader.
-constexpr std::array<Name, 43> kWord = {{
+constexpr std::array<Name, 44> kWord = {{
     {"सूर्योदय", "सूर्योदय", "Sunrise"}, {"सूर्यास्त", "सूर्यास्त", "Sunset"},
     {"पुढील सूर्योदय", "अगला सूर्योदय", "Next sunrise"}, {"चंद्रोदय", "चंद्रोदय", "Moonrise"},
     {"चंद्रास्त", "चंद्रास्त", "Moonset"}, {"नाही", "नहीं", "none"},
@@ -163,6 +163,7 @@ constexpr std::array<Name, 43> kWord = {{
     {"गणना", "गणना", "Ephemeris"}, {"पारणे", "पारण", "Parana"},
     {"आज", "आज", "Today"}, {"उद्या", "कल", "tomorrow"}, {"दिवसांनी", "दिन बाद", "days"},
     {"पुढील सण", "आगामी व्रत-त्योहार", "Coming festivals"}, {"कार्तिकादि", "कार्तिकादि", "Kartikadi"},
+    {"टीप", "टिप्पणी", "Note"},
     {"उ", "उ", "N"}, {"द", "द", "S"}, {"पू", "पू", "E"}, {"प", "प", "W"},
     {"अहोरात्र", "अहोरात्र", "ahorātra"}, {"मासिक व्रते", "मासिक व्रत", "Monthly vratas"},
 }};

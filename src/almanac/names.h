@@ -39,6 +39,7 @@ enum class Word {
   SunRashi, MoonRashi, Sankranti, Amanta, Purnimanta, Month, Adhik, Nija, Kshaya, Shaka, Vikram,
   Samvatsara, Muhurtas, Eclipse, Festivals, MidnightSun, PolarNight, Engine, Parana,
   Today, Tomorrow, DaysAway, ComingFestivals, Kartikadi,  // of the day at a glance
+  Note,  // a note of the location file's own
   North, South, East, West,  // of a place's latitude and longitude
   WholeDay,                  // an anga still in force at the next sunrise (the month sheet's squares)
   MonthlyVratas,             // the heading of the month sheet's list of each month's vratas

@@ -31,6 +31,8 @@ bool IsLeapYear(double year) {
   return DividesEvenly(whole, 4);
 }
 
+int DaysInMonth(double year, int month) { return DaysOfMonth(month - 1, year); }
+
 int DaysOfMonth(int monthIndex, double year) {
   if (monthIndex < 0 || monthIndex > 11) return 0;
   if (monthIndex == 1 && IsLeapYear(year)) return 29;

@@ -30,6 +30,11 @@ bool IsLeapYear(double year);
 // Days in the month, 28..31; 0 for a month index outside 0..11.
 int DaysOfMonth(int monthIndex, double year);
 
+// Days in the month of a month number 1..12, 28..31; 0 for any other number. The sky engine and
+// the front ends count months 1..12, as CivilDate does; the month list's index is the classic
+// engine's.
+int DaysInMonth(double year, int month);
+
 // "January" .. "December" for a month number 1..12.
 std::string_view MonthName(int month);
 

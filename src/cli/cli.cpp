@@ -19,6 +19,7 @@
 #include "cli/almanac_range.h"
 #include "cli/batch.h"
 #include "cli/day.h"
+#include "cli/festivals_mode.h"
 #include "cli/ics.h"
 #include "cli/muhurta.h"
 #include "cli/options.h"
@@ -107,7 +108,7 @@ void AddProgramOptions(CLI::App& app, ProgramOptions& options) {
       ->check(CLI::IsMember({"devanagari", "latin"}));
   app.add_option("--only", options.place.only,
                  "the kinds of festival listed, separated by commas: festival, vrata, jayanti, sankranti, monthly "
-                 "(default: all) (almanac, range --view almanac, ics, sheet)")
+                 "(default: all) (almanac, range --view almanac, ics, sheet, festivals)")
       ->type_name("LIST")
       ->check(CLI::Validator(
           [](const std::string& list) {
@@ -165,9 +166,12 @@ struct IcsCommand {
 
 void AddIcs(CLI::App& app, IcsCommand& ics) {
   ics.command = app.add_subcommand(
-      "ics", "an iCalendar file from --from to --to: the notes and festivals as whole days, and the almanac's "
-             "ekadashi, purnima and amavasya tithis and sankrantis at their instants");
+      "ics", "an iCalendar file from --from to --to: the festivals and the location file's own notes as whole "
+             "days, one event a festival and day");
   AddSpanDates(ics.command, ics.span);
+  ics.command->add_flag("--tithi-times", ics.span.tithiTimes,
+                        "the ekadashi, purnima and amavasya tithis from start to end and the sankrantis at their "
+                        "instants, in place of their all-day events");
 }
 
 struct AlmanacCommand {
@@ -269,6 +273,29 @@ void AddSheet(CLI::App& app, SheetCommand& sheet) {
   sheet.command->fallthrough();  // --location, --dst and --ini may stand after the subcommand
 }
 
+struct FestivalsCommand {
+  CLI::App* command = nullptr;
+  FestivalsOptions festivals;
+  std::string format;
+};
+
+void AddFestivals(CLI::App& app, FestivalsCommand& festivals) {
+  FestivalsOptions& options = festivals.festivals;
+  festivals.command = app.add_subcommand(
+      "festivals", "the festivals and fasts of a year or a span, one line each: date, weekday, name and why; with "
+                   "--find and no span, the next day of each festival whose name holds the text");
+  festivals.command->add_option("--year", options.year, "the year, YYYY")->type_name("YYYY");
+  festivals.command->add_option("--from", options.from, "the first day, YYYY-MM-DD");
+  festivals.command->add_option("--to", options.to, "the last day, YYYY-MM-DD");
+  festivals.command->add_option("--find", options.find,
+                                "only the festivals whose name or another name of theirs holds TEXT, in any of the "
+                                "three languages, ignoring case and accents")
+      ->type_name("TEXT");
+  festivals.command->add_option("--format", festivals.format, "csv: RFC 4180 with a header row (else --json or text)")
+      ->check(CLI::IsMember({"csv"}));
+  festivals.command->fallthrough();  // the place's, the language's and --json may stand after the subcommand
+}
+
 struct PlacesCommand {
   CLI::App* command = nullptr;
   PlacesOptions places;
@@ -288,19 +315,20 @@ void AddPlaces(CLI::App& app, PlacesCommand& places) {
 // Options that stand beside a command that does not read them: one line on err, and the exit code.
 std::optional<int> MisplacedOptions(const ProgramOptions& options, const RangeCommand& range, const IcsCommand& ics,
                                     const AlmanacCommand& almanac, const MuhurtaCommand& muhurta,
-                                    const SheetCommand& sheet, std::ostream& err) {
+                                    const SheetCommand& sheet, const FestivalsCommand& listing, std::ostream& err) {
   const bool almanacView = range.AlmanacView();
   if (options.place.zoneName && !almanac.command->parsed() && !almanacView && !ics.command->parsed() &&
       !muhurta.command->parsed()) {
     err << "vedoria-cli: --tz is for the almanac's times: almanac, range --view almanac, ics and muhurta\n";
     return kExitBadArgument;
   }
-  const bool festivals = almanacView || ics.command->parsed() || almanac.command->parsed() || sheet.command->parsed();
+  const bool festivals = almanacView || ics.command->parsed() || almanac.command->parsed() || sheet.command->parsed() ||
+                         listing.command->parsed();
   for (const auto& [given, name] : {std::pair{options.tradition.has_value(), "--tradition"},
                                     std::pair{options.place.region.has_value(), "--region"},
                                     std::pair{options.place.only.has_value(), "--only"}}) {
     if (given && !festivals) {
-      err << "vedoria-cli: " << name << " is for the festivals: almanac, range --view almanac, ics and sheet\n";
+      err << "vedoria-cli: " << name << " is for the festivals: almanac, range --view almanac, ics, sheet and festivals\n";
       return kExitBadArgument;
     }
   }
@@ -309,11 +337,13 @@ std::optional<int> MisplacedOptions(const ProgramOptions& options, const RangeCo
     return kExitBadArgument;
   }
   if (options.language && !festivals && !muhurta.command->parsed()) {
-    err << "vedoria-cli: --lang is for the almanac's texts: almanac, range --view almanac, ics, sheet and muhurta\n";
+    err << "vedoria-cli: --lang is for the almanac's texts: almanac, range --view almanac, ics, sheet, festivals and "
+           "muhurta\n";
     return kExitBadArgument;
   }
-  if (options.digits && !almanac.command->parsed() && !sheet.command->parsed() && !muhurta.command->parsed()) {
-    err << "vedoria-cli: --digits is for the texts people read: almanac, sheet and muhurta\n";
+  if (options.digits && !almanac.command->parsed() && !sheet.command->parsed() && !muhurta.command->parsed() &&
+      !listing.command->parsed()) {
+    err << "vedoria-cli: --digits is for the texts people read: almanac, sheet, festivals and muhurta\n";
     return kExitBadArgument;
   }
   if (options.language && (range.script->count() > 0 || almanac.script->count() > 0 || sheet.script->count() > 0 ||
@@ -396,6 +426,19 @@ int RunSheetCommand(SheetCommand& sheet, const ProgramOptions& options, const St
   return RunSheet(sheet.sheet, streams.err);
 }
 
+int RunFestivalsCommand(FestivalsCommand& festivals, const ProgramOptions& options, const Streams& streams) {
+  FestivalsOptions& listing = festivals.festivals;
+  listing.place = options.place;
+  listing.language = options.languageCode;
+  listing.latinDigits = options.latinDigits;
+  listing.format = options.json ? FestivalsFormat::Json : festivals.format == "csv" ? FestivalsFormat::Csv : FestivalsFormat::Text;
+  if (options.json && !festivals.format.empty()) {
+    streams.err << "vedoria-cli: give --json or --format csv, not both\n";
+    return kExitBadArgument;
+  }
+  return RunFestivals(listing, Today(), streams.out, streams.err);
+}
+
 // The mode the arguments ask for, run; its exit code.
 int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
   CLI::App app{"Vedoria Calendar: the Hindu almanac (panchang) of a day at a place", "vedoria-cli"};
@@ -416,6 +459,8 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
   AddSheet(app, sheet);
   PlacesCommand places;
   AddPlaces(app, places);
+  FestivalsCommand festivals;
+  AddFestivals(app, festivals);
   app.require_subcommand(0, 1);
   try {
     app.parse(argc, argv);
@@ -426,10 +471,12 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
     err << "vedoria-cli: " << ShownValue(e.what(), 4 * kShownCharacters) << " (see vedoria-cli --help)\n";
     return kExitBadArgument;
   }
-  if (const std::optional<int> misplaced = MisplacedOptions(options, range, ics, almanac, muhurta, sheet, err)) return *misplaced;
+  if (const std::optional<int> misplaced = MisplacedOptions(options, range, ics, almanac, muhurta, sheet, festivals, err)) {
+    return *misplaced;
+  }
   if (options.json && (range.command->parsed() || ics.command->parsed() || sheet.command->parsed() || batch->parsed())) {
-    err << "vedoria-cli: --json is for the day, almanac, muhurta and places (range writes JSON Lines with --format "
-           "jsonl)\n";
+    err << "vedoria-cli: --json is for the day, almanac, muhurta, festivals and places (range writes JSON Lines with "
+           "--format jsonl)\n";
     return kExitBadArgument;
   }
   if (options.tradition) options.place.tradition = *options.tradition;
@@ -453,6 +500,7 @@ int RunMode(int argc, const char* const* argv, std::istream& in, std::ostream& o
   if (sheet.command->parsed()) return RunSheetCommand(sheet, options, streams);
   if (range.command->parsed()) return RunRangeCommand(range, options, streams);
   if (ics.command->parsed()) return RunIcsCommand(ics, options, streams);
+  if (festivals.command->parsed()) return RunFestivalsCommand(festivals, options, streams);
   return RunDay({options.date, options.place, options.json}, Today(), out, err);
 }
 

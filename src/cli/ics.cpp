@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ics.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <ostream>
 
@@ -11,6 +13,8 @@
 #include "day/day.h"
 #include "cli/output_failed.h"
 #include "festivals/festivals.h"
+#include "festivals/notes.h"
+#include "almanac/names.h"
 #include "vedoria/version.h"
 
 namespace vedoria {
@@ -46,6 +50,10 @@ std::string HexOf(std::uint64_t value) {
   return hex;
 }
 
+// The festival rows that stand for nothing but a tithi or the sun's ingress: with the tithis' times,
+// their timed events stand in their place.
+constexpr std::array<std::string_view, 4> kTimedFestivals = {"ekadashi", "purnima", "amavasya", "sankranti"};
+
 // Writes the events of a span as they are found.
 class IcsWriter {
  public:
@@ -63,17 +71,23 @@ class IcsWriter {
     Line("CALSCALE:GREGORIAN");
   }
 
-  // The location file's note of the day, if it has one.
+  // The location file's note of the day, unless it names a festival that the festival engine
+  // gives its own day: a note of the user's own, marked as a note.
   void Note(const PanchangRequest& request, const PanchangResult& result) {
     if (result.AuspiciousNote.empty()) return;
+    const std::string note = RangeRow(request, result)[12];
+    if (FestivalKeyOfNote(note)) return;
     const CivilDate date = DateOfRequest(request);
-    AllDay(IcsDate(static_cast<long>(date.year), date.month, date.day), "note", RangeRow(request, result)[12]);
+    AllDay(IcsDate(static_cast<long>(date.year), date.month, date.day), "note",
+           std::string(WordText(Word::Note, language_)) + ": " + note);
   }
 
-  // The festivals of an almanac day, each with its reason; the key names the event.
-  void Festivals(const AlmanacDay& almanac) {
+  // The festivals of an almanac day, each with its reason; the key names the event. With the
+  // tithis' times, the rows that only name such a tithi or a sankranti are their timed events.
+  void Festivals(const AlmanacDay& almanac, bool tithiTimes) {
     const std::string day = IcsDate(static_cast<long>(almanac.date.year), almanac.date.month, almanac.date.day);
     for (const FestivalOfDay& festival : almanac.festivals) {
+      if (tithiTimes && std::ranges::find(kTimedFestivals, festival.key) != kTimedFestivals.end()) continue;
       // The English name beside a Devanagari one, for the calendars that search in it.
       const std::string summary = WritesDevanagari(language_) ? festival.name(language_) + " (" + festival.latin + ")"
                                                               : festival.latin;
@@ -200,8 +214,8 @@ int RunIcs(const SpanOptions& options, std::time_t stamp, std::ostream& out, std
           StopUnlessWritten(out);
         }, options.progress ? &err : nullptr);
       }
-      writer.Festivals(day);
-      events.Day(day, [&](const AlmanacEvent& event) { writer.Timed(event); });
+      writer.Festivals(day, options.tithiTimes);
+      if (options.tithiTimes) events.Day(day, [&](const AlmanacEvent& event) { writer.Timed(event); });
       StopUnlessWritten(out);
     });
     if (!refusal) writer.End();

@@ -54,7 +54,7 @@ bool IsBeforeGregorian(const CivilDate& date) {
 // has 28 days"), or a day before the Gregorian calendar began on 15 October 1582. Nothing for a
 // day of the calendar.
 std::optional<std::string> GregorianDayRefusal(const CivilDate& date) {
-  const int days = DaysOfMonth(date.month - 1, date.year);
+  const int days = DaysInMonth(date.year, date.month);
   if (date.day > days) {
     return std::string(MonthName(date.month)) + " " + DecimalText(date.year) + " has " + std::to_string(days) + " days";
   }

@@ -22,6 +22,8 @@ struct SpanOptions {
   PlaceOptions place;    // range reads the location, daylight saving and file; ics all of it
   bool progress = false; // a progress line on err (only a terminal asks for it)
   std::string language = "mr";  // "hi" or "en": the language of the names (ics only)
+  bool tithiTimes = false;      // ics: the ekadashi, purnima and amavasya tithis and the sankrantis at
+                                // their instants, in place of their all-day events
 };
 
 // The span, or the exit code with the one line that says why it cannot be calculated: a date that

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "day/day.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "calendar/text.h"
@@ -22,6 +23,10 @@ DayRefusal YearRefusal(const CivilDate& date) { return {RefusalKind::YearOutside
 DayRefusal EphemerisRefusal(const CivilDate& date, const std::out_of_range& beyond) {
   return {RefusalKind::BeyondEphemeris, date, beyond.what()};
 }
+
+// The days reckoned at a time while festivals are wanted: a month, so that the margins each walk
+// reckons besides (kFestivalMarginDays on either side) stay a small part of it.
+constexpr int kDaysAtATime = 30;
 
 }  // namespace
 
@@ -106,7 +111,7 @@ Reckoned<std::vector<AlmanacDay>> ReckonMonth(int year, int month, const DayAsk&
   const Reckoned<Zone> zone = ZoneOf(ask);
   if (!zone.value) return {std::nullopt, zone.refusal};
   std::vector<AlmanacDay> days;
-  const CivilDate last{first.year, month, DaysOfMonth(month - 1, first.year)};
+  const CivilDate last{first.year, month, DaysInMonth(first.year, month)};
   try {
     ForEachFestivalDay(first, last, ask.place, *zone.value, ask.tradition, RegionOf(ask), [&](const AlmanacDay& day) {
       days.push_back(day);
@@ -117,6 +122,30 @@ Reckoned<std::vector<AlmanacDay>> ReckonMonth(int year, int month, const DayAsk&
     return {std::nullopt, EphemerisRefusal(refused, beyond)};
   }
   return {std::move(days), std::nullopt};
+}
+
+Reckoned<std::vector<DatedFestival>> ReckonFestivalsAfter(const CivilDate& date, std::size_t count, int horizonDays,
+                                                          const DayAsk& ask) {
+  if (!WithinAlmanacYears(date.year)) return {std::nullopt, YearRefusal(date)};
+  const Reckoned<Zone> zone = ZoneOf(ask);
+  if (!zone.value) return {std::nullopt, zone.refusal};
+  const double lastDay = std::min(DayNumber(date) + horizonDays, DayNumber({kLastAlmanacYear, 12, 31}));
+  std::vector<DatedFestival> found;
+  CivilDate next = DayAfter(date);  // the first day not yet visited
+  try {
+    while (DayNumber(next) <= lastDay && found.size() < count) {
+      const CivilDate last = DateOfDayNumber(std::min(DayNumber(next) + kDaysAtATime - 1, lastDay));
+      ForEachFestivalDay(next, last, ask.place, *zone.value, ask.tradition, RegionOf(ask), [&](const AlmanacDay& day) {
+        for (const FestivalOfDay& festival : day.festivals) {
+          if (found.size() < count) found.push_back({day.date, festival});
+        }
+        next = DayAfter(day.date);
+      });
+    }
+  } catch (const std::out_of_range& beyond) {
+    if (found.empty()) return {std::nullopt, EphemerisRefusal(next, beyond)};
+  }
+  return {std::move(found), std::nullopt};
 }
 
 }  // namespace vedoria

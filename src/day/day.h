@@ -20,6 +20,7 @@
 #include "calendar/calendar.h"
 #include "festivals/festivals.h"
 #include "festivals/region.h"
+#include "festivals/search.h"
 
 namespace vedoria {
 
@@ -92,5 +93,12 @@ std::optional<DayRefusal> ReckonDays(const CivilDate& from, const CivilDate& to,
 // The days of a Gregorian month (1..12), day 1 first, each with its festivals; nothing of a month
 // that cannot be reckoned whole.
 Reckoned<std::vector<AlmanacDay>> ReckonMonth(int year, int month, const DayAsk& ask);
+
+// The festivals of the days after `date`, in date order and within a day in the order of the
+// rules, up to `count` of them and within `horizonDays` days (and the last year the almanac
+// reckons); fewer where the horizon comes first. The refusal of the zone, of a year outside the
+// almanac's, or of the first day beyond the ephemeris.
+Reckoned<std::vector<DatedFestival>> ReckonFestivalsAfter(const CivilDate& date, std::size_t count, int horizonDays,
+                                                          const DayAsk& ask);
 
 }  // namespace vedoria

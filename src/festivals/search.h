@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Festivals found by name, and the festivals still to come: what "when is Diwali?" and the window's
-// list of the next festivals ask of the festival engine.
+// Festivals found by name: what "when is Diwali?" asks of the festival engine's days.
 
-#include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "almanac/almanac.h"
-#include "almanac/zone.h"
 #include "calendar/calendar.h"
-#include "festivals/festivals.h"
 
 namespace vedoria {
 
@@ -30,12 +25,5 @@ struct DatedFestival {
   CivilDate date;
   FestivalOfDay festival;
 };
-
-// The festivals of the days after `date`, in date order and in each day in the order of the rules,
-// up to `count` of them, within `horizonDays` days after it. Throws what the almanac throws for a
-// day it cannot reckon.
-std::vector<DatedFestival> FestivalsAfter(const CivilDate& date, std::size_t count, int horizonDays,
-                                          const AlmanacPlace& place, const Zone& zone, Tradition tradition,
-                                          const RegionChoice& region);
 
 }  // namespace vedoria

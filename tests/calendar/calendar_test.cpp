@@ -30,6 +30,11 @@ TEST(DaysOfMonthTest, LengthsAndFebruary) {
   EXPECT_EQ(DaysOfMonth(11, 2006), 31);
   EXPECT_EQ(DaysOfMonth(-1, 2006), 0);
   EXPECT_EQ(DaysOfMonth(12, 2006), 0);
+  // The month number's count is the index's, one up.
+  EXPECT_EQ(DaysInMonth(2004, 2), 29);
+  EXPECT_EQ(DaysInMonth(2006, 12), 31);
+  EXPECT_EQ(DaysInMonth(2006, 0), 0);
+  EXPECT_EQ(DaysInMonth(2006, 13), 0);
 }
 
 TEST(DayOfYearTest, WorkedExamples) {

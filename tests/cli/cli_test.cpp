@@ -376,7 +376,7 @@ TEST_F(CliTest, DayRefusalsAndUsageErrors) {
     std::string err;  // standard error, whole
   };
   constexpr const char* kJsonRefusal =
-      "vedoria-cli: --json is for the day, almanac, muhurta and places (range writes JSON Lines with --format jsonl)\n";
+      "vedoria-cli: --json is for the day, almanac, muhurta, festivals and places (range writes JSON Lines with --format jsonl)\n";
   const std::vector<Case> cases = {
       {{"--date", "2026-02-30"}, 1, "vedoria-cli: --date 2026-02-30: February 2026 has 28 days\n"},
       {{"--date", "2024-02-30", "--json"}, 1, "vedoria-cli: --date 2024-02-30: February 2024 has 29 days\n"},

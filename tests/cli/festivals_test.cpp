@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
+#include "cli/festivals_mode.h"
 #include "cli_run.h"
 
 namespace vedoria {
@@ -28,10 +30,11 @@ class FestivalsCliTest : public testing::Test {
            ("vedoria-festivals-test-" + std::to_string(::getpid()) + "-" +
             testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
-    // The note under Ashvina purnima (month 06, tithi 15) falls on 17 October 2024.
+    // The shipped note under Ashvina purnima (month 06, tithi 15) falls on 17 October 2024 and
+    // names Kojagiri Purnima; a family's own note under Ashvina krishna pratipada on the 18th.
     std::ofstream(Ini(), std::ios::binary) << "[LOCATION]\n0=\"" << kPune << "\"\n1=\"" << kNewDelhi
                                            << "\"\n[DEFAULT]\nCityDataNumber=0\n"
-                                           << "[AUSPICIOUS DAYS]\n0615=कोजागरी पौर्णिमा\n";
+                                           << "[AUSPICIOUS DAYS]\n0615=कोजागरी पौर्णिमा\n0616=आजोबांचा वाढदिवस\n";
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
   std::string Ini() const { return (dir_ / "Location.ini").string(); }
@@ -199,8 +202,11 @@ TEST_F(FestivalsCliTest, IcsHasEachFestivalAndEachNoteOnce) {
     const std::string kind = uid.substr(0, uid.rfind('-'));  // without the location's hash
     if (kind.find("tithi") == std::string::npos && kind.find("ingress") == std::string::npos) uids.push_back(kind);
   }
-  EXPECT_EQ(uids, (std::vector<std::string>{"20241017-note", "20241016-kojagiri-purnima", "20241016-purnima-vrat",
+  // The shipped note is Kojagiri Purnima's, which the festival engine gives its day: it is not
+  // written again on the note's own day. The family's note is, marked as a note.
+  EXPECT_EQ(uids, (std::vector<std::string>{"20241018-note", "20241016-kojagiri-purnima", "20241016-purnima-vrat",
                                             "20241017-valmiki-jayanti", "20241017-purnima", "20241017-sankranti"}));
+  EXPECT_THAT(ics, HasSubstr("SUMMARY:टीप: आजोबांचा वाढदिवस\r\n"));
   EXPECT_THAT(ics, HasSubstr("SUMMARY:कोजागरी पौर्णिमा (Kojagiri Purnima)\r\n"
                              "DESCRIPTION:पौर्णिमा निशीथकाळी (23:55–00:45 (+1)) असल्याने आज\r\n"));
   // In Hindi and in English.
@@ -276,14 +282,14 @@ TEST_F(FestivalsCliTest, OnlyKeepsTheCategoriesItLists) {
   }
   const CliRun misplaced = Cli({"range", "--from", "2024-09-07", "--to", "2024-09-07", "--only", "festival"});
   EXPECT_EQ(misplaced.code, 2);
-  EXPECT_EQ(misplaced.err, "vedoria-cli: --only is for the festivals: almanac, range --view almanac, ics and sheet\n");
+  EXPECT_EQ(misplaced.err, "vedoria-cli: --only is for the festivals: almanac, range --view almanac, ics, sheet and festivals\n");
 }
 
 // --tradition and --region belong to the modes that show festivals, and take one of their values.
 TEST_F(FestivalsCliTest, TraditionAndRegionAreRefusedWhereTheyMeanNothing) {
   const CliRun day = Cli({"--date", "2024-09-07", "--tradition", "vaishnava"});
   EXPECT_EQ(day.code, 2);
-  EXPECT_EQ(day.err, "vedoria-cli: --tradition is for the festivals: almanac, range --view almanac, ics and sheet\n");
+  EXPECT_EQ(day.err, "vedoria-cli: --tradition is for the festivals: almanac, range --view almanac, ics, sheet and festivals\n");
   const CliRun range = Cli({"range", "--from", "2024-09-07", "--to", "2024-09-07", "--tradition", "smarta"});
   EXPECT_EQ(range.code, 2);
   const CliRun unknown = Cli({"almanac", "--date", "2024-09-07", "--tradition", "jain"});
@@ -292,11 +298,96 @@ TEST_F(FestivalsCliTest, TraditionAndRegionAreRefusedWhereTheyMeanNothing) {
   EXPECT_EQ(unknown.out, "");
   const CliRun regionDay = Cli({"--date", "2024-09-07", "--region", "tamil"});
   EXPECT_EQ(regionDay.code, 2);
-  EXPECT_EQ(regionDay.err, "vedoria-cli: --region is for the festivals: almanac, range --view almanac, ics and sheet\n");
+  EXPECT_EQ(regionDay.err, "vedoria-cli: --region is for the festivals: almanac, range --view almanac, ics, sheet and festivals\n");
   const CliRun unknownRegion = Cli({"almanac", "--date", "2024-09-07", "--region", "konkan"});
   EXPECT_EQ(unknownRegion.code, 2);
   EXPECT_THAT(unknownRegion.err, HasSubstr("--region: konkan not in {maharashtra,gujarat,north"));
   EXPECT_EQ(unknownRegion.out, "");
+}
+
+// "When is Diwali?" in each of the three languages: Lakshmi Puja 2026 falls on Sunday 8 November
+// (the Government of Maharashtra's public holidays of 2026, "Diwali Amavasya (Laxmi Pujan)"), and
+// the search finds it by its name or an alias, whatever the case or the accents.
+TEST_F(FestivalsCliTest, FestivalsFindsAFestivalByNameInEveryLanguage) {
+  for (const auto& [query, language] : {std::pair{"DIWALI", "en"}, std::pair{"दिवाळी", "mr"}, std::pair{"दीपावली", "hi"},
+                                        std::pair{"Deepavali", "mr"}}) {
+    const CliRun run = Cli({"festivals", "--year", "2026", "--find", query, "--lang", language, "--location", "pune",
+                            "--json"});
+    ASSERT_EQ(run.code, 0) << query << ": " << run.err;
+    const json listed = json::parse(run.out);
+    ASSERT_TRUE(listed.is_array());
+    std::vector<std::string> days;
+    for (const json& entry : listed) {
+      if (entry.at("key") == "lakshmi-puja") days.push_back(entry.at("date"));
+      for (const char* name : {"mr", "hi", "en"}) EXPECT_FALSE(entry.at("names").at(name).get<std::string>().empty());
+      EXPECT_TRUE(entry.at("aliases").is_array());
+      EXPECT_FALSE(entry.at("reason_en").get<std::string>().empty());
+    }
+    EXPECT_EQ(days, std::vector<std::string>{"2026-11-08"}) << query;
+  }
+  // The readable list: a line a festival, the date and weekday first, in the language's digits.
+  const CliRun marathi = Cli({"festivals", "--year", "2026", "--find", "लक्ष्मीपूजन", "--location", "pune"});
+  ASSERT_EQ(marathi.code, 0) << marathi.err;
+  EXPECT_THAT(marathi.out, testing::StartsWith("२०२६-११-०८ रविवार लक्ष्मीपूजन"));
+  const CliRun english = Cli({"festivals", "--from", "2026-11-08", "--to", "2026-11-08", "--find", "lakshmi", "--lang",
+                              "en", "--location", "pune", "--format", "csv"});
+  ASSERT_EQ(english.code, 0) << english.err;
+  EXPECT_THAT(english.out, testing::StartsWith("date,weekday,key,category,name,reason\r\n2026-11-08,"));
+  EXPECT_THAT(english.out, HasSubstr(",lakshmi-puja,festival,Diwali (Lakshmi Puja),Amavasya covers"));
+}
+
+// Without a span, the next day of each festival that answers, from the day given as today on; a
+// kind of festival chosen by --only.
+TEST_F(FestivalsCliTest, FestivalsWithoutASpanGiveTheNextDayOfEach) {
+  FestivalsOptions options;
+  options.find = "diwali";
+  options.place = {"pune", false, std::nullopt, Ini()};
+  options.format = FestivalsFormat::Csv;
+  std::ostringstream out, err;
+  ASSERT_EQ(RunFestivals(options, {2026, 10, 1}, out, err), 0) << err.str();
+  const std::vector<std::string> rows = Lines(out.str(), "\r\n");
+  ASSERT_GE(rows.size(), 2u);
+  std::set<std::string> keys;
+  for (std::size_t row = 1; row < rows.size(); ++row) {
+    const std::string key = rows[row].substr(rows[row].find(',', 11) + 1, rows[row].find(',', rows[row].find(',', 11) + 1) -
+                                                                             rows[row].find(',', 11) - 1);
+    EXPECT_TRUE(keys.insert(key).second) << "twice: " << key;
+    EXPECT_EQ(rows[row].substr(0, 7), "2026-11") << rows[row];  // all of the Diwali days of 2026
+  }
+  EXPECT_TRUE(keys.contains("lakshmi-puja"));
+
+  options.find.reset();
+  options.place.only = "jayanti";
+  options.year = "2026";
+  std::ostringstream jayantis, quiet;
+  ASSERT_EQ(RunFestivals(options, {2026, 10, 1}, jayantis, quiet), 0) << quiet.str();
+  for (const std::string& row : Lines(jayantis.str(), "\r\n")) {
+    if (!row.starts_with("date,")) EXPECT_THAT(row, HasSubstr(",jayanti,")) << row;
+  }
+}
+
+TEST_F(FestivalsCliTest, FestivalsRefusesWhatItCannotAnswer) {
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    const char* said;
+  };
+  const Case kCases[] = {
+      {{"--year", "2026", "--find", "xyzzy"}, 1, "vedoria-cli: no festival or fast named \"xyzzy\" from 2026-01-01 to 2026-12-31\n"},
+      {{"--year", "0x7e8"}, 2, "vedoria-cli: --year \"0x7e8\" is no year: give four decimal digits, YYYY\n"},
+      {{"--year", "2026", "--from", "2026-01-01", "--to", "2026-01-02"}, 2, "vedoria-cli: give --year or --from and --to, not both\n"},
+      {{"--from", "2026-01-01"}, 2, "vedoria-cli: --from and --to come together\n"},
+      {{"--year", "1582"}, 1, "vedoria-cli: the almanac reckons the years 1583 to 9999, not 1582-01-01\n"},
+      {{"--year", "2026", "--json", "--format", "csv"}, 2, "vedoria-cli: give --json or --format csv, not both\n"},
+  };
+  for (const Case& c : kCases) {
+    std::vector<std::string> args{"festivals", "--location", "pune"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CliRun run = Cli(args);
+    EXPECT_EQ(run.code, c.code) << c.said;
+    EXPECT_EQ(run.err, c.said);
+    EXPECT_EQ(run.out, "");
+  }
 }
 
 }  // namespace

@@ -17,9 +17,23 @@ ISO_TIME = re.compile(r"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d")
 ARGS = ["ics", "--from", "2026-01-01", "--to", "2026-12-31", "--location", "pune"]
 
 
-def run(cli, ini, epoch):
+def run(cli, ini, epoch, *more):
     env = dict(os.environ, SOURCE_DATE_EPOCH=epoch)
-    return subprocess.run([cli, *ARGS, "--ini", ini], env=env, capture_output=True)
+    return subprocess.run([cli, *ARGS, *more, "--ini", ini], env=env, capture_output=True)
+
+
+def events_by_kind(output, stamp):
+    """The events of an export, by the kind their UID names (its date's second part)."""
+    calendar = icalendar.Calendar.from_ical(output.decode("utf-8"))
+    events = list(calendar.walk("VEVENT"))
+    uids = [str(event["UID"]) for event in events]
+    check(len(uids) == len(set(uids)), "UIDs repeat")
+    kinds = {}
+    for event in events:
+        check(event.decoded("DTSTAMP") == stamp, "DTSTAMP of " + str(event["UID"]))
+        kind = "-".join(str(event["UID"]).split("@")[0].split("-")[1:-1])  # without the date and the place's hash
+        kinds.setdefault(kind, []).append(event)
+    return calendar, events, kinds
 
 
 def check(condition, what):
@@ -35,19 +49,30 @@ def main():
     check(b"\n" not in first.stdout.replace(b"\r\n", b""), "a line ends without CR")
     check(all(len(line) <= 75 for line in first.stdout.split(b"\r\n")), "a line is longer than 75 octets")
 
-    calendar = icalendar.Calendar.from_ical(first.stdout.decode("utf-8"))
+    stamp = datetime.datetime.fromtimestamp(STAMP, datetime.timezone.utc)
+    calendar, events, kinds = events_by_kind(first.stdout, stamp)
     check(str(calendar["VERSION"]) == "2.0", "VERSION")
     check(str(calendar["PRODID"]).startswith("-//Vedoria//"), "PRODID")
-    stamp = datetime.datetime.fromtimestamp(STAMP, datetime.timezone.utc)
-    events = list(calendar.walk("VEVENT"))
-    uids = [str(event["UID"]) for event in events]
-    check(len(uids) == len(set(uids)), "UIDs repeat")
 
-    kinds = {}
-    for event in events:
-        check(event.decoded("DTSTAMP") == stamp, "DTSTAMP of " + str(event["UID"]))
-        kind = str(event["UID"]).split("-")[1]
-        kinds.setdefault(kind, []).append(event)
+    # One event a festival and day: every shipped note names a festival the rules find, so none
+    # stands beside it; the tithis and sankrantis are their festivals' all-day events.
+    for kind in ("note", "ingress", "tithi11", "tithi15", "tithi26", "tithi30"):
+        check(not kinds.get(kind), "%d events of %s beside the festivals" % (len(kinds.get(kind, [])), kind))
+    for kind in ("purnima", "amavasya"):
+        days = [event.decoded("DTSTART") for event in kinds.get(kind, [])]
+        for event, day in zip(kinds[kind], days):
+            check(type(day) is datetime.date, "%s is not all-day" % kind)
+            check(event.decoded("DURATION") == datetime.timedelta(days=1), "%s lasts a day" % kind)
+        check(12 <= len(days) <= 13, "%d of %s" % (len(days), kind))
+        gaps = [(b - a).days for a, b in zip(days, days[1:])]
+        check(all(28 <= gap <= 31 for gap in gaps), "%s gaps %r" % (kind, gaps))
+
+    # With the tithis' times: the tithis and sankrantis at their instants, in place of their days.
+    timed = run(cli, ini, str(STAMP), "--tithi-times")
+    check(timed.returncode == 0, "--tithi-times: exit code %d: %s" % (timed.returncode, timed.stderr))
+    _, _, kinds = events_by_kind(timed.stdout, stamp)
+    for kind in ("purnima", "amavasya", "ekadashi", "sankranti"):
+        check(not kinds.get(kind), "%d all-day events of %s beside their times" % (len(kinds.get(kind, [])), kind))
 
     ingresses = kinds.get("ingress", [])
     check(len(ingresses) == 12, "%d ingresses in a year" % len(ingresses))
@@ -60,17 +85,6 @@ def main():
     check(all(29 <= gap <= 32 for gap in gaps), "ingress gaps %r" % gaps)
     check(str(ingresses[0]["SUMMARY"]) == "मकर संक्रांत", "first ingress " + str(ingresses[0]["SUMMARY"]))
     check(moments[0].date() == datetime.date(2026, 1, 14), "Makar Sankranti on %s" % moments[0])
-
-    for kind in ("purnima", "amavasya"):
-        days = [event.decoded("DTSTART") for event in kinds.get(kind, [])]
-        for event, day in zip(kinds[kind], days):
-            check(type(day) is datetime.date, "%s is not all-day" % kind)
-            check(event.decoded("DURATION") == datetime.timedelta(days=1), "%s lasts a day" % kind)
-        # A tithi that spans two midnights names both days; one a lunation either way.
-        first_days = [day for n, day in enumerate(days) if n == 0 or (day - days[n - 1]).days > 1]
-        check(12 <= len(first_days) <= 13, "%d of %s" % (len(first_days), kind))
-        gaps = [(b - a).days for a, b in zip(first_days, first_days[1:])]
-        check(all(28 <= gap <= 31 for gap in gaps), "%s gaps %r" % (kind, gaps))
 
     # The almanac's tithis, each from its start to its end in UTC, a tithi lasting about 19 to 27
     # hours, one of each kind a lunation.
@@ -91,14 +105,10 @@ def main():
         gaps = [(b - a).total_seconds() / 86400 for a, b in zip(starts, starts[1:])]
         check(all(28 <= gap <= 31 for gap in gaps), "%s gaps %r" % (kind, gaps))
 
-    notes = kinds.get("note", [])
-    check(len(notes) >= 10, "%d notes" % len(notes))
-    check(all(any("\u0900" <= c <= "\u097f" for c in str(event["SUMMARY"])) for event in notes),
-          "a note is not Devanagari")
 
     # In a named zone the descriptions give each local time with the offset of its own date.
     zoned = subprocess.run([cli, "ics", "--from", "2026-01-01", "--to", "2026-12-31", "--location", "york",
-                            "--tz", "America/New_York", "--ini", ini],
+                            "--tz", "America/New_York", "--tithi-times", "--ini", ini],
                            env=dict(os.environ, SOURCE_DATE_EPOCH=str(STAMP)), capture_output=True)
     check(zoned.returncode == 0, "--tz: exit code %d: %s" % (zoned.returncode, zoned.stderr))
     offsets = set()

@@ -123,9 +123,12 @@ class IcsTest : public testing::Test {
   void TearDown() override { std::filesystem::remove_all(dir_); }
   std::filesystem::path Ini() const { return dir_ / "Location.ini"; }
 
-  std::string Ics(const char* from, const char* to, const char* location = "pune", bool dst = false) const {
+  std::string Ics(const char* from, const char* to, const char* location = "pune", bool dst = false,
+                  bool tithiTimes = false) const {
     std::ostringstream out, err;
-    EXPECT_EQ(RunIcs({from, to, {location, dst, std::nullopt, Ini()}, false}, kStamp, out, err), 0) << err.str();
+    SpanOptions options{from, to, {location, dst, std::nullopt, Ini()}, false};
+    options.tithiTimes = tithiTimes;
+    EXPECT_EQ(RunIcs(options, kStamp, out, err), 0) << err.str();
     EXPECT_EQ(err.str(), "");
     return out.str();
   }
@@ -163,12 +166,22 @@ double UtcJulianDay(const std::string& text) {
   return JulianDay({static_cast<double>(number(0, 4)), number(4, 2), number(6, 2)}, number(9, 2), number(11, 2), number(13, 2));
 }
 
-// A year at Pune: the calendar's frame; the all-day notes, purnimas and amavasyas, about one of
-// each every 29.5 days; twelve sankrantis in rashi order at UTC moments; and each ekadashi,
-// purnima and amavasya tithi once, timed from its start to its end (a tithi lasts about 19 to 27
-// hours), each event with its own UID, named by the UTC date it starts on, and the stamp.
+// A year at Pune: the calendar's frame; the all-day notes of the user's own, marked as notes, and
+// the purnimas and amavasyas, about one of each every 29.5 days, each festival of a day once; with
+// the tithis' times, twelve sankrantis in rashi order at UTC moments and each ekadashi, purnima and
+// amavasya tithi once, timed from its start to its end (a tithi lasts about 19 to 27 hours), in
+// place of the all-day purnimas, amavasyas, ekadashis and sankrantis. Each event with its own UID,
+// named by the UTC date it starts on, and the stamp.
+void YearOfEvents(const std::string& ics, bool tithiTimes);
+
 TEST_F(IcsTest, AYearOfEvents) {
-  const std::string ics = Ics("2026-01-01", "2026-12-31");
+  for (const bool tithiTimes : {false, true}) {
+    SCOPED_TRACE(tithiTimes ? "with the tithis' times" : "all-day events");
+    YearOfEvents(Ics("2026-01-01", "2026-12-31", "pune", false, tithiTimes), tithiTimes);
+  }
+}
+
+void YearOfEvents(const std::string& ics, bool tithiTimes) {
   const std::vector<std::string> lines = Unfolded(ics);
   ASSERT_GE(lines.size(), 6u);
   EXPECT_EQ(lines[0], "BEGIN:VCALENDAR");
@@ -209,20 +222,26 @@ TEST_F(IcsTest, AYearOfEvents) {
     }
     lastTithiStart[kind] = startJd;
   }
+  EXPECT_EQ(kinds["note"], 2);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "SUMMARY:टीप: कोजागरी\\, पौर्णिमा\\; \\\\ रात्र"), lines.end());
+  if (!tithiTimes) {
+    for (const char* timed : {"ingress", "tithi11", "tithi15", "tithi26", "tithi30"}) EXPECT_EQ(kinds[timed], 0) << timed;
+    for (const char* day : {"purnima", "amavasya"}) {
+      EXPECT_GE(kinds[day], 12) << day;
+      EXPECT_LE(kinds[day], 13) << day;
+    }
+    EXPECT_GE(kinds["sankranti"], 10);  // the sankrantis but Makar Sankranti, a festival of its own
+    return;
+  }
+  for (const char* day : {"purnima", "amavasya", "ekadashi", "sankranti"}) EXPECT_EQ(kinds[day], 0) << day;
   EXPECT_EQ(kinds["ingress"], 12);
   for (const char* tithi : {"tithi11", "tithi15", "tithi26", "tithi30"}) {
     EXPECT_GE(kinds[tithi], 12) << tithi;
     EXPECT_LE(kinds[tithi], 13) << tithi;
   }
-  EXPECT_GE(kinds["purnima"], 12);
-  EXPECT_LE(kinds["purnima"], 14);  // a tithi over two midnights names both days
-  EXPECT_GE(kinds["amavasya"], 12);
-  EXPECT_LE(kinds["amavasya"], 14);
-  EXPECT_EQ(kinds["note"], 2);
   ASSERT_EQ(sankrantis.size(), 12u);
   EXPECT_EQ(sankrantis[0], "मकर संक्रांत");  // Makar Sankranti, 14 January
   EXPECT_EQ(sankrantis[11], "धनू संक्रांत");
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "SUMMARY:कोजागरी\\, पौर्णिमा\\; \\\\ रात्र"), lines.end());
 }
 
 // The same input gives the same bytes; the UIDs depend on the date, the kind and the location,
@@ -280,7 +299,7 @@ TEST_F(IcsTest, SankrantiBelongsToTheDayFromSunriseToSunrise) {
   for (const auto& [from, to, count] : {std::tuple{"2026-02-12", "2026-02-12", 1}, std::tuple{"2026-02-13", "2026-02-13", 0},
                                         std::tuple{"2026-02-11", "2026-02-12", 1}}) {
     int found = 0;
-    for (const Event& event : Events(Unfolded(Ics(from, to)))) {
+    for (const Event& event : Events(Unfolded(Ics(from, to, "pune", false, true)))) {
       if (event.properties.at("UID").find("-ingress-") == std::string::npos) continue;
       ++found;
       EXPECT_EQ(event.properties.at("SUMMARY"), "कुंभ संक्रांत");
@@ -298,7 +317,7 @@ TEST_F(IcsTest, TithiOverTwoDaysIsOneEvent) {
   const double publishedStart = JulianDay({2026, 1, 13}, 9, 47), publishedEnd = JulianDay({2026, 1, 14}, 12, 22);
   for (const auto& [from, to] : {std::pair{"2026-01-13", "2026-01-14"}, std::pair{"2026-01-14", "2026-01-14"}}) {
     std::vector<Event> ekadashis;
-    for (const Event& event : Events(Unfolded(Ics(from, to)))) {
+    for (const Event& event : Events(Unfolded(Ics(from, to, "pune", false, true)))) {
       if (event.properties.at("UID").find("-tithi26-") != std::string::npos) ekadashis.push_back(event);
     }
     ASSERT_EQ(ekadashis.size(), 1u) << from << " " << to;

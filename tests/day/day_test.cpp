@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,38 @@ TEST(DayStepTest, MonthIsWholeOrRefused) {
 
 // A location line becomes the place the almanac reckons for: its description without the padding
 // and as a person reads it (a Windows-1252 byte as its letter), its coordinates and its zone.
+// Diwali 2026 falls on Sunday 8 November: the amavasya covers that evening's pradosha and has ended
+// by the next day's noon (the Government of Maharashtra's holiday list for 2026 gives Lakshmi Puja on
+// 8 November).
+TEST(DayStepTest, FestivalsAfterADayComeInDateOrder) {
+  const CivilDate from{2026, 10, 31};
+  const Reckoned<std::vector<DatedFestival>> month = ReckonFestivalsAfter(from, 400, 30, kPuneAsk);
+  ASSERT_TRUE(month.value);
+  const std::vector<DatedFestival>& next = *month.value;
+  ASSERT_FALSE(next.empty());
+  EXPECT_TRUE(std::ranges::is_sorted(next, {}, [](const DatedFestival& f) { return DayNumber(f.date); }));
+  EXPECT_GT(DayNumber(next.front().date), DayNumber(from));
+  EXPECT_LE(DayNumber(next.back().date), DayNumber(from) + 30);
+  const auto diwali = std::ranges::find(next, "lakshmi-puja", [](const DatedFestival& f) { return f.festival.key; });
+  ASSERT_NE(diwali, next.end());
+  EXPECT_EQ(IsoDateText(diwali->date), "2026-11-08");
+
+  // The first seven are the month's first seven, though the walk stops after them.
+  const Reckoned<std::vector<DatedFestival>> seven = ReckonFestivalsAfter(from, 7, 30, kPuneAsk);
+  ASSERT_TRUE(seven.value);
+  ASSERT_EQ(seven.value->size(), 7u);
+  for (std::size_t i = 0; i < 7; ++i) {
+    EXPECT_EQ((*seven.value)[i].festival.key, next[i].festival.key) << i;
+    EXPECT_EQ(IsoDateText((*seven.value)[i].date), IsoDateText(next[i].date)) << i;
+  }
+  // A day outside the almanac's years, or beyond its ephemeris, is refused as a lone day is.
+  for (const CivilDate& refused : {CivilDate{1582, 12, 31}, CivilDate{9999, 12, 20}}) {
+    const Reckoned<std::vector<DatedFestival>> none = ReckonFestivalsAfter(refused, 7, 30, kPuneAsk);
+    ASSERT_TRUE(none.refusal) << IsoDateText(refused);
+    EXPECT_EQ(RefusalText(*none.refusal).substr(0, 12), RefusalText(*ReckonDay(refused, kPuneAsk).refusal).substr(0, 12));
+  }
+}
+
 TEST(DayStepTest, PlaceOfALocationLine) {
   struct Case {
     std::string line;

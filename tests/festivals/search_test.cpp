@@ -4,10 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <string>
-
-#include "places.h"
 
 namespace vedoria {
 namespace {
@@ -44,28 +40,6 @@ TEST(FestivalSearchTest, FindsTheFestivalOfSeveralDaysByItsWholeName) {
   EXPECT_TRUE(FestivalAnswers(day, "navaratri"));
   EXPECT_TRUE(FestivalAnswers(day, "नवरात्रि"));
   EXPECT_FALSE(FestivalAnswers(day, "durga puja"));
-}
-
-TEST(FestivalSearchTest, NextFestivalsComeInDateOrderAfterTheDay) {
-  // Diwali 2026 falls on Sunday 8 November: the amavasya covers that evening's pradosha and has
-  // ended by the next day's noon (the Government of Maharashtra's holiday list for 2026 and the
-  // Date Panchang of Pune give Lakshmi Puja on 8 November).
-  const CivilDate from{2026, 10, 31};
-  const std::vector<DatedFestival> next = FestivalsAfter(from, 400, 30, kPune, kIndia, Tradition::Smarta,
-                                                         RegionOfPlace(kPune.name));
-  ASSERT_FALSE(next.empty());
-  EXPECT_TRUE(std::ranges::is_sorted(next, {}, [](const DatedFestival& f) { return JulianDay(f.date); }));
-  EXPECT_GT(JulianDay(next.front().date), JulianDay(from));
-  const auto diwali = std::ranges::find(next, "lakshmi-puja", [](const DatedFestival& f) { return f.festival.key; });
-  ASSERT_NE(diwali, next.end());
-  EXPECT_EQ(IsoDateText(diwali->date), "2026-11-08");
-
-  const std::vector<DatedFestival> seven = FestivalsAfter(from, 7, 30, kPune, kIndia, Tradition::Smarta,
-                                                          RegionOfPlace(kPune.name));
-  ASSERT_EQ(seven.size(), 7u);
-  EXPECT_TRUE(std::equal(seven.begin(), seven.end(), next.begin(), [](const DatedFestival& a, const DatedFestival& b) {
-    return a.festival.key == b.festival.key && IsoDateText(a.date) == IsoDateText(b.date);
-  }));
 }
 
 }  // namespace

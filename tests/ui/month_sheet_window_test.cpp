@@ -306,7 +306,7 @@ TEST_F(MonthSheetWindowTest, StepBeyondTheEphemerisIsRefused) {
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_TRUE(messages_[0].startsWith(QStringLiteral("The ephemeris cannot compute the sky of "))) << messages_[0].toStdString();
   const AlmanacSelection shown = window->month();
-  EXPECT_EQ(window->sheet().squares.size(), static_cast<std::size_t>(DaysOfMonth(shown.date.month - 1, shown.date.year)));
+  EXPECT_EQ(window->sheet().squares.size(), static_cast<std::size_t>(DaysInMonth(shown.date.year, shown.date.month)));
   EXPECT_EQ(window->sheet().header.month, std::string(GregorianMonthName(shown.date.month, Language::Marathi)) + " ३००३");
 }
 
