@@ -388,6 +388,19 @@ std::string DayEclipseText(const DayEclipse& eclipse, const AlmanacDay& day, Lan
          DayTimeText(eclipse.end, day) + " (" + DayTimeText(eclipse.maximum, day) + ", " + magnitude + ")";
 }
 
+std::string RegionLineText(const AlmanacDay& day, Language language) {
+  // The reason is written in English only.
+  return WritesDevanagari(language) ? day.region.devanagari : day.region.latin + " (" + day.region.reason + ")";
+}
+
+std::string SolarLineText(const AlmanacDay& day, Language language) {
+  if (!day.region.solar) return "";
+  const SolarCalendar calendar = *day.region.solar;
+  const SolarDate& date = day.solar[static_cast<std::size_t>(calendar)];
+  return std::string(SolarMonthName(calendar, date.month, language)) + " " + std::to_string(date.day) + ", " +
+         std::to_string(date.year) + " (" + std::string(SolarCalendarName(calendar, language)) + ")";
+}
+
 std::string ReadableDay(const AlmanacDay& day, Language language, MonthSystem months, bool withHora, Digits digits) {
   // The place line keeps the place's own name as stored; every other number is in the language's digits.
   const std::string head = LocalDigits(IsoDateOfDayNumber(DayNumber(day.date)), language, digits) + " " +
@@ -417,6 +430,8 @@ std::string ReadableDay(const AlmanacDay& day, Language language, MonthSystem mo
            std::string(WordText(Word::Shaka, language)) + " " + std::to_string(day.shaka) + " · " +
            std::string(SamvatsaraName(day.samvatsara, language)) + " " + std::string(WordText(Word::Samvatsara, language)) +
            " · " + VikramYearText(day, language));
+  if (!day.region.key.empty()) Line(text, Word::Region, language, RegionLineText(day, language));
+  if (day.region.solar) Line(text, Word::SolarMonth, language, SolarLineText(day, language));
   if (day.periods) {
     const DayPeriods& p = *day.periods;
     auto period = [&](Period which, const Span& span) { return std::string(PeriodName(which, language)) + " " + SpanText(span, day); };

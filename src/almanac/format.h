@@ -53,6 +53,13 @@ std::string FestivalLineText(const FestivalOfDay& festival, const AlmanacDay& da
 // muhurtas, bhadra and the choghadiyas (the horas too, withHora), the festivals one a line with
 // their reasons. Its numbers in the language's digits: Devanagari for Marathi and Hindi unless
 // `digits` is Latin.
+// "Maharashtra (the place's state, MH)": the region of the day's festivals and, in English, why;
+// "महाराष्ट्र".
+std::string RegionLineText(const AlmanacDay& day, Language language);
+
+// "Thai 1, 5126 (Tamil)": the day in the region's solar calendar; "" where it keeps none.
+std::string SolarLineText(const AlmanacDay& day, Language language);
+
 std::string ReadableDay(const AlmanacDay& day, Language language, MonthSystem months, bool withHora = false,
                         Digits digits = Digits::Native);
 

@@ -43,6 +43,7 @@ enum class Word {
   North, South, East, West,  // of a place's latitude and longitude
   WholeDay,                  // an anga still in force at the next sunrise (the month sheet's squares)
   MonthlyVratas,             // the heading of the month sheet's list of each month's vratas
+  Region, SolarMonth,        // the region whose festivals these are, and its solar calendar's date
 };
 std::string_view WordText(Word word, Language language);
 

@@ -92,8 +92,15 @@ void AddProgramOptions(CLI::App& app, ProgramOptions& options) {
   app.add_flag("--json", options.json, "print the day as one JSON object with the fields of a range row");
   app.add_option("--tz", options.place.zoneName,
                  "the almanac's local times in this zone of the system's time-zone database, each day at "
-                 "its own offset (almanac, range --view almanac, ics)")
+                 "its own offset (default: the place's own zone, else its fixed offset) (almanac, range "
+                 "--view almanac, ics, sheet, muhurta)")
       ->type_name("AREA/CITY");
+  app.add_option("--latitude", options.place.latitude,
+                 "a place by its coordinates instead of --location: decimal degrees, north positive; with "
+                 "--longitude and --tz (almanac, range --view almanac, sheet, muhurta)")
+      ->type_name("DEG");
+  app.add_option("--longitude", options.place.longitude, "decimal degrees, east positive (with --latitude)")
+      ->type_name("DEG");
   app.add_option("--tradition", options.tradition,
                  "whose rules give the festival days: smarta (as Maharashtra's almanacs, the default) or "
                  "vaishnava (almanac, range --view almanac, ics, sheet)")
@@ -318,8 +325,14 @@ std::optional<int> MisplacedOptions(const ProgramOptions& options, const RangeCo
                                     const SheetCommand& sheet, const FestivalsCommand& listing, std::ostream& err) {
   const bool almanacView = range.AlmanacView();
   if (options.place.zoneName && !almanac.command->parsed() && !almanacView && !ics.command->parsed() &&
-      !muhurta.command->parsed()) {
-    err << "vedoria-cli: --tz is for the almanac's times: almanac, range --view almanac, ics and muhurta\n";
+      !muhurta.command->parsed() && !sheet.command->parsed()) {
+    err << "vedoria-cli: --tz is for the almanac's times: almanac, range --view almanac, ics, sheet and muhurta\n";
+    return kExitBadArgument;
+  }
+  if ((options.place.latitude || options.place.longitude) && !almanac.command->parsed() && !almanacView &&
+      !muhurta.command->parsed() && !sheet.command->parsed()) {
+    err << "vedoria-cli: --latitude and --longitude are for the almanac: almanac, range --view almanac, sheet "
+           "and muhurta\n";
     return kExitBadArgument;
   }
   const bool festivals = almanacView || ics.command->parsed() || almanac.command->parsed() || sheet.command->parsed() ||

@@ -7,15 +7,10 @@
 #include "location/location_line.h"
 
 namespace vedoria {
-namespace {
-
-// The Julian Day of this instant, universal time.
 double NowJdUt() {
   constexpr double kUnixEpochJd = 2440587.5;  // 1970-01-01 0 h
   return kUnixEpochJd + static_cast<double>(std::time(nullptr)) / 86400;
 }
-
-}  // namespace
 
 std::optional<std::string> LineOfPlace(const GazetteerPlace& place) {
   const std::optional<Zone> zone = Zone::Named(place.zone);

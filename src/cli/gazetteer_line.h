@@ -14,4 +14,7 @@ namespace vedoria {
 // now. Nothing when the system's time-zone database lacks the place's zone.
 std::optional<std::string> LineOfPlace(const GazetteerPlace& place);
 
+// The Julian Day of this instant, universal time: when "now" is the standard offset's.
+double NowJdUt();
+
 }  // namespace vedoria

@@ -193,10 +193,11 @@ std::optional<std::time_t> StampTime(const char* sourceDateEpoch, std::time_t no
 }
 
 int RunIcs(const SpanOptions& options, std::time_t stamp, std::ostream& out, std::ostream& err) {
-  const Checked<DaySpan> checked = CheckSpan(options, err);
+  std::string placeZone;
+  const Checked<DaySpan> checked = CheckSpan(options, err, &placeZone);
   if (!checked.value) return checked.exitCode;
   const DaySpan& span = *checked.value;
-  const std::optional<DayAsk> ask = AskOfLine(span.line, options.place, err);
+  const std::optional<DayAsk> ask = AskOfLine(span.line, placeZone, options.place, err);
   if (!ask) return kExitBadArgument;
   const Language language = LanguageOfCode(options.language).value_or(Language::Marathi);
   IcsWriter writer(span, stamp, language, out);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <ostream>
 #include <tuple>
 #include <utility>
@@ -179,7 +180,61 @@ std::optional<CivilDate> ParseIsoDate(std::string_view text) {
   return CivilDate{static_cast<double>(*year), *month, *day};
 }
 
+namespace {
+
+// The ask for the place in the zone: the tradition, the region (--region's, said as such, else the
+// place's own) and the kinds of festival of the options.
+DayAsk AskOfPlace(AlmanacPlace place, ZoneChoice zone, const PlaceOptions& options) {
+  DayAsk ask{std::move(place), std::move(zone), TraditionOfKey(options.tradition).value_or(Tradition::Smarta),
+             std::nullopt};
+  if (const std::optional<Region> region = options.region ? RegionOfKey(*options.region) : std::nullopt) {
+    ask.region = RegionChoice{*region, "--region " + *options.region};
+  }
+  if (options.only) ask.categories = FestivalCategoriesOfList(*options.only).value_or(kAllFestivalCategories);
+  return ask;
+}
+
+// The ask for a place given by its coordinates and --tz: at sea level, its standard zone the
+// zone's standard offset now. Nothing, with one line on err, for what is no such place.
+std::optional<DayAsk> AskOfCoordinates(const PlaceOptions& options, std::ostream& err) {
+  const struct {
+    const std::optional<double>& value;
+    const char* name;
+    double limit;
+  } coordinates[] = {{options.latitude, "--latitude", 90}, {options.longitude, "--longitude", 180}};
+  for (const auto& c : coordinates) {
+    if (!c.value) {
+      err << "vedoria-cli: --latitude and --longitude go together: " << c.name << " is missing\n";
+      return std::nullopt;
+    }
+    if (!(std::abs(*c.value) <= c.limit)) {
+      err << "vedoria-cli: " << c.name << " must be decimal degrees from " << -c.limit << " to " << c.limit
+          << ", not " << *c.value << "\n";
+      return std::nullopt;
+    }
+  }
+  if (options.location) {
+    err << "vedoria-cli: --location and --latitude/--longitude each name a place: give one of them\n";
+    return std::nullopt;
+  }
+  if (!options.zoneName) {
+    err << "vedoria-cli: --latitude and --longitude need the place's time zone: --tz AREA/CITY\n";
+    return std::nullopt;
+  }
+  if (options.daylightSaving) {
+    err << "vedoria-cli: --dst does not go with --tz: the zone " << *options.zoneName
+        << " knows its own daylight saving\n";
+    return std::nullopt;
+  }
+  const std::optional<Zone> zone = Zone::Named(*options.zoneName);  // an unknown one the day step refuses
+  const double zoneHours = zone ? zone->StandardOffsetMinutes(NowJdUt()) / 60.0 : 0;
+  return AskOfPlace({"", {*options.latitude, *options.longitude, 0}, zoneHours}, {options.zoneName, false}, options);
+}
+
+}  // namespace
+
 std::optional<DayAsk> ChosenAsk(const PlaceOptions& options, std::ostream& err) {
+  if (options.latitude || options.longitude) return AskOfCoordinates(options, err);
   const std::optional<ChosenLocation> chosen = ChosenLocationOf(options.ini, options.location, err);
   if (!chosen) return std::nullopt;
   const std::string* line = &chosen->line;
@@ -192,25 +247,27 @@ std::optional<DayAsk> ChosenAsk(const PlaceOptions& options, std::ostream& err) 
     err << "vedoria-cli: " << *refusal << "\n";
     return std::nullopt;
   }
-  std::optional<DayAsk> ask = AskOfLine(*line, options, err);
+  std::optional<DayAsk> ask = AskOfLine(*line, chosen->zone, options, err);
   if (ask && !chosen->gazetteerTitle.empty()) ask->place.name = chosen->gazetteerTitle + " (from the gazetteer)";
   return ask;
 }
 
-std::optional<DayAsk> AskOfLine(std::string_view line, const PlaceOptions& options, std::ostream& err) {
+std::optional<DayAsk> AskOfLine(std::string_view line, std::string_view placeZone, const PlaceOptions& options,
+                                std::ostream& err) {
   // A named zone knows its own daylight saving.
   if (options.zoneName && options.daylightSaving) {
     err << "vedoria-cli: --dst does not go with --tz: the zone " << ShownValue(*options.zoneName)
         << " knows its own daylight saving\n";
     return std::nullopt;
   }
-  DayAsk ask{PlaceOfLocationLine(line), {options.zoneName, options.daylightSaving},
-             TraditionOfKey(options.tradition).value_or(Tradition::Smarta), std::nullopt};
-  if (const std::optional<Region> region = options.region ? RegionOfKey(*options.region) : std::nullopt) {
-    ask.region = RegionChoice{*region, "--region " + *options.region};
+  if (!options.zoneName && !placeZone.empty() && options.daylightSaving) {
+    err << "vedoria-cli: --dst does not go with a place in its own zone: " << placeZone
+        << " knows its own daylight saving (--tz chooses another zone)\n";
+    return std::nullopt;
   }
-  if (options.only) ask.categories = FestivalCategoriesOfList(*options.only).value_or(kAllFestivalCategories);
-  return ask;
+  std::optional<std::string> zoneName = options.zoneName;
+  if (!zoneName && !placeZone.empty()) zoneName = std::string(placeZone);
+  return AskOfPlace(PlaceOfLocationLine(line), {zoneName, options.daylightSaving}, options);
 }
 
 int RefusalExitCode(const DayRefusal& refusal, std::ostream& err) {

@@ -37,6 +37,8 @@ struct PlaceOptions {
   std::string tradition = "smarta";     // or "vaishnava": whose rules give the festivals
   std::optional<std::string> region = std::nullopt;  // the festivals' region ("tamil", a RegionOfKey key), else the place's own
   std::optional<std::string> only = std::nullopt;    // the kinds of festival listed, "festival,vrata"; else all
+  std::optional<double> latitude = std::nullopt;       // degrees, north positive: a place of neither the file
+  std::optional<double> longitude = std::nullopt;      // nor the gazetteer, east positive; with zoneName
 };
 
 // "YYYY-MM-DD" with a month 01..12 and a day 01..31; nothing for any other text.
@@ -83,15 +85,18 @@ std::vector<std::string> ClosestPlaceNames(const std::vector<std::string>& lines
                                            std::size_t count);
 
 // What the almanac's commands ask of the day step for the options: the place of the line that
-// --location chooses, the zone, the tradition and the region. Nothing, with one line on err, when no line
-// holds the text, without --location the file names no default, the line is outside the file's
-// layout (LocationLayoutRefusal), or AskOfLine refuses.
+// --location chooses (or of --latitude and --longitude), the zone, the tradition and the region.
+// Nothing, with one line on err, when no line holds the text, without --location the file names
+// no default, the line is outside the file's layout (LocationLayoutRefusal), the coordinates are
+// incomplete, off the earth, beside --location or without --tz, or AskOfLine refuses.
 std::optional<DayAsk> ChosenAsk(const PlaceOptions& options, std::ostream& err);
 
-// The ask for a chosen line in the file's layout: its place, the zone, the tradition and the
-// region (--region's, said as such, else the place's own); nothing, with one line on err, when
-// --dst stands beside --tz.
-std::optional<DayAsk> AskOfLine(std::string_view line, const PlaceOptions& options, std::ostream& err);
+// The ask for a chosen line in the file's layout: its place, the zone (--tz, else the place's own
+// IANA zone `placeZone` when it has one, else its fixed offset with --dst's hour), the tradition and
+// the region (--region's, said as such, else the place's own); nothing, with one line on err, when
+// --dst stands beside a named zone, which keeps its own daylight saving.
+std::optional<DayAsk> AskOfLine(std::string_view line, std::string_view placeZone, const PlaceOptions& options,
+                                std::ostream& err);
 
 // Says the day step's refusal on err, after the program's name, and gives its exit code:
 // kExitBadArgument for a refusal of what was asked, kExitRefused for a day not reckoned.

@@ -56,12 +56,13 @@ const std::string& At(const Table& table, int index) {
 
 }  // namespace
 
-Checked<DaySpan> CheckSpan(const SpanOptions& options, std::ostream& err) {
+Checked<DaySpan> CheckSpan(const SpanOptions& options, std::ostream& err, std::string* zone) {
   const Checked<SpanDates> dates = DatesOfSpan(options.from, options.to, err);
   if (!dates.value) return {std::nullopt, dates.exitCode};
-  const std::optional<std::string> line = ChosenLocationLine(options.place.ini, options.place.location, err);
-  if (!line) return {std::nullopt, kExitBadArgument};
-  DaySpan span{dates.value->from, dates.value->to, *line, {}, options.place.daylightSaving, options.place.ini, 0};
+  const std::optional<ChosenLocation> chosen = ChosenLocationOf(options.place.ini, options.place.location, err);
+  if (!chosen) return {std::nullopt, kExitBadArgument};
+  if (zone) *zone = chosen->zone;
+  DaySpan span{dates.value->from, dates.value->to, chosen->line, {}, options.place.daylightSaving, options.place.ini, 0};
   // The request refuses by year and month alone beyond the first day it accepts, so a span whose
   // first and last days pass has no day that is refused.
   for (const auto& [name, text, date] : {std::tuple{"--from", &options.from, span.from}, std::tuple{"--to", &options.to, span.to}}) {

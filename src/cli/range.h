@@ -28,8 +28,9 @@ struct SpanOptions {
 
 // The span, or the exit code with the one line that says why it cannot be calculated: a date that
 // is no YYYY-MM-DD or no day of the calendar, an end before the start, a location that matches
-// nothing, or a first or last day that the request refuses (the request's own message).
-Checked<DaySpan> CheckSpan(const SpanOptions& options, std::ostream& err);
+// nothing, or a first or last day that the request refuses (the request's own message). `zone`,
+// when given, receives the place's IANA zone ("" for a line without one).
+Checked<DaySpan> CheckSpan(const SpanOptions& options, std::ostream& err, std::string* zone = nullptr);
 
 // ForEachDay over the span; with `progress`, a span of more than a year shows on it how far the
 // walk has come, the line cleared at the end.

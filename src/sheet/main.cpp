@@ -3,7 +3,7 @@
 // terminal program runs it for `vedoria-cli sheet` once it has chosen the place, so that only this
 // small program loads Qt. Its arguments come from that program, every one given:
 //   --year Y --month M (0: the whole year) --name TEXT --latitude DEG --longitude DEG --height M
-//   --zone HOURS --dst 0|1 --lang mr|hi|en --digits devanagari|latin --tradition smarta|vaishnava
+//   --zone HOURS --tz NAME (an IANA zone, "" for the fixed zone) --dst 0|1 --lang mr|hi|en --digits devanagari|latin --tradition smarta|vaishnava
 //   --region KEY --region-reason TEXT (the festivals' region and why it is the one) --output FILE
 // It prints nothing when the file is written (exit 0); otherwise one line on standard error
 // saying why, without the program's name (exit 1), or for arguments not of that form (exit 2).
@@ -31,7 +31,7 @@
 namespace {
 
 constexpr std::string_view kKeys[] = {"--year",   "--month", "--name",   "--latitude",  "--longitude", "--height",
-                                      "--zone",   "--dst",   "--lang",   "--digits",    "--tradition", "--region",
+                                      "--zone",   "--tz",    "--dst",   "--lang",   "--digits",    "--tradition", "--region",
                                       "--region-reason", "--only", "--output"};
 
 // The number of the whole text, read the same in every locale; nothing for any other text.
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
   const auto arguments = ArgumentsOf(argc, argv);
   if (!arguments) {
     std::cerr << "the sheet program takes every one of --year --month --name --latitude --longitude --height "
-                 "--zone --dst --lang --digits --tradition --region --region-reason --only --output, each once with its value\n";
+                 "--zone --tz --dst --lang --digits --tradition --region --region-reason --only --output, each once with its value\n";
     return 2;
   }
   const auto& value = *arguments;
@@ -84,11 +84,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   const DayAsk ask{{value.at("--name"), {*latitude, *longitude, *height}, *zoneHours},
-                   {std::nullopt, *dst == 1},
+                   {value.at("--tz").empty() ? std::nullopt : std::optional<std::string>(value.at("--tz")), *dst == 1},
                    *tradition,
                    RegionChoice{*region, value.at("--region-reason")},
                    *categories};
-  const Zone zone = *ZoneOf(ask).value;  // a fixed zone is never refused
+  const Reckoned<Zone> zone = ZoneOf(ask);
+  if (zone.refusal) {
+    std::cerr << RefusalText(*zone.refusal) << "\n";
+    return 2;
+  }
   std::vector<MonthSheet> sheets;
   for (int m = *month == 0 ? 1 : *month; m <= (*month == 0 ? 12 : *month); ++m) {
     // The day step's refusal, in its one wording.
@@ -97,7 +101,7 @@ int main(int argc, char** argv) {
       std::cerr << RefusalText(*days.refusal) << "\n";
       return 1;
     }
-    sheets.push_back(MonthSheetOf(*days.value, zone, *language, MonthSystem::Amanta,
+    sheets.push_back(MonthSheetOf(*days.value, *zone.value, *language, MonthSystem::Amanta,
                                   digits == "latin" ? Digits::Latin : Digits::Native));
   }
   const std::filesystem::path output = value.at("--output");

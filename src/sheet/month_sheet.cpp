@@ -215,6 +215,10 @@ MonthSheet MonthSheetOf(const std::vector<AlmanacDay>& days, const Zone& zone, L
   place += LocalDigits(CoordinateText(first.place.point.longitude, Word::East, Word::West, language), language, digits);
   place += kDot;
   place += LocalDigits(ZoneText(days, zone, language), language, digits);
+  if (!first.region.key.empty()) {  // the region whose festivals the squares show
+    place += kDot;
+    place += WritesDevanagari(language) ? first.region.devanagari : first.region.latin;
+  }
   return sheet;
 }
 

@@ -36,7 +36,8 @@ struct SheetHeader {
   std::string month;        // "जानेवारी २०२७", "January 2027": the Gregorian month in the language
   std::string lunarMonths;  // the lunar months the days belong to, in order: "पौष – माघ"
   std::string years;        // "शके 1948 · विक्रम संवत 2083", a span where the year turns
-  std::string place;        // "Pune, MH, India · 18.52° N 73.85° E · +05:30"
+  std::string place;        // "Pune, MH, India · 18.52° N 73.85° E · +05:30 · Maharashtra", the
+                            // region last where the days have their festivals
 };
 
 struct MonthSheet {

@@ -448,7 +448,7 @@ TEST_F(AlmanacRangeTest, ZoneOnlyForTheAlmanacsTimes) {
     const CliRun run = Cli(args, "Asia/Kolkata");
     EXPECT_EQ(run.code, 2) << args[0];
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "vedoria-cli: --tz is for the almanac's times: almanac, range --view almanac, ics and muhurta\n");
+    EXPECT_EQ(run.err, "vedoria-cli: --tz is for the almanac's times: almanac, range --view almanac, ics, sheet and muhurta\n");
   }
   const CliRun almanac = Cli({"almanac", "--date", "2026-07-01", "--location", "york", "--script", "latin"},
                              "America/New_York");

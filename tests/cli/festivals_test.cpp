@@ -247,6 +247,13 @@ TEST_F(FestivalsCliTest, RegionFollowsThePlaceOrTheOption) {
                             "delhi", "--format", "jsonl", "--region", "kerala"});
   ASSERT_EQ(range.code, 0) << range.err;
   EXPECT_EQ(json::parse(range.out)["region"]["latin"], "Kerala");
+  // The readable day names the region, and the day of its solar calendar (Avani 1 was 17 August).
+  const CliRun readable = Cli({"almanac", "--date", "2024-09-07", "--location", "pune", "--region", "tamil", "--lang", "en"});
+  ASSERT_EQ(readable.code, 0) << readable.err;
+  EXPECT_THAT(readable.out, HasSubstr("\nRegion: Tamil Nadu (--region tamil)\nSolar month: Avani 22, 5126 (Tamil)\n"));
+  const CliRun marathi = Cli({"almanac", "--date", "2024-09-07", "--location", "pune"});
+  EXPECT_THAT(marathi.out, HasSubstr("\nप्रदेश: महाराष्ट्र\n"));
+  EXPECT_THAT(marathi.out, testing::Not(HasSubstr("सौर मास")));
 }
 
 // --only keeps the festivals of the categories it lists, in every view that lists them, and

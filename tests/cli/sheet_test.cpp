@@ -242,6 +242,43 @@ TEST(SheetCommandTest, LatinScriptWritesTheNamesInLatinLetters) {
   fs::remove_all(folder);
 }
 
+// New York's line with its zone: the March and November sheets name both offsets of the month and
+// the day the clocks change (Energy Policy Act of 2005, sec. 110); --tz chooses another zone, and
+// --dst is refused beside the place's own zone.
+TEST(SheetCommandTest, MonthAcrossAClockChangeShowsBothOffsets) {
+  const fs::path folder = fs::temp_directory_path() / ("vedoria-sheet-zone-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const fs::path ini = folder / "Location.ini";
+  std::ofstream(ini, std::ios::binary) << "[LOCATION]\n0=\"" << kNewYork << "\"\n[ZONE]\n0=America/New_York\n";
+  const struct {
+    const char* month;
+    std::vector<std::string> more;
+    const char* header;
+  } cases[] = {
+      {"3", {}, "America/New_York -05:00, from 8 March -04:00"},
+      {"11", {}, "America/New_York -04:00, from 1 November -05:00"},
+      {"3", {"--tz", "America/Chicago"}, "America/Chicago -06:00, from 8 March -05:00"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args{"sheet", "--year", "2026", "--month", c.month, "--lang", "en", "--ini", ini.string(),
+                                  "-o", (folder / "month.pdf").string()};
+    args.insert(args.end(), c.more.begin(), c.more.end());
+    const CliRun run = RunProgramWith(args, folder);
+    ASSERT_EQ(run.code, 0) << run.err;
+    // pdftotext may break the header's line; its words stand in order.
+    std::string text = PageText(folder / "month.pdf", 1);
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    EXPECT_THAT(text, HasSubstr(c.header)) << c.month;
+  }
+  const CliRun dst = RunProgramWith({"sheet", "--year", "2026", "--month", "3", "--dst", "--ini", ini.string(), "-o",
+                                     (folder / "dst.pdf").string()},
+                                    folder);
+  EXPECT_EQ(dst.code, 2);
+  EXPECT_THAT(dst.err, HasSubstr("--dst does not go with a place in its own zone"));
+  EXPECT_FALSE(fs::exists(folder / "dst.pdf"));
+  fs::remove_all(folder);
+}
+
 // Without its sheet program the command says so and fails; it does not report a written file.
 TEST(SheetCommandTest, MissingSheetProgramIsARefusal) {
   const fs::path folder = fs::temp_directory_path() / ("vedoria-sheet-missing-" + std::to_string(::getpid()));

@@ -164,6 +164,14 @@ TEST(MonthSheetTest, HeaderNamesTheMonthTheLunarMonthsItSpansTheErasAndThePlace)
   EXPECT_EQ(purnimanta.weekdays.front(), "Sunday");
   EXPECT_EQ(purnimanta.header.month, "August 2026");
   EXPECT_EQ(purnimanta.header.place, "Pune, MH, India · 18°31′ N 73°51′ E · +05:30");
+
+  // Days with their festivals name the region whose festivals they are, last.
+  std::vector<AlmanacDay> regional = FixtureMonth();
+  for (AlmanacDay& day : regional) day.region = {"maharashtra", "महाराष्ट्र", "Maharashtra", "the place's state, MH", {}};
+  EXPECT_EQ(MonthSheetOf(regional, FixtureZone(), Language::English).header.place,
+            "Pune, MH, India · 18°31′ N 73°51′ E · +05:30 · Maharashtra");
+  EXPECT_EQ(MonthSheetOf(regional, FixtureZone(), Language::Marathi).header.place,
+            "Pune, MH, India · १८°३१′ उ ७३°५१′ पू · +०५:३० · महाराष्ट्र");
 }
 
 TEST(MonthSheetTest, HeaderShowsAYearThatTurnsAnAdhikMonthAndAPlaceSouthAndWest) {
