@@ -269,8 +269,8 @@ class Reckoner {
     if (start.sunrise.jdUt) day.sunrise = At(*start.sunrise.jdUt);
     if (end.sunrise.jdUt) day.nextSunrise = At(*end.sunrise.jdUt);
     day.sunset = Within(NextSet(Body::Sun, place_.point, fromUt), toUt);
-    day.moonrise = Within(NextRise(Body::Moon, place_.point, fromUt), toUt);
-    if (whole) day.moonset = Within(NextSet(Body::Moon, place_.point, fromUt), toUt);
+    day.moonrise = MoonEventWithin(NextRise, fromUt, toUt);
+    if (whole) day.moonset = MoonEventWithin(NextSet, fromUt, toUt);
     day.vara = WeekdayOfDayNumber(dayNumber);
 
     const double elongation = Normalised(atStart.moonTropical - atStart.sunTropical);
@@ -416,6 +416,16 @@ class Reckoner {
   std::optional<Instant> Within(const SkyEvent& event, double toUt) const {
     if (!event.jdUt || *event.jdUt >= toUt) return std::nullopt;
     return At(*event.jdUt);
+  }
+
+  // The moon's rise (or set) within the day [fromUt, toUt). A search looks one day of 24 hours
+  // ahead; a day from sunrise to sunrise can be longer by minutes, and a moonrise in those minutes
+  // before the next sunrise belongs to this day, the next one's search starting after it.
+  std::optional<Instant> MoonEventWithin(SkyEvent (*search)(Body, const GeoPoint&, double), double fromUt,
+                                         double toUt) const {
+    if (std::optional<Instant> event = Within(search(Body::Moon, place_.point, fromUt), toUt)) return event;
+    if (toUt <= fromUt + 1) return std::nullopt;
+    return Within(search(Body::Moon, place_.point, fromUt + 1), toUt);
   }
 
   // The sunset of the night that ends at the day's sunrise fromUt: the day before's, kept where

@@ -161,8 +161,14 @@ struct FestivalOfDay {
   std::vector<std::string> aliases;  // other names people know it by, in any of the languages
   FestivalCategory category = FestivalCategory::Festival;
   std::string reasonMarathi, reasonHindi;  // the reason in Marathi and in Hindi
+  // The names in the purnimanta months, in the order of Language, where they differ: a name that
+  // carries the month of a krishna tithi ("Ashvina Amavasya" is "Kartika Amavasya" in the north).
+  std::array<std::string, 3> purnimanta;
 
-  const std::string& name(Language language) const {
+  const std::string& name(Language language, MonthSystem months = MonthSystem::Amanta) const {
+    if (months == MonthSystem::Purnimanta && !purnimanta[static_cast<std::size_t>(language)].empty()) {
+      return purnimanta[static_cast<std::size_t>(language)];
+    }
     return language == Language::Marathi ? devanagari : language == Language::Hindi ? hindi : latin;
   }
   const std::string& reasonIn(Language language) const {

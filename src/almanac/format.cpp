@@ -390,6 +390,7 @@ std::string DayEclipseText(const DayEclipse& eclipse, const AlmanacDay& day, Lan
 
 std::string RegionLineText(const AlmanacDay& day, Language language) {
   // The reason is written in English only.
+  if (day.region.key.empty()) return "";
   return WritesDevanagari(language) ? day.region.devanagari : day.region.latin + " (" + day.region.reason + ")";
 }
 
@@ -500,7 +501,7 @@ std::string ReadableDay(const AlmanacDay& day, Language language, MonthSystem mo
     // One festival a line, each with its reason.
     std::string festivals;
     for (const FestivalOfDay& festival : day.festivals) {
-      festivals += (festivals.empty() ? "" : "\n    ") + FestivalLineText(festival, day, language);
+      festivals += (festivals.empty() ? "" : "\n    ") + FestivalLineText(festival, day, language, months);
     }
     Line(text, Word::Festivals, language, festivals);
   }
@@ -509,8 +510,9 @@ std::string ReadableDay(const AlmanacDay& day, Language language, MonthSystem mo
   return head + LocalDigits(text, language, digits);
 }
 
-std::string FestivalLineText(const FestivalOfDay& festival, const AlmanacDay& day, Language language) {
-  std::string line = festival.name(language);
+std::string FestivalLineText(const FestivalOfDay& festival, const AlmanacDay& day, Language language,
+                             MonthSystem months) {
+  std::string line = festival.name(language, months);
   if (festival.span) {
     line += " (" + festival.span->name(language) + " " + std::to_string(festival.span->day) + "/" +
             std::to_string(festival.span->days) + ")";
@@ -599,6 +601,13 @@ void AppendDayJson(std::string& out, const AlmanacDay& day, Language language) {
     json.Key("devanagari").String(festival.devanagari);
     json.Key("latin").String(festival.latin);
     json.Key("hindi").String(festival.hindi);
+    if (!festival.purnimanta[0].empty()) {
+      json.Key("purnimanta").Open('{');
+      json.Key("devanagari").String(festival.purnimanta[0]);
+      json.Key("latin").String(festival.purnimanta[2]);
+      json.Key("hindi").String(festival.purnimanta[1]);
+      json.Close('}');
+    }
     json.Key("aliases").Open('[');
     for (const std::string& alias : festival.aliases) json.String(alias);
     json.Close(']');
@@ -681,7 +690,7 @@ DayGlance GlanceOfDay(const AlmanacDay& day, Language language, MonthSystem mont
   const auto word = [&](Word w) { return std::string(WordText(w, language)); };
   DayGlance glance;
   glance.date = local(std::string(VaraName(day.vara, language)) + ", " + std::to_string(day.date.day) + " " +
-                      std::string(GregorianMonthName(day.date.month, language)) + " " + std::to_string(day.date.year));
+                      std::string(GregorianMonthName(day.date.month, language)) + " " + std::to_string(static_cast<long long>(day.date.year)));
 
   const double referenceUt = day.reference.jdUt;
   const auto tithi = std::ranges::find_if(day.tithi, [&](const AngaEntry& t) { return t.end.jdUt > referenceUt; });
@@ -709,6 +718,16 @@ DayGlance GlanceOfDay(const AlmanacDay& day, Language language, MonthSystem mont
   }
   for (const FestivalOfDay& festival : day.festivals) glance.festivals.push_back(local(FestivalLineText(festival, day, language)));
   return glance;
+}
+
+std::string DayTipText(const AlmanacDay& day, Language language, Digits digits) {
+  const auto tithi = std::ranges::find_if(day.tithi, [&](const AngaEntry& t) { return t.end.jdUt > day.reference.jdUt; });
+  std::string tip = QualifiedMonthName(day.amanta, language);
+  if (tithi != day.tithi.end()) {
+    tip += " " + std::string(PakshaName(day.paksha, language)) + " " + std::string(TithiName(tithi->index, language));
+  }
+  for (std::size_t i = 0; i < day.festivals.size(); ++i) tip += (i == 0 ? " · " : ", ") + day.festivals[i].name(language);
+  return LocalDigits(tip, language, digits);
 }
 
 std::string ComingFestivalText(const CivilDate& date, const FestivalOfDay& festival, int daysAway, Language language,

@@ -46,7 +46,8 @@ std::string DayEclipseText(const DayEclipse& eclipse, const AlmanacDay& day, Lan
 
 // "Chandraghanta Puja (Navaratri 3/9) — Tritiya prevails at sunrise 06:12; Parana 06:24 (+1)–08:41 (+1)":
 // a festival's name, the festival of several days it is a day of, its reason and its parana.
-std::string FestivalLineText(const FestivalOfDay& festival, const AlmanacDay& day, Language language);
+std::string FestivalLineText(const FestivalOfDay& festival, const AlmanacDay& day, Language language,
+                             MonthSystem months = MonthSystem::Amanta);
 
 // The day as a person reads it at a glance: the date line, the place, sunrise and sunset,
 // moonrise and moonset, each anga with "until HH:MM" and the next one, the month line, the
@@ -74,6 +75,10 @@ struct DayGlance {
   std::vector<std::string> festivals;  // FestivalLineText of each
 };
 DayGlance GlanceOfDay(const AlmanacDay& day, Language language, MonthSystem months, Digits digits = Digits::Native);
+
+// A day of the month grid in a line: its lunar date at sunrise and its festivals' names, "भाद्रपद
+// शुक्ल चतुर्थी · श्री गणेश चतुर्थी".
+std::string DayTipText(const AlmanacDay& day, Language language, Digits digits = Digits::Native);
 
 // A festival still to come: "८ नोव्हेंबर, रविवार — लक्ष्मीपूजन (६ दिवसांनी)", "8 November, Sunday — Diwali
 // (Lakshmi Puja) (in 6 days)"; `daysAway` 1 says "tomorrow".

@@ -89,7 +89,7 @@ AlmanacCsvRow AlmanacRow(const AlmanacDay& day, Language script, MonthSystem mon
   std::string& festivals = row[Column("festivals")];
   for (const FestivalOfDay& festival : day.festivals) {
     if (!festivals.empty()) festivals += "; ";
-    festivals += festival.name(script);
+    festivals += festival.name(script, months);
   }
   return row;
 }

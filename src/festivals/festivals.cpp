@@ -690,11 +690,26 @@ FestivalOfDay FestivalOf(const Placement& placement, const std::vector<FestivalR
     Replace(*text, "{shaka}", std::to_string(day.shaka));
     Replace(*text, "{vikram}", std::to_string(day.vikram));
   }
+  // A krishna tithi belongs to the next month where months end at the full moon (an adhik month
+  // keeps its name: it runs from new moon to new moon in both systems).
+  const bool monthInName = (rule.devanagari + rule.hindi + rule.latin).find("{month}") != std::string::npos;
+  if (placement.month && monthInName && rule.tithi > 15 && !placement.month->adhik) {
+    LunarMonth next = *placement.month;
+    next.index = next.index % 12 + 1;
+    next.nija = false;
+    festival.purnimanta = FestivalNames(rule, next);
+  }
   if (placement.tradition) {
     const TraditionName& name = NameOf(*placement.tradition);
     festival.devanagari += " (" + std::string(name.devanagari) + ")";
     festival.hindi += " (" + std::string(name.devanagari) + ")";
     festival.latin += " (" + std::string(name.latin) + ")";
+    for (const Language language : {Language::Marathi, Language::Hindi, Language::English}) {
+      std::string& purnimanta = festival.purnimanta[static_cast<std::size_t>(language)];
+      if (!purnimanta.empty()) {
+        purnimanta += " (" + std::string(language == Language::English ? name.latin : name.devanagari) + ")";
+      }
+    }
   }
   return festival;
 }

@@ -129,7 +129,7 @@ MoonPhase MoonPhaseOf(const AlmanacDay& day) {
   return MoonPhase::None;
 }
 
-SquareTexts SquareTextsOf(const AlmanacDay& day, Language language, Digits digits) {
+SquareTexts SquareTextsOf(const AlmanacDay& day, Language language, Digits digits, MonthSystem months) {
   SquareTexts square;
   square.day = day.date.day;
   square.number = LocalDigits(std::to_string(day.date.day), language, digits);
@@ -150,7 +150,7 @@ SquareTexts SquareTextsOf(const AlmanacDay& day, Language language, Digits digit
   for (const FestivalOfDay& festival : day.festivals) {
     if (yearly && festival.category == FestivalCategory::Monthly) continue;
     if (!square.festival.empty()) square.festival += ", ";
-    square.festival += festival.name(language);
+    square.festival += festival.name(language, months);
   }
   if (day.sankranti) {
     square.sankranti = RashiName(day.sankranti->rashi, language);
@@ -172,14 +172,14 @@ MonthSheet MonthSheetOf(const std::vector<AlmanacDay>& days, const Zone& zone, L
     sheet.weekdays.emplace_back(WritesDevanagari(language) ? VaraName(weekday, language)
                                                            : kEnglishWeekdays[static_cast<std::size_t>(weekday)]);
   }
-  for (const AlmanacDay& day : days) sheet.squares.push_back(SquareTextsOf(day, language, digits));
+  for (const AlmanacDay& day : days) sheet.squares.push_back(SquareTextsOf(day, language, digits, months));
   if (days.empty()) return sheet;
   for (const AlmanacDay& day : days) {
     if (!HasYearlyFestival(day)) continue;
     for (const FestivalOfDay& festival : day.festivals) {
       if (festival.category != FestivalCategory::Monthly) continue;
       sheet.band += sheet.band.empty() ? std::string(WordText(Word::MonthlyVratas, language)) + ": " : std::string(kDot);
-      sheet.band += LocalDigits(std::to_string(day.date.day), language, digits) + " " + festival.name(language);
+      sheet.band += LocalDigits(std::to_string(day.date.day), language, digits) + " " + festival.name(language, months);
     }
   }
 

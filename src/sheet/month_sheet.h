@@ -57,7 +57,9 @@ MonthSheet MonthSheetOf(const std::vector<AlmanacDay>& days, const Zone& zone, L
                         MonthSystem months = MonthSystem::Amanta, Digits digits = Digits::Native);
 
 // The texts of one day's square.
-SquareTexts SquareTextsOf(const AlmanacDay& day, Language language, Digits digits = Digits::Native);
+// The festivals' names that carry a month name it in the month system given.
+SquareTexts SquareTextsOf(const AlmanacDay& day, Language language, Digits digits = Digits::Native,
+                          MonthSystem months = MonthSystem::Amanta);
 
 // The phase whose moment lies within the day: the end of tithi 15 (full moon) or 30 (new moon),
 // or the middle of tithi 8 (first quarter) or 23 (last quarter).

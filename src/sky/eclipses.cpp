@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 
 #include "sky/sky.h"
 #include "sky/swiss.h"
@@ -107,8 +108,13 @@ template <typename Search>
 EclipseSearch NextSeen(Body body, const GeoPoint& place, double fromUt, double horizonUt, Search librarySearch) {
   EclipseSearch search;
   for (double t = fromUt; t < horizonUt && search.librarySearches < kMaxLibrarySearches;) {
-    const swiss::LibraryEclipse e = Remembered(body, place, t, librarySearch);
     ++search.librarySearches;
+    swiss::LibraryEclipse e;
+    try {
+      e = Remembered(body, place, t, librarySearch);
+    } catch (const std::out_of_range&) {
+      break;  // the library's search ran on past the ephemeris's reach: no eclipse it can find
+    }
     if (e.maximumUt >= horizonUt) break;
     if (e.endUt > e.beginUt) {
       if (const std::optional<Eclipse> seen = AsSeen(body, place, e)) {

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,7 +40,7 @@ void UseProgramSettings() {
 }
 
 void StartMainWindow(const std::filesystem::path& locationFile) {
-  auto* window = new MainWindow(locationFile, QDate::currentDate());
+  auto* window = new MainWindow(locationFile, QDate::currentDate(), nullptr, [] { return QDateTime::currentDateTime(); });
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->show();
 }

@@ -235,10 +235,10 @@ std::vector<QStringList> PeriodTableRows(const AlmanacDay& day, Language languag
   return rows;
 }
 
-QString FestivalsText(const AlmanacDay& day, Language language) {
+QString FestivalsText(const AlmanacDay& day, Language language, MonthSystem months) {
   if (day.festivals.empty()) return WordOf(Word::None, language);
   QStringList lines;
-  for (const FestivalOfDay& festival : day.festivals) lines << QString::fromStdString(FestivalLineText(festival, day, language));
+  for (const FestivalOfDay& festival : day.festivals) lines << QString::fromStdString(FestivalLineText(festival, day, language, months));
   return lines.join(QLatin1Char('\n'));
 }
 
@@ -441,6 +441,10 @@ QGridLayout* DayAlmanacWindow::createNotes() {
   engine_ = NamedLabel("lblEngine", this);
   grid->addWidget(caption("lblEngineCaption", Word::Engine), 3, 0, Qt::AlignTop);
   grid->addWidget(engine_, 3, 1);
+  region_ = NamedLabel("lblRegion", this);
+  region_->setWordWrap(true);
+  grid->addWidget(caption("lblRegionCaption", Word::Region), 4, 0, Qt::AlignTop);
+  grid->addWidget(region_, 4, 1);
   grid->setColumnStretch(1, 1);
   return grid;
 }
@@ -470,9 +474,16 @@ void DayAlmanacWindow::showTexts() {
   sankranti_->setText(day_.sankranti ? FromUtf8(RashiName(day_.sankranti->rashi, language_)) + QLatin1Char(' ') +
                                            TimeText(day_.sankranti->instant, day_)
                                      : WordOf(Word::None, language_));
-  festivals_->setText(FestivalsText(day_, language_));
+  festivals_->setText(FestivalsText(day_, language_, months_));
   eclipse_->setText(EclipseText(day_.eclipse, day_, language_));
   engine_->setText(FromUtf8(EngineText(day_.ephemeris, language_)));
+  // The region whose festivals these are, and the day of its solar calendar where it keeps one.
+  QString region = QString::fromStdString(RegionLineText(day_, language_));
+  if (day_.region.solar) {
+    region += QLatin1Char('\n') + WordOf(Word::SolarMonth, language_) + QStringLiteral(": ") +
+              QString::fromStdString(SolarLineText(day_, language_));
+  }
+  region_->setText(region);
 }
 
 void DayAlmanacWindow::setLanguage(Language language) {

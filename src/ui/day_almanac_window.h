@@ -100,6 +100,7 @@ class DayAlmanacWindow : public QWidget {
   QTableWidget* periods_ = nullptr;
   QLabel* sankranti_ = nullptr;
   QLabel* festivals_ = nullptr;
+  QLabel* region_ = nullptr;
   QLabel* eclipse_ = nullptr;
   QLabel* engine_ = nullptr;  // which ephemeris answered
   std::vector<std::pair<QLabel*, Word>> captions_;

@@ -3,6 +3,8 @@
 
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
@@ -18,6 +20,7 @@
 #include <array>
 #include <string_view>
 
+#include "almanac/format.h"
 #include "calendar/text.h"
 #include "day/day.h"
 #include "devanagari/glyphs.h"
@@ -33,6 +36,7 @@
 #include "ui/good_times_dialog.h"
 #include "ui/message_box.h"
 #include "ui/month_sheet_window.h"
+#include "ui/today_pane.h"
 #include "ui/translation.h"
 #include "vedoria/version.h"
 
@@ -46,6 +50,9 @@ namespace {
 // area is given the whole outer size, so that the lowest labels (down to 6735) stay inside it
 // whatever the window system's frame.
 constexpr QRect kWindowRect = UnitsRect(6240, 2850, 7005, 6810);
+// The Today pane stands to the right of the window's classic part, as high as it: together about
+// 950 x 454 pixels, within a screen of 1024 x 768.
+constexpr int kPaneWidth = 7200;
 
 // The title names the program and its version, as the About box and the package do.
 QString WindowTitle() {
@@ -284,7 +291,8 @@ constexpr TranslatedText kTranslatedTexts[] = {
     {"lblKaliYuga", TextRole::Tooltip, QT_TRANSLATE_NOOP("MainWindow", "New Kali Yugabd starts on January 23.")},
 };
 
-MainWindow::MainWindow(std::filesystem::path locationFile, QDate today, QWidget* parent)
+MainWindow::MainWindow(std::filesystem::path locationFile, QDate today, QWidget* parent,
+                       std::function<QDateTime()> clock)
     : QWidget(parent), locationFile_(std::move(locationFile)) {
   InitWindowResources();
   setObjectName(QStringLiteral("frmCalendar"));
@@ -293,8 +301,11 @@ MainWindow::MainWindow(std::filesystem::path locationFile, QDate today, QWidget*
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFont(SansFont(8.25));
-  setFixedSize(kWindowRect.size());
-  move(kWindowRect.topLeft());
+  setFixedSize(kWindowRect.size() + QSize(Px(kPaneWidth), 0));
+  // Its place on the screen, moved left as far as the pane beside it needs to be seen whole.
+  const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect();
+  move(screen.isEmpty() ? kWindowRect.left() : std::max(screen.left(), std::min(kWindowRect.left(), screen.right() + 1 - width())),
+       kWindowRect.top());
 
   createInputs();
   createCommands();
@@ -302,6 +313,7 @@ MainWindow::MainWindow(std::filesystem::path locationFile, QDate today, QWidget*
   createGridMenu();
   createLabels();
   loadStartupState(today);
+  createTodayPane(clock ? std::move(clock) : [today] { return QDateTime(today, QTime(12, 0)); });
   // In English the texts stand as created; another language replaces them.
   if (WindowLanguage() != Language::English) retranslate();
 }
@@ -502,6 +514,11 @@ void MainWindow::onCalculate() {
   monthSheet_->setEnabled(true);
   goodTimes_->setEnabled(true);
   showResult(request, outcome.result);
+  // The pane shows the day the grid now marks, so that the two never disagree.
+  AlmanacSelection shown = *calculatedMonth_;
+  shown.date.day = request.DayIndex + 1;
+  if (shown.date.day <= DaysInMonth(shown.date.year, shown.date.month)) today_->showDay(shown);
+  setGridTips();
 }
 
 void MainWindow::showLocation(const LocationEntry& location) {
@@ -587,6 +604,7 @@ void MainWindow::onLocationDefault() {
                           FromBytes(written.error));
     return;
   }
+  today_->setHome(defaultSelection());
   QString line;
   if (position >= 0) {
     const QList<uint> characters = lstLocation_->item(position)->text().toUcs4();
@@ -656,6 +674,14 @@ void MainWindow::createGridMenu() {
     gridMenu_->popup(grid_->viewport()->mapToGlobal(at));
   });
   connect(grid_, &QTableWidget::cellDoubleClicked, this, &MainWindow::onDayAlmanac);
+  // A click shows the day in the Today pane; the classic labels keep the Calculate's day.
+  connect(grid_, &QTableWidget::cellClicked, this, [this] {
+    const int day = currentGridDay();
+    if (!calculatedMonth_ || day <= 0) return;
+    AlmanacSelection selection = *calculatedMonth_;
+    selection.date.day = day;
+    today_->showDay(selection);
+  });
 }
 
 int MainWindow::currentGridDay() const {
@@ -681,6 +707,41 @@ void MainWindow::onGoodTimes() {
 
 void MainWindow::onMonthSheet() {
   if (calculatedMonth_) ShowMonthSheet(*calculatedMonth_, this);
+}
+
+// --- The Today pane ---------------------------------------------------------------------------
+
+void MainWindow::createTodayPane(std::function<QDateTime()> clock) {
+  today_ = new TodayPane(std::move(clock), this);
+  today_->setGeometry(Px(kWindowRect.width() * kUnitsPerPixel), 0, Px(kPaneWidth), height());
+  today_->setHome(defaultSelection());
+  today_->showToday();
+  connect(today_, &TodayPane::dayAlmanacRequested, this,
+          [this](const AlmanacSelection& selection) { ShowDayAlmanac(selection, this); });
+  connect(today_, &TodayPane::monthSheetRequested, this,
+          [this](const AlmanacSelection& selection) { ShowMonthSheet(selection, this); });
+}
+
+std::optional<AlmanacSelection> MainWindow::defaultSelection() const {
+  const int row = LoadDefaultPosition(locationFile_);
+  if (row < 0 || row >= lstLocation_->count()) return std::nullopt;
+  const std::string line = lstLocation_->item(row)->data(kLineBytesRole).toByteArray().toStdString();
+  if (LocationLayoutRefusal(ParseLocationLine(line))) return std::nullopt;
+  return AlmanacSelection{PlaceOfLocationLine(line), {}, false};
+}
+
+void MainWindow::setGridTips() {
+  const Reckoned<std::vector<AlmanacDay>> days =
+      ReckonMonth(static_cast<int>(calculatedMonth_->date.year), calculatedMonth_->date.month, AskOfSelection(*calculatedMonth_));
+  for (int row = 0; row < grid_->rowCount(); ++row) {
+    for (int column = 1; column < grid_->columnCount(); ++column) {
+      QTableWidgetItem* item = grid_->item(row, column);
+      if (item == nullptr) continue;
+      const int day = static_cast<int>(LeadingNumber(ToBytes(item->text())));
+      if (day <= 0 || !days.value || day > static_cast<int>(days.value->size())) continue;
+      item->setToolTip(QString::fromStdString(DayTipText((*days.value)[static_cast<std::size_t>(day - 1)], WindowLanguage())));
+    }
+  }
 }
 
 }  // namespace vedoria::ui

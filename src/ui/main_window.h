@@ -5,13 +5,16 @@
 // texts of the result back; it calculates nothing itself.
 
 #include <QDate>
+#include <QDateTime>
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "request/request.h"
 #include "ui/day_almanac_window.h"
+#include "ui/today_pane.h"
 
 class QAction;
 class QCheckBox;
@@ -30,7 +33,10 @@ class MainWindow : public QWidget {
  public:
   // Runs the whole start-up: the location list from locationFile, its default entry, the month
   // and day lists, the grid's weekday names and today's date preselected. No calculation.
-  MainWindow(std::filesystem::path locationFile, QDate today, QWidget* parent = nullptr);
+  // The Today pane beside it reads `clock` (by default noon of `today`, for a window that must
+  // not change its day).
+  MainWindow(std::filesystem::path locationFile, QDate today, QWidget* parent = nullptr,
+             std::function<QDateTime()> clock = {});
 
  private slots:
   void onCalculate();
@@ -57,6 +63,11 @@ class MainWindow : public QWidget {
   void createGrid();
   void createLabels();
   void loadStartupState(QDate today);
+  void createTodayPane(std::function<QDateTime()> clock);
+  // The default location of the list as the pane's home, nothing without one.
+  std::optional<AlmanacSelection> defaultSelection() const;
+  // Each day of the grid's month gets its tithi and festivals as its tooltip.
+  void setGridTips();
 
   // The grid's right-click menu: the commands on the grid's current day, with their keys.
   void createGridMenu();
@@ -86,6 +97,7 @@ class MainWindow : public QWidget {
   QMenu* gridMenu_ = nullptr;
   QAction* monthSheet_ = nullptr;  // enabled from the first successful Calculate on
   QAction* goodTimes_ = nullptr;   // the same
+  TodayPane* today_ = nullptr;     // the almanac of today, or of the day clicked on the grid
   QMenu* languageMenu_ = nullptr;   // the windows' language, in the grid's menu
 };
 

@@ -3,6 +3,7 @@
 // night, and what every day of a year keeps to.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -170,6 +171,43 @@ TEST(AlmanacDayTest, EveryDayOfAYearKeepsItsShape) {
                          Where{&kSydney, "Australia/Sydney"}, Where{&kTromso, "Europe/Oslo"}}) {
     ForEachAlmanacDay({2025, 1, 1}, {2025, 12, 31}, *w.place, fixtures::ZoneOf(*w.place, w.zone), CheckDay);
   }
+}
+
+// Every moonrise and moonset belongs to the one day (sunrise to sunrise) that holds its instant,
+// even one a few minutes before a sunrise that ends a day longer than 24 hours: at London, the
+// moonrise of 23 October 1900 at 06:36:36, a minute before that day's sunrise, is the day before's.
+TEST(AlmanacDayTest, EveryMoonriseAndMoonsetOnTheDayThatHoldsIt) {
+  const AlmanacPlace london{"London", {51.5, -7.0 / 60, 0}, 0};
+  std::vector<AlmanacDay> days;
+  ForEachAlmanacDay({1900, 1, 1}, {1900, 12, 31}, london, Zone::Fixed(0, false),
+                    [&](const AlmanacDay& day) { days.push_back(day); });
+  for (const auto search : {NextRise, NextSet}) {
+    const bool rising = search == NextRise;
+    std::size_t found = 0;
+    for (double t = days.front().dayStart.jdUt;;) {
+      const SkyEvent event = search(Body::Moon, london.point, t);
+      if (!event.jdUt) {
+        t += 1;
+      } else {
+        t = *event.jdUt + 1e-5;
+      }
+      if (t >= days.back().dayEnd.jdUt) break;
+      if (!event.jdUt) continue;
+      ++found;
+      int holders = 0;
+      for (const AlmanacDay& day : days) {
+        const std::optional<Instant>& shown = rising ? day.moonrise : day.moonset;
+        // The same instant, to the precision of searches begun at different instants.
+        if (shown && std::abs(shown->jdUt - *event.jdUt) < 1.0 / 86400) ++holders;
+      }
+      EXPECT_EQ(holders, 1) << (rising ? "moonrise " : "moonset ") << *event.jdUt;
+    }
+    EXPECT_GT(found, 340u);
+  }
+  const AlmanacDay& october22 = days[294];
+  ASSERT_EQ(october22.date.day, 22);
+  ASSERT_TRUE(october22.moonrise);
+  EXPECT_NEAR(october22.moonrise->jdUt, JulianDay({1900, 10, 23}, 6, 36, 36), 2.0 / 86400);
 }
 
 }  // namespace

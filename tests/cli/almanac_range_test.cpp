@@ -298,7 +298,11 @@ TEST_F(AlmanacRangeTest, CsvCellsHoldTheAlmanacOfTheDay) {
         cellOf(spans);
       }
       std::string festivals;
-      for (const json& festival : day["festivals"]) festivals += (festivals.empty() ? "" : "; ") + festival[name].get<std::string>();
+      for (const json& festival : day["festivals"]) {
+        // Under purnimanta months, the names of the month of a krishna tithi are the next month's.
+        const json& names = !amanta && festival.contains("purnimanta") ? festival["purnimanta"] : festival;
+        festivals += (festivals.empty() ? "" : "; ") + names[name].get<std::string>();
+      }
       cell(festivals);
       EXPECT_EQ(column, fields.size());
     }

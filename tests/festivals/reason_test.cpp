@@ -171,5 +171,27 @@ TEST(ReasonTextTest, AYearOfFestivalsReadsInEachLanguage) {
   EXPECT_GT(festivals, 400);
 }
 
+// Where months end at the full moon, a festival named after the month of a krishna tithi takes the
+// next month's name: Diwali's amavasya of 1 November 2024 is Ashvina's in Maharashtra and
+// Kartika's in the Hindi almanacs; a purnima keeps its month in both.
+TEST(FestivalNamesTest, PurnimantaMonthInTheNamesOfKrishnaTithis) {
+  const std::vector<AlmanacDay> days = FestivalDays({2024, 10, 17}, {2024, 11, 1}, kPune);
+  const auto named = [&](const AlmanacDay& day, const std::string& key) -> const FestivalOfDay* {
+    for (const FestivalOfDay& festival : day.festivals) {
+      if (festival.key == key) return &festival;
+    }
+    return nullptr;
+  };
+  const FestivalOfDay* amavasya = named(days.back(), "amavasya");
+  ASSERT_NE(amavasya, nullptr);
+  EXPECT_EQ(amavasya->name(Language::English), "Ashvina Amavasya");
+  EXPECT_EQ(amavasya->name(Language::English, MonthSystem::Purnimanta), "Kartika Amavasya");
+  EXPECT_EQ(amavasya->name(Language::Hindi, MonthSystem::Purnimanta), "कार्तिक अमावस्या");
+  EXPECT_EQ(amavasya->name(Language::Marathi, MonthSystem::Purnimanta), "कार्तिक अमावास्या");
+  const FestivalOfDay* purnima = named(days.front(), "purnima");
+  ASSERT_NE(purnima, nullptr);
+  EXPECT_EQ(purnima->name(Language::English, MonthSystem::Purnimanta), "Ashvina Purnima");
+}
+
 }  // namespace
 }  // namespace vedoria

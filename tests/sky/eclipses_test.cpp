@@ -175,6 +175,11 @@ TEST(EclipseTest, SearchEndsAtItsHorizon) {
   ASSERT_TRUE(past.eclipse);
   EXPECT_GT(past.eclipse->beginUt, Ut(2006, 4, 1));
   EXPECT_LE(past.librarySearches, 3);
+  // Near the end of the ephemeris, the library's search for the next eclipse seen at Vostok runs on
+  // past its reach: no eclipse, not a day refused.
+  constexpr GeoPoint kVostok{-78.4645, 106.8340, 0};
+  EXPECT_FALSE(NextSolarEclipse(kVostok, Ut(2999, 9, 1), Ut(2999, 10, 1)).eclipse);
+  EXPECT_FALSE(NextLunarEclipse(kVostok, Ut(2999, 9, 1), Ut(2999, 10, 1)).eclipse);
 }
 
 // Before 1800, outside the span of the ephemeris files, the library's analytical theory answers

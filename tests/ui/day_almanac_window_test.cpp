@@ -235,6 +235,20 @@ TEST_F(DayAlmanacWindowTest, ShowsEveryValueOfTheDay) {
   EXPECT_EQ(Text("lblEclipse"), "Partial lunar eclipse 20:10–21:50 (21:00, 0.284)");
   EXPECT_EQ(Text("lblEngineCaption"), "Ephemeris:");
   EXPECT_EQ(Text("lblEngine"), "Swiss Ephemeris");
+  EXPECT_EQ(Text("lblRegionCaption"), "Region:");
+  EXPECT_EQ(Text("lblRegion"), "");
+}
+
+// The region of the day's festivals, and the day of its solar calendar where it keeps one.
+TEST_F(DayAlmanacWindowTest, ShowsTheRegionAndItsSolarDate) {
+  AlmanacDay day = MadeUpDay();
+  day.region = {"tamil", "तमिळनाडू", "Tamil Nadu", "the place's state, TN", SolarCalendar::Tamil};
+  day.solar[static_cast<std::size_t>(SolarCalendar::Tamil)] = {5, 29, 5127, 31};
+  Open(day);
+  window_->setLanguage(Language::English);
+  EXPECT_EQ(Text("lblRegion"), "Tamil Nadu (the place's state, TN)\nSolar month: Avani 29, 5127 (Tamil)");
+  window_->setLanguage(Language::Marathi);
+  EXPECT_EQ(Text("lblRegion"), "तमिळनाडू\nसौर मास: आवणी 29, 5127 (तमिळ)");
 }
 
 // The window of a day the almanac computed shows that day's values, each as the formatter

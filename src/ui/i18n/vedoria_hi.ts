@@ -275,4 +275,27 @@
         <translation>पीडीएफ लिखी नहीं जा सकी: </translation>
     </message>
 </context>
+<context>
+    <name>TodayPane</name>
+    <message>
+        <source>Day almanac</source>
+        <translation>दिन का पंचांग</translation>
+    </message>
+    <message>
+        <source>Month sheet</source>
+        <translation>मास का पत्रक</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>आज</translation>
+    </message>
+    <message>
+        <source>Today&#x27;s almanac</source>
+        <translation>आज का पंचांग</translation>
+    </message>
+    <message>
+        <source>No default location: choose a place in the list and press &quot;%1&quot;.</source>
+        <translation>कोई मूल स्थान नहीं: सूची से स्थान चुनें और &quot;%1&quot; दबाएँ।</translation>
+    </message>
+</context>
 </TS>

@@ -275,4 +275,27 @@
         <translation>पीडीएफ लिहिता आली नाही: </translation>
     </message>
 </context>
+<context>
+    <name>TodayPane</name>
+    <message>
+        <source>Day almanac</source>
+        <translation>दिवसाचे पंचांग</translation>
+    </message>
+    <message>
+        <source>Month sheet</source>
+        <translation>महिन्याचे पान</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>आज</translation>
+    </message>
+    <message>
+        <source>Today&#x27;s almanac</source>
+        <translation>आजचे पंचांग</translation>
+    </message>
+    <message>
+        <source>No default location: choose a place in the list and press &quot;%1&quot;.</source>
+        <translation>मूळ ठिकाण निवडलेले नाही: यादीतून ठिकाण निवडा आणि &quot;%1&quot; दाबा.</translation>
+    </message>
+</context>
 </TS>

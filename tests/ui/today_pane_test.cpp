@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Today pane: the almanac of today at the default location from the start, without a
+// Calculate; a new day at midnight; the day clicked on the grid; a clear line where there is no
+// place or the almanac cannot reckon the day.
+#include "ui/today_pane.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "ui/main_window.h"
+#include "ui/message_box.h"
+
+namespace vedoria::ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+// "Pune, MH, India  18 N 31  073 E 51  +05:30" as the shipped file has it.
+const AlmanacPlace kPune{"Pune, MH, India", {18 + 31 / 60.0, 73 + 51 / 60.0, 0}, 5.5};
+
+QString Text(const QWidget& pane, const char* label) {
+  const auto* found = pane.findChild<QLabel*>(QString::fromLatin1(label));
+  EXPECT_NE(found, nullptr) << label;
+  return found ? found->text() : QString();
+}
+
+class TodayPaneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+    pane_ = std::make_unique<TodayPane>([this] { return now_; });
+    pane_->setLanguage(Language::English);
+  }
+
+  QTemporaryDir dir_;
+  QDateTime now_{QDate(2026, 9, 14), QTime(10, 0)};
+  std::unique_ptr<TodayPane> pane_;
+};
+
+// Ganesh Chaturthi fell on Monday 14 September 2026 (the Government of Maharashtra's public
+// holidays of 2026), the chaturthi covering madhyahna after a sunrise still in tritiya; sunrise at
+// Pune that day was 06:22 (the Date Panchang of Pune, within a minute). The English names are the
+// almanac's IAST ones.
+TEST_F(TodayPaneTest, ShowsTodaysAlmanacAndRollsOverAtMidnight) {
+  pane_->setHome(AlmanacSelection{kPune, {}, false});
+  EXPECT_TRUE(pane_->followsToday());
+  EXPECT_TRUE(Text(*pane_, "lblTodayDate").startsWith("Somavāra, 14 September 2026 (Today)\nPune, MH, India"))
+      << Text(*pane_, "lblTodayDate").toStdString();
+  EXPECT_TRUE(Text(*pane_, "lblTodayLunarDate").startsWith("Bhādrapada Śukla Tṛtīyā · Shaka 1948 · Vikram 2083 (Kartikadi 2082)"))
+      << Text(*pane_, "lblTodayLunarDate").toStdString();
+  EXPECT_TRUE(Text(*pane_, "lblTodaySunAndMoon").contains("Sunrise 06:2")) << Text(*pane_, "lblTodaySunAndMoon").toStdString();
+  for (const char* anga : {"Tithi: ", "Nakshatra: ", "Yoga: ", "Karana: "}) {
+    EXPECT_TRUE(Text(*pane_, "lblTodayAngas").contains(QString::fromLatin1(anga))) << anga;
+  }
+  EXPECT_TRUE(Text(*pane_, "lblTodayPeriods").contains("Rāhukāla ")) << Text(*pane_, "lblTodayPeriods").toStdString();
+  EXPECT_TRUE(Text(*pane_, "lblTodayPeriods").contains("Abhijit "));
+  EXPECT_TRUE(Text(*pane_, "lblTodayFestivals").contains("Ganesh Chaturthi")) << Text(*pane_, "lblTodayFestivals").toStdString();
+  const QStringList coming = Text(*pane_, "lblTodayComing").split(QLatin1Char('\n'));
+  ASSERT_EQ(coming.size(), 1 + TodayPane::kComingFestivals) << Text(*pane_, "lblTodayComing").toStdString();
+  EXPECT_EQ(coming[0], "Coming festivals:");
+  EXPECT_TRUE(coming[1].startsWith("15 September, Maṅgalavāra — ")) << coming[1].toStdString();
+  EXPECT_TRUE(coming[1].endsWith("(tomorrow)")) << coming[1].toStdString();
+
+  // Before midnight nothing moves; a second after it, the pane is on the new day.
+  now_ = QDateTime(QDate(2026, 9, 14), QTime(23, 59));
+  pane_->onMidnight();
+  EXPECT_TRUE(Text(*pane_, "lblTodayDate").startsWith("Somavāra, 14 September 2026"));
+  now_ = QDateTime(QDate(2026, 9, 15), QTime(0, 0, 1));
+  pane_->onMidnight();
+  EXPECT_EQ(IsoDateText(pane_->date()), "2026-09-15");
+  EXPECT_TRUE(Text(*pane_, "lblTodayDate").startsWith("Maṅgalavāra, 15 September 2026 (Today)"));
+}
+
+TEST_F(TodayPaneTest, AChosenDayStaysUntilTodayIsAskedFor) {
+  pane_->setHome(AlmanacSelection{kPune, {}, false});
+  pane_->showDay(AlmanacSelection{kPune, {2026, 11, 8}, false});
+  EXPECT_FALSE(pane_->followsToday());
+  EXPECT_TRUE(Text(*pane_, "lblTodayDate").startsWith("Ravivāra, 8 November 2026\n")) << Text(*pane_, "lblTodayDate").toStdString();
+  EXPECT_TRUE(Text(*pane_, "lblTodayFestivals").contains("Diwali (Lakshmi Puja)"));
+  now_ = QDateTime(QDate(2026, 9, 15), QTime(0, 0, 1));
+  pane_->onMidnight();
+  EXPECT_EQ(IsoDateText(pane_->date()), "2026-11-08");
+  QTest::mouseClick(pane_->findChild<QPushButton*>(QStringLiteral("cmdTodayToday")), Qt::LeftButton);
+  EXPECT_EQ(IsoDateText(pane_->date()), "2026-09-15");
+  EXPECT_TRUE(pane_->followsToday());
+}
+
+TEST_F(TodayPaneTest, SaysWhyWhereItShowsNoAlmanac) {
+  pane_->setHome(std::nullopt);
+  EXPECT_TRUE(Text(*pane_, "lblTodayLunarDate").startsWith("No default location: choose a place in the list"));
+  EXPECT_FALSE(pane_->findChild<QPushButton*>(QStringLiteral("cmdTodayDayAlmanac"))->isEnabled());
+  pane_->showDay(AlmanacSelection{kPune, {1500, 3, 1}, false});
+  EXPECT_EQ(Text(*pane_, "lblTodayLunarDate"), "The almanac reckons the years 1583 to 9999, not 1500-03-01.");
+  EXPECT_EQ(Text(*pane_, "lblTodayFestivals"), "");
+}
+
+// In the window: the pane shows today's almanac at start, while the classic labels keep their
+// start-up captions; a click on the grid shows that day in the pane without a new request.
+TEST(TodayPaneWindowTest, StartsOnTodayAndFollowsTheGridsDay) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+  QSettings().setValue(QStringLiteral("Window/language"), QStringLiteral("en"));
+  const fs::path file = fs::path(dir.path().toStdString()) / "Location.ini";
+  std::ofstream(file, std::ios::binary) << "[LOCATION]\n0=\"Pune, Maharashtra, India       18 N 31  073 E 52  +05:30\"\n"
+                                        << "[DEFAULT]\nCityDataNumber=0\n";
+  SetMessageHook([](const QString&) {});
+  MainWindow window(file, QDate(2026, 9, 14));
+  window.show();
+  auto* pane = window.findChild<TodayPane*>(QStringLiteral("paneToday"));
+  ASSERT_NE(pane, nullptr);
+  EXPECT_TRUE(Text(*pane, "lblTodayFestivals").contains("Ganesh Chaturthi")) << Text(*pane, "lblTodayFestivals").toStdString();
+  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lblDOY"))->text(), "000");
+  // The pane stands beside the classic window, whole within a screen of 1024 x 768.
+  EXPECT_LE(window.width(), 1024);
+  EXPECT_LE(window.height(), 768);
+  EXPECT_GE(pane->x(), window.findChild<QTableWidget*>(QStringLiteral("MSFlexGrid1"))->x());
+  EXPECT_LE(pane->geometry().right(), window.width());
+
+  window.findChild<QPushButton*>(QStringLiteral("cmdCalculate"))->click();
+  const QString classic = window.findChild<QLabel*>(QStringLiteral("lblDOY"))->text();
+  EXPECT_EQ(IsoDateText(pane->date()), "2026-09-14");  // the Calculate's day, which the grid marks
+  auto* grid = window.findChild<QTableWidget*>(QStringLiteral("MSFlexGrid1"));
+  for (int row = 0; row < grid->rowCount(); ++row) {
+    for (int column = 1; column < grid->columnCount(); ++column) {
+      QTableWidgetItem* item = grid->item(row, column);
+      if (item == nullptr || item->text() != "20") continue;
+      EXPECT_TRUE(item->toolTip().contains("Bhādrapada")) << item->toolTip().toStdString();
+      QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(item).center());
+    }
+  }
+  EXPECT_EQ(IsoDateText(pane->date()), "2026-09-20");
+  EXPECT_EQ(grid->currentItem()->text(), "20");
+  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lblDOY"))->text(), classic);
+  SetMessageHook({});
+}
+
+}  // namespace
+}  // namespace vedoria::ui
