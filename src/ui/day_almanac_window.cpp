@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -28,7 +29,9 @@
 
 #include "almanac/format.h"
 #include "calendar/calendar.h"
+#include "day/day.h"
 #include "festivals/festivals.h"
+#include "festivals/region.h"
 #include "ui/day_bar.h"
 #include "ui/devanagari_font.h"
 #include "ui/message_box.h"
@@ -246,7 +249,7 @@ bool SameSelection(const AlmanacSelection& a, const AlmanacSelection& b) {
   return a.date.year == b.date.year && a.date.month == b.date.month && a.date.day == b.date.day &&
          a.place.name == b.place.name && a.place.point.latitude == b.place.point.latitude &&
          a.place.point.longitude == b.place.point.longitude && a.place.point.height == b.place.point.height &&
-         a.place.zoneHours == b.place.zoneHours && a.daylightSaving == b.daylightSaving &&
+         a.place.zoneHours == b.place.zoneHours && a.daylightSaving == b.daylightSaving && a.zone == b.zone &&
          a.tradition == b.tradition;
 }
 
@@ -361,6 +364,16 @@ void DayAlmanacWindow::createSwitches() {
   hora_->setObjectName(QStringLiteral("chkHora"));
   connect(hora_, &QCheckBox::toggled, this, [this] { showTexts(); });
 
+  // Whose festivals: the place's region first, then each region by name.
+  regionChoice_ = new QComboBox(this);
+  regionChoice_->setObjectName(QStringLiteral("cmbRegion"));
+  regionChoice_->addItem(QString(), QString());
+  for (int i = 0; i < kRegionCount; ++i) {
+    const auto region = static_cast<Region>(i);
+    regionChoice_->addItem(QString(), QString::fromUtf8(RegionKey(region).data(), static_cast<int>(RegionKey(region).size())));
+  }
+  connect(regionChoice_, &QComboBox::currentIndexChanged, this, [this] { chooseRegion(); });
+
   copy_ = new QPushButton(this);
   copy_->setObjectName(QStringLiteral("cmdCopy"));
   connect(copy_, &QPushButton::clicked, this, &DayAlmanacWindow::copyAsText);
@@ -372,6 +385,7 @@ void DayAlmanacWindow::createSwitches() {
   row->addWidget(languageBox_);
   row->addWidget(monthsBox_);
   row->addWidget(hora_, 0, Qt::AlignBottom);
+  row->addWidget(regionChoice_, 0, Qt::AlignBottom);
   row->addStretch(1);
   row->addWidget(copy_, 0, Qt::AlignBottom);
   row->addWidget(close_, 0, Qt::AlignBottom);
@@ -462,6 +476,16 @@ void DayAlmanacWindow::showTexts() {
                           .arg(FromUtf8(SamvatsaraName(day_.samvatsara, language_)), WordOf(Word::Samvatsara, language_),
                                QString::fromStdString(VikramYearText(day_, language_))));
   for (const auto& [label, word] : captions_) label->setText(WordOf(word, language_) + QLatin1Char(':'));
+  {
+    const QSignalBlocker quiet(regionChoice_);
+    const RegionChoice own = RegionOfPlace(day_.place.name);
+    const bool english = language_ == Language::English;
+    auto name = [&](Region region) {
+      return FromUtf8(english ? RegionEnglish(region) : language_ == Language::Hindi ? RegionHindi(region) : RegionMarathi(region));
+    };
+    regionChoice_->setItemText(0, QCoreApplication::translate("DayAlmanacWindow", "%1 (the place's)").arg(name(own.region)));
+    for (int i = 0; i < kRegionCount; ++i) regionChoice_->setItemText(i + 1, name(static_cast<Region>(i)));
+  }
   sunrise_->setText(OptionalTimeText(day_.sunrise, day_, language_));
   sunset_->setText(OptionalTimeText(day_.sunset, day_, language_));
   moonrise_->setText(OptionalTimeText(day_.moonrise, day_, language_));
@@ -484,6 +508,16 @@ void DayAlmanacWindow::showTexts() {
               QString::fromStdString(SolarLineText(day_, language_));
   }
   region_->setText(region);
+}
+
+void DayAlmanacWindow::chooseRegion() {
+  const std::optional<Region> region = RegionOfKey(regionChoice_->currentData().toString().toStdString());
+  DayAsk ask{day_.place, {std::nullopt, day_.reference.offsetMinutes != std::lround(day_.place.zoneHours * 60)}};
+  if (region) ask.region = RegionChoice{*region, "chosen in the window"};
+  const Reckoned<AlmanacDay> reckoned = ReckonDay(day_.date, ask);
+  if (!reckoned.value) return;  // the day was reckoned before: its neighbours are too
+  day_ = *reckoned.value;
+  showTexts();
 }
 
 void DayAlmanacWindow::setLanguage(Language language) {
@@ -513,7 +547,11 @@ void DayAlmanacWindow::copyAsText() const {
 }
 
 DayAsk AskOfSelection(const AlmanacSelection& selection) {
-  return {selection.place, {std::nullopt, selection.daylightSaving}, selection.tradition};
+  // A place in its own zone keeps that zone's clocks, daylight saving and all; the tick box is the
+  // fixed offset's.
+  std::optional<std::string> zone;
+  if (!selection.zone.empty()) zone = selection.zone;
+  return {selection.place, {zone, selection.daylightSaving}, selection.tradition};
 }
 
 DayAlmanacWindow* ShowDayAlmanac(const AlmanacSelection& selection, QWidget* beside) {

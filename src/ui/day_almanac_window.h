@@ -17,6 +17,7 @@
 #include "day/day.h"
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QPushButton;
 class QGridLayout;
@@ -35,6 +36,7 @@ struct AlmanacSelection {
   CivilDate date;
   bool daylightSaving = false;
   Tradition tradition = Tradition::Smarta;  // as Maharashtra's almanacs keep them
+  std::string zone;  // the place's IANA zone from the location file; "" keeps the fixed offset and daylightSaving
 };
 
 // What the selection asks of the day step: its place, its fixed zone and its tradition.
@@ -70,6 +72,7 @@ class DayAlmanacWindow : public QWidget {
   void createTables();
   QGridLayout* createNotes();  // the sankranti, festivals, eclipse and ephemeris, for createTables()
   void showTexts();
+  void chooseRegion();  // the day again, by the rules of the region chosen
   // A caption whose word follows the script.
   QLabel* caption(const char* name, Word word);
 
@@ -89,7 +92,8 @@ class DayAlmanacWindow : public QWidget {
   QPushButton* close_ = nullptr;
   QRadioButton* amanta_ = nullptr;
   QRadioButton* purnimanta_ = nullptr;
-  QCheckBox* hora_ = nullptr;  // the horas in the periods table and the copied text
+  QCheckBox* hora_ = nullptr;
+  QComboBox* regionChoice_ = nullptr;  // whose festivals: the place's region, or one chosen  // the horas in the periods table and the copied text
   QLabel* sunrise_ = nullptr;
   QLabel* sunset_ = nullptr;
   QLabel* moonrise_ = nullptr;

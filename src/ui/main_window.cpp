@@ -511,6 +511,7 @@ void MainWindow::onCalculate() {
   const CivilDateTime calculated = CivilDateOfDayNumber(outcome.result.JD0 + 0.5);
   calculatedMonth_ = AlmanacSelection{PlaceOfLocationLine(request.LocationLine), {calculated.year, calculated.month, 0},
                                       request.DaylightSaving};
+  calculatedMonth_->zone = LoadLocationZone(locationFile_, request.LocationLine);
   monthSheet_->setEnabled(true);
   goodTimes_->setEnabled(true);
   showResult(request, outcome.result);

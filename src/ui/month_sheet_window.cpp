@@ -252,7 +252,8 @@ void MonthSheetWindow::changeEvent(QEvent* event) {
 }
 
 void MonthSheetWindow::showSheet() {
-  sheet_ = MonthSheetOf(days_, *ZoneOf(AskOfSelection(month_)).value, language_);  // a fixed zone is never refused
+  // The days were reckoned in this zone, so the day step knows it.
+  sheet_ = MonthSheetOf(days_, *ZoneOf(AskOfSelection(month_)).value, language_);
   view_->setSheet(sheet_);
   setWindowTitle(QCoreApplication::translate("MonthSheetWindow", "Month sheet \u2014 %1 \u2014 %2").arg(MonthTitle(month_, language_), QString::fromStdString(month_.place.name)));
   previous_->setEnabled(WithinAlmanacYears(MonthAfter(month_, -1).date.year));

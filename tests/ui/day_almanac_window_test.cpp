@@ -4,6 +4,7 @@
 // instants of the day. The settings are kept in a temporary folder.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QImage>
 #include <QLabel>
@@ -249,6 +250,22 @@ TEST_F(DayAlmanacWindowTest, ShowsTheRegionAndItsSolarDate) {
   EXPECT_EQ(Text("lblRegion"), "Tamil Nadu (the place's state, TN)\nSolar month: Avani 29, 5127 (Tamil)");
   window_->setLanguage(Language::Marathi);
   EXPECT_EQ(Text("lblRegion"), "तमिळनाडू\nसौर मास: आवणी 29, 5127 (तमिळ)");
+}
+
+// The region box reckons the day again by another region's rules: Pongal at Pune when Tamil
+// Nadu's festivals are chosen, and back to the place's own.
+TEST_F(DayAlmanacWindowTest, TheRegionBoxChoosesWhoseFestivals) {
+  const AlmanacPlace pune{"Pune, MH, India", {18 + 31 / 60.0, 73 + 52 / 60.0, 0}, 5.5};
+  Open(DayAlmanac({2025, 1, 14}, pune, 5.5, false));
+  window_->setLanguage(Language::English);
+  auto* box = Child<QComboBox>("cmbRegion");
+  EXPECT_EQ(box->itemText(0), "Maharashtra (the place's)");
+  box->setCurrentIndex(box->findData(QStringLiteral("tamil")));
+  EXPECT_TRUE(Text("lblFestivals").contains("Pongal")) << Text("lblFestivals").toStdString();
+  EXPECT_EQ(Text("lblRegion"), "Tamil Nadu (chosen in the window)\nSolar month: Thai 1, 5126 (Tamil)");
+  box->setCurrentIndex(0);
+  EXPECT_FALSE(Text("lblFestivals").contains("Pongal"));
+  EXPECT_EQ(Text("lblRegion"), "Maharashtra (the place's state, MH)");
 }
 
 // The window of a day the almanac computed shows that day's values, each as the formatter

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFileDialog>
@@ -37,6 +38,7 @@
 #include "sheet/sheet_pdf.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
+#include "ui/day_almanac_window.h"
 #include "ui/month_sheet_window.h"
 
 namespace vedoria::ui {
@@ -140,6 +142,34 @@ TEST_F(MonthSheetMenuTest, CtrlMOpensTheMonthOfTheCalculationAtItsPlace) {
   EXPECT_THAT(sheet.header.place, HasSubstr("+०६:३०"));  // the zone with its daylight-saving hour
   ASSERT_EQ(sheet.squares.size(), 31u);
   EXPECT_EQ(sheet.squares.front().weekday, 5);  // 1 December 2006 was a Friday
+}
+
+// A line with its zone in the file: the sheet keeps New York's clocks, both offsets of March 2026
+// and the day they change (second Sunday of March, Energy Policy Act of 2005), whatever the tick
+// box, which is the fixed offset's; the day's almanac the same.
+TEST_F(MonthSheetMenuTest, ZonedPlaceKeepsItsClocks) {
+  window_.reset();
+  std::ofstream(Folder() / "Location.ini", std::ios::binary)
+      << "[LOCATION]\n0=\"Edison, NJ, USA                40 N 31  074 W 25  -05:00\"\n[ZONE]\n0=America/New_York\n"
+         "[DEFAULT]\nCityDataNumber=0\n";
+  window_ = std::make_unique<MainWindow>(Folder() / "Location.ini", QDate(2026, 3, 8));
+  window_->show();
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  window_->findChild<QCheckBox*>(QStringLiteral("chkDST"))->setChecked(true);
+  CalculateFor(2, 8, "2026");
+  ASSERT_TRUE(messages_.empty());
+  PressCtrlM();
+  const std::vector<MonthSheetWindow*> open = Sheets();
+  ASSERT_EQ(open.size(), 1u);
+  EXPECT_EQ(open[0]->month().zone, "America/New_York");
+  EXPECT_THAT(open[0]->sheet().header.place, HasSubstr("America/New_York -०५:००, ८ मार्चपासून -०४:००"));
+  DayAlmanacWindow* day = ShowDayAlmanac({open[0]->month().place, {2026, 3, 8}, true, Tradition::Smarta, "America/New_York"},
+                                         nullptr);
+  ASSERT_NE(day, nullptr);
+  EXPECT_EQ(day->day().dayStart.offsetMinutes, -240);
+  EXPECT_THAT(day->findChild<QLabel*>(QStringLiteral("lblPlace"))->text().toStdString(), HasSubstr("America/New_York"));
+  delete day;
 }
 
 TEST_F(MonthSheetMenuTest, RightClickMenuOffersTheMonthSheetBesideTheDayAlmanac) {
