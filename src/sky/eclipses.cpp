@@ -4,9 +4,10 @@
 // The library finds the next eclipse it deems visible there and gives its contacts; the part of
 // the eclipse a user can see is then the part during which the body stands above the horizon by
 // this library's own rise and set (the upper limb, standard refraction), so that an eclipse in
-// progress at sunrise begins at the sunrise the almanac prints. Where that leaves nothing (the
-// library and this horizon disagree by seconds at a grazing contact, or only the penumbra of an
-// umbral eclipse is up) the search moves on to the next eclipse.
+// progress at sunrise begins at the sunrise the almanac prints. A lunar eclipse whose umbral phase
+// is below the horizon while part of its penumbral phase is up is seen as penumbral. Where that
+// leaves nothing (the library and this horizon disagree by seconds at a grazing contact) the
+// search moves on to the next eclipse.
 
 #include <algorithm>
 #include <cmath>
@@ -56,7 +57,38 @@ std::optional<Span> PartAboveHorizon(Body body, const GeoPoint& place, double be
 }
 
 // The eclipse as seen: the library's, clipped to the part above the horizon, or none.
+// The instant of the greatest phase seen within the seen part: the library's where it lies there,
+// else the end of the part nearest to it (the rise or the set).
+double SeenMaximum(double maximumUt, const Span& seen) {
+  if (maximumUt >= seen.beginUt && maximumUt <= seen.endUt) return maximumUt;
+  return std::abs(maximumUt - seen.beginUt) < std::abs(maximumUt - seen.endUt) ? seen.beginUt : seen.endUt;
+}
+
+// A lunar eclipse as seen: its kind and magnitude are those of the part above the horizon. An
+// umbral eclipse whose totality is below the horizon is seen as partial, and one whose umbral
+// phase is below the horizon while part of its penumbral phase is up is seen as penumbral, over
+// that part, with the penumbral magnitude greatest there.
+std::optional<Eclipse> LunarAsSeen(const GeoPoint& place, const swiss::LibraryEclipse& e) {
+  EclipseKind kind = e.kind;
+  std::optional<Span> seen;
+  if (kind != EclipseKind::LunarPenumbral) seen = PartAboveHorizon(Body::Moon, place, e.beginUt, e.endUt);
+  if (seen) {
+    if (kind == EclipseKind::LunarTotal && !PartAboveHorizon(Body::Moon, place, e.totalBeginUt, e.totalEndUt)) {
+      kind = EclipseKind::LunarPartial;
+    }
+  } else {
+    seen = PartAboveHorizon(Body::Moon, place, e.penumbralBeginUt, e.penumbralEndUt);
+    if (!seen) return std::nullopt;
+    kind = EclipseKind::LunarPenumbral;
+  }
+  const double maximum = SeenMaximum(e.maximumUt, *seen);
+  const swiss::LunarMagnitudes at = swiss::LunarMagnitudesAt(maximum);
+  const double magnitude = kind == EclipseKind::LunarPenumbral ? at.penumbral : at.umbral;
+  return Eclipse{kind, seen->beginUt, maximum, seen->endUt, magnitude, PositionsAt(maximum).ephemeris};
+}
+
 std::optional<Eclipse> AsSeen(Body body, const GeoPoint& place, const swiss::LibraryEclipse& e) {
+  if (body == Body::Moon) return LunarAsSeen(place, e);
   const std::optional<Span> seen = PartAboveHorizon(body, place, e.beginUt, e.endUt);
   if (!seen) return std::nullopt;
   double maximum = std::clamp(e.maximumUt, seen->beginUt, seen->endUt);

@@ -125,7 +125,10 @@ bool IsSolar(EclipseKind kind);
 // (for the sun, the fraction of its diameter covered; for the moon, the umbral magnitude, the
 // penumbral one for a penumbral eclipse). A solar eclipse runs from the first contact to the
 // last; a lunar one over its umbral phase, from the moon's entering the earth's shadow to its
-// leaving it, as panchangs reckon it (over its penumbral phase for a penumbral eclipse). The
+// leaving it, as panchangs reckon it (over its penumbral phase for a penumbral eclipse). A lunar
+// eclipse's kind and magnitude are those of the part seen: partial where its totality is below
+// the horizon, penumbral where only its penumbral phase is up, with the magnitude at the greatest
+// phase seen. The
 // visible part is where the body is above the horizon by NextRise and NextSet; the maximum is
 // the greatest phase seen there (at the rise or set where the greatest is below the horizon).
 // Contacts and magnitudes are the library's (swe_sol_eclipse_when_loc, swe_lun_eclipse_when);

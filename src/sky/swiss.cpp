@@ -220,12 +220,30 @@ LibraryEclipse NextLocalLunarEclipse(const GeoPoint& place, double fromUt) {
   // attr 0 the umbral magnitude, 1 the penumbral one.
   const EclipseKind kind = LunarKind(global.flags);
   const bool penumbral = kind == EclipseKind::LunarPenumbral;
-  return {kind,
-          global.times[penumbral ? 6 : 2],
-          global.times[penumbral ? 7 : 3],
-          global.times[0],
-          (local.flags & SE_ECL_MAX_VISIBLE) != 0,
-          local.attributes[penumbral ? 1 : 0]};
+  // 4 and 5 the beginning and end of totality.
+  LibraryEclipse e{kind,
+                   global.times[penumbral ? 6 : 2],
+                   global.times[penumbral ? 7 : 3],
+                   global.times[0],
+                   (local.flags & SE_ECL_MAX_VISIBLE) != 0,
+                   local.attributes[penumbral ? 1 : 0]};
+  e.penumbralBeginUt = global.times[6];
+  e.penumbralEndUt = global.times[7];
+  if (kind == EclipseKind::LunarTotal) {
+    e.totalBeginUt = global.times[4];
+    e.totalEndUt = global.times[5];
+  }
+  return e;
+}
+
+LunarMagnitudes LunarMagnitudesAt(double jdUt) {
+  double attributes[20] = {};
+  char warning[AS_MAXCH] = "";
+  const double where[3] = {0, 0, 0};  // the magnitudes are the same seen from anywhere
+  Called([&](int ephemeris, char* error) {
+    return swe_lun_eclipse_how(jdUt, ephemeris, const_cast<double*>(where), attributes, error);
+  }, warning);
+  return {attributes[0], attributes[1]};
 }
 
 std::uint64_t LibraryCalls() { return calls.load(); }

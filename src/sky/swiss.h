@@ -58,7 +58,17 @@ struct LibraryEclipse {
   double maximumUt = 0;           // moon: the greatest eclipse; sun: the greatest one seen there
   bool maximumVisible = false;
   double magnitude = 0;           // as Eclipse::magnitude
+  // The moon's phases in full, beside the umbral ones above: its penumbral contacts, and its
+  // totality (0 and 0 when it has none).
+  double penumbralBeginUt = 0, penumbralEndUt = 0;
+  double totalBeginUt = 0, totalEndUt = 0;
 };
+
+// The umbral and penumbral magnitudes of a lunar eclipse at an instant (swe_lun_eclipse_how).
+struct LunarMagnitudes {
+  double umbral = 0, penumbral = 0;
+};
+LunarMagnitudes LunarMagnitudesAt(double jdUt);
 LibraryEclipse NextLocalSolarEclipse(const GeoPoint& place, double fromUt);
 LibraryEclipse NextLocalLunarEclipse(const GeoPoint& place, double fromUt);
 

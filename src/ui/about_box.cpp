@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/about_box.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QIcon>
 #include <QLabel>
@@ -100,7 +101,7 @@ class AboutBox : public QDialog {
   }
 
   void createButtons() {
-    auto* help = new QPushButton(QStringLiteral("Help"), this);
+    auto* help = new QPushButton(QCoreApplication::translate("AboutBox", "Help"), this);
     help->setObjectName(QStringLiteral("cmdHelp"));
     help->setGeometry(UnitsRect(2280, 1800 + kCreditRow, 855, 375));
     connect(help, &QPushButton::clicked, this, [this] {
@@ -111,7 +112,7 @@ class AboutBox : public QDialog {
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setGeometry(UnitsRect(3360, 1800 + kCreditRow, 855, 375));
-    ok->setToolTip(QStringLiteral("Leave the About box"));
+    ok->setToolTip(QCoreApplication::translate("AboutBox", "Leave the About box"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
   }

@@ -335,7 +335,7 @@ void AddLocationDialog::onOK() {
   }
   const std::optional<std::string> line = ComposeLocationLine(input);
   if (!line) {
-    ShowMessage(this, QStringLiteral("Please shorten the description"));
+    ShowMessage(this, tr("Please shorten the description"));
     return;
   }
   // A line that Calculate would refuse is not stored: its message says which field to change.
@@ -349,13 +349,13 @@ void AddLocationDialog::onOK() {
       close();
       return;
     case AppendStatus::Full:
-      ShowMessage(this, QStringLiteral("The location list is full."));
+      ShowMessage(this, tr("The location list is full."));
       return;
     case AppendStatus::Busy:  // the dialog stays, with everything entered, for another try
       ShowMessage(this, QString::fromLatin1(kLocationFileBusyMessage));
       return;
     case AppendStatus::WriteFailed:
-      ShowMessage(this, QStringLiteral("The location could not be stored in %1: %2")
+      ShowMessage(this, tr("The location could not be stored in %1: %2")
                             .arg(QString::fromStdString(locationFile_.string()),
                                  QString::fromStdString(outcome.error)));
       return;

@@ -78,6 +78,21 @@ TEST_F(PlaceZoneTest, EdisonKeepsEachSideOfAClockChange) {
   EXPECT_LE(jump, 59);
 }
 
+// The span keeps each day at its own offset too: the clock of sunrise jumps with the clocks.
+TEST_F(PlaceZoneTest, RangeOfTheAlmanacKeepsEachDaysOffset) {
+  const CliRun run = RunCliWith({"range", "--view", "almanac", "--from", "2026-03-07", "--to", "2026-03-08",
+                                 "--location", "edison", "--ini", Ini()});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const std::vector<std::string> rows = Lines(run.out, "\r\n");
+  ASSERT_EQ(rows.size(), 3u);
+  const auto sunrise = [](const std::string& row) {  // date,vara,sunrise,...: "06:24"
+    const std::size_t first = row.find(',', row.find(',') + 1) + 1;
+    return std::stoi(row.substr(first, 2)) * 60 + std::stoi(row.substr(first + 3, 2));
+  };
+  EXPECT_GE(sunrise(rows[2]) - sunrise(rows[1]), 56);
+  EXPECT_LE(sunrise(rows[2]) - sunrise(rows[1]), 59);
+}
+
 TEST_F(PlaceZoneTest, TzOverridesTheZoneAndDstIsRefusedBesideAZone) {
   EXPECT_EQ(OffsetOf(Day("2026-07-04", {"--location", "edison", "--tz", "Etc/UTC"})["sunrise"]), "+00:00");
   const CliRun dst = RunCliWith({"almanac", "--date", "2026-07-04", "--location", "edison", "--dst", "--ini", Ini()});

@@ -182,6 +182,43 @@ TEST(EclipseTest, SearchEndsAtItsHorizon) {
   EXPECT_FALSE(NextLunarEclipse(kVostok, Ut(2999, 9, 1), Ut(2999, 10, 1)).eclipse);
 }
 
+// A lunar eclipse is of the kind its part above the horizon shows, with that part's magnitude:
+// where the moon rises or sets during the umbral phase outside totality it is seen partial, and
+// where only the penumbral phase is up, penumbral (umbral magnitude then none at all, the
+// penumbral one below the eclipse's greatest). India's Ministry of Earth Sciences, in its press
+// notes before these eclipses, gave the partial phase of 26 May 2021 and of 19 November 2021 as
+// seen only in the north-east just after moonrise, and the total phase of 8 November 2022 only in
+// the east, the rest of the country seeing the end at moonrise; New York's moon set before the
+// umbral phase of 26 May 2021 began and rose after that of 28 October 2023 ended (NASA's
+// eclipse pages give the umbral contacts, the almanacs of the day the moonrise and moonset).
+TEST(EclipseTest, LunarKindAndMagnitudeOfThePartSeen) {
+  struct Seen {
+    const char* name;
+    GeoPoint place;
+    double aroundUt;
+    EclipseKind kind;
+    double maxMagnitude;  // the seen part's magnitude lies in (0, this)
+  };
+  const Seen kCases[] = {
+      {"New Delhi 2021-05-26", kNewDelhi, Ut(2021, 5, 26), EclipseKind::LunarPenumbral, 1.0},
+      {"New Delhi 2021-11-19", kNewDelhi, Ut(2021, 11, 19), EclipseKind::LunarPenumbral, 1.0},
+      {"New Delhi 2022-11-08", kNewDelhi, Ut(2022, 11, 8), EclipseKind::LunarPartial, 1.0},
+      {"New Delhi 2026-03-03", kNewDelhi, Ut(2026, 3, 3), EclipseKind::LunarPartial, 1.0},
+      {"New York 2021-05-26", kNewYork, Ut(2021, 5, 26), EclipseKind::LunarPenumbral, 1.0},
+      {"New York 2023-10-28", kNewYork, Ut(2023, 10, 28), EclipseKind::LunarPenumbral, 1.0},
+      {"New Delhi 2025-09-07", kNewDelhi, Ut(2025, 9, 7), EclipseKind::LunarTotal, 1.4},
+  };
+  for (const Seen& c : kCases) {
+    const EclipseSearch s = NextLunarEclipse(c.place, c.aroundUt - 2, c.aroundUt + 2);
+    ASSERT_TRUE(s.eclipse) << c.name;
+    EXPECT_EQ(s.eclipse->kind, c.kind) << c.name;
+    EXPECT_GT(s.eclipse->magnitude, 0) << c.name;
+    EXPECT_LT(s.eclipse->magnitude, c.maxMagnitude) << c.name;
+    // And the day holds it.
+    EXPECT_TRUE(EclipseBetween(c.place, s.eclipse->beginUt - 0.5, s.eclipse->endUt + 0.5)) << c.name;
+  }
+}
+
 // Before 1800, outside the span of the ephemeris files, the library's analytical theory answers
 // and the eclipse says so.
 TEST(EclipseTest, AnalyticalOutsideTheFiles) {

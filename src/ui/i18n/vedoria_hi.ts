@@ -3,6 +3,18 @@
 <context>
     <name>AddLocationDialog</name>
     <message>
+        <source>Please shorten the description</source>
+        <translation>कृपया विवरण छोटा करें</translation>
+    </message>
+    <message>
+        <source>The location list is full.</source>
+        <translation>स्थानों की सूची भर गई है।</translation>
+    </message>
+    <message>
+        <source>The location could not be stored in %1: %2</source>
+        <translation>स्थान %1 में सहेजा नहीं जा सका: %2</translation>
+    </message>
+    <message>
         <source>Add a Location</source>
         <translation>स्थान जोड़ें</translation>
     </message>
@@ -296,6 +308,17 @@
     <message>
         <source>No default location: choose a place in the list and press &quot;%1&quot;.</source>
         <translation>कोई मूल स्थान नहीं: सूची से स्थान चुनें और &quot;%1&quot; दबाएँ।</translation>
+    </message>
+</context>
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>Help</source>
+        <translation>सहायता</translation>
+    </message>
+    <message>
+        <source>Leave the About box</source>
+        <translation>परिचय बंद करें</translation>
     </message>
 </context>
 </TS>

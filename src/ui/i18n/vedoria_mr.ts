@@ -3,6 +3,18 @@
 <context>
     <name>AddLocationDialog</name>
     <message>
+        <source>Please shorten the description</source>
+        <translation>कृपया वर्णन लहान करा</translation>
+    </message>
+    <message>
+        <source>The location list is full.</source>
+        <translation>ठिकाणांची यादी भरली आहे.</translation>
+    </message>
+    <message>
+        <source>The location could not be stored in %1: %2</source>
+        <translation>ठिकाण %1 मध्ये साठवता आले नाही: %2</translation>
+    </message>
+    <message>
         <source>Add a Location</source>
         <translation>ठिकाण जोडा</translation>
     </message>
@@ -296,6 +308,17 @@
     <message>
         <source>No default location: choose a place in the list and press &quot;%1&quot;.</source>
         <translation>मूळ ठिकाण निवडलेले नाही: यादीतून ठिकाण निवडा आणि &quot;%1&quot; दाबा.</translation>
+    </message>
+</context>
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>Help</source>
+        <translation>मदत</translation>
+    </message>
+    <message>
+        <source>Leave the About box</source>
+        <translation>माहिती बंद करा</translation>
     </message>
 </context>
 </TS>
