@@ -728,7 +728,9 @@ std::optional<AlmanacSelection> MainWindow::defaultSelection() const {
   if (row < 0 || row >= lstLocation_->count()) return std::nullopt;
   const std::string line = lstLocation_->item(row)->data(kLineBytesRole).toByteArray().toStdString();
   if (LocationLayoutRefusal(ParseLocationLine(line))) return std::nullopt;
-  return AlmanacSelection{PlaceOfLocationLine(line), {}, false};
+  AlmanacSelection home{PlaceOfLocationLine(line), {}, false};
+  home.zone = LoadLocationZone(locationFile_, line);  // its days at their own offsets, where it keeps a zone
+  return home;
 }
 
 void MainWindow::setGridTips() {

@@ -97,6 +97,19 @@ TEST_F(TodayPaneTest, AChosenDayStaysUntilTodayIsAskedFor) {
   EXPECT_TRUE(pane_->followsToday());
 }
 
+// A place with its zone shows each day at the offset its clocks keep: sunrise at New York on
+// 4 July 2026 is at 05:29 daylight time (timeanddate.com, New York, July 2026; within a minute at the
+// line's rounded point), not at 04:29 of the standard offset.
+TEST_F(TodayPaneTest, APlaceWithAZoneShowsItsClocksTime) {
+  now_ = QDateTime(QDate(2026, 7, 4), QTime(9, 0));
+  AlmanacSelection newYork{{"New York, NY, USA", {40 + 43 / 60.0, -74, 0}, -5}, {}, false};
+  newYork.zone = "America/New_York";
+  pane_->setHome(newYork);
+  pane_->showToday();
+  const QString sun = Text(*pane_, "lblTodaySunAndMoon");
+  EXPECT_TRUE(sun.startsWith("Sunrise 05:29") || sun.startsWith("Sunrise 05:30")) << sun.toStdString();
+}
+
 TEST_F(TodayPaneTest, SaysWhyWhereItShowsNoAlmanac) {
   pane_->setHome(std::nullopt);
   EXPECT_TRUE(Text(*pane_, "lblTodayLunarDate").startsWith("No default location: choose a place in the list"));
