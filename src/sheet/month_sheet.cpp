@@ -80,11 +80,21 @@ double PhaseUt(const AngaEntry& entry, PhaseMoment moment) {
   return moment == PhaseMoment::End ? entry.end.jdUt : (entry.start.jdUt + entry.end.jdUt) / 2;
 }
 
-// "पंचमी 14:32", or "पंचमी अहोरात्र" for an anga that is still in force at the next sunrise.
+// "14:32", or "03:04 +1" for an instant on the date after the day's, as wall calendars mark the
+// hours after midnight that still belong to the day from sunrise to sunrise.
+std::string SquareTimeText(const Instant& instant, const CivilDate& date) {
+  std::string text = LocalTimeText(instant);
+  const int after = LocalDaysAfter(instant, date);
+  if (after > 0) text += " +" + std::to_string(after);
+  return text;
+}
+
+// "पंचमी 14:32", "अनुराधा 03:04 +1", or "पंचमी अहोरात्र" for an anga that is still in force at the
+// next sunrise.
 std::string AngaText(std::string_view name, const AngaEntry& entry, const AlmanacDay& day, Language language) {
   std::string text(name);
   text += ' ';
-  text += EndsWithin(entry, day) ? LocalTimeText(entry.end) : std::string(WordText(Word::WholeDay, language));
+  text += EndsWithin(entry, day) ? SquareTimeText(entry.end, day.date) : std::string(WordText(Word::WholeDay, language));
   return text;
 }
 
@@ -149,15 +159,14 @@ SquareTexts SquareTextsOf(const AlmanacDay& day, Language language, Digits digit
   const bool yearly = HasYearlyFestival(day);
   for (const FestivalOfDay& festival : day.festivals) {
     if (yearly && festival.category == FestivalCategory::Monthly) continue;
-    if (!square.festival.empty()) square.festival += ", ";
-    square.festival += festival.name(language, months);
+    square.festivals.push_back(festival.name(language, months));
   }
   if (day.sankranti) {
     square.sankranti = RashiName(day.sankranti->rashi, language);
     square.sankranti += ' ';
     square.sankranti += WordText(Word::Sankranti, language);
     square.sankranti += ' ';
-    square.sankranti += LocalDigits(LocalTimeText(day.sankranti->instant), language, digits);
+    square.sankranti += LocalDigits(SquareTimeText(day.sankranti->instant, day.date), language, digits);
   }
   square.phase = MoonPhaseOf(day);
   return square;

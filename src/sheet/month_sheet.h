@@ -25,9 +25,10 @@ struct SquareTexts {
   // "पंचमी 14:32": the tithi at sunrise with its end, then any tithi that begins and ends within
   // the day (a kshaya tithi); a tithi still in force at the next sunrise reads "पंचमी अहोरात्र".
   std::vector<std::string> tithis;
+  // An end past midnight, on the next date, is marked "+1": "अनुराधा 03:04 +1".
   std::string nakshatra;       // the nakshatra at sunrise with its end time, the same way
-  std::string festival;        // the festivals of the day, joined by ", ", the monthly vratas only
-                               // where no other festival is; empty on most days
+  std::vector<std::string> festivals;  // the festivals of the day, each whole, the monthly vratas only
+                                       // where no other festival is; empty on most days
   std::string sankranti;       // "मकर संक्रांति 14:32" when the sun enters a rashi within the day
   MoonPhase phase = MoonPhase::None;
 };

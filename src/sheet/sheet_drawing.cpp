@@ -17,7 +17,6 @@ namespace {
 // Shares of the area's height.
 constexpr double kHeaderShare = 0.11;
 constexpr double kWeekdayShare = 0.045;
-constexpr double kBandShare = 0.05;  // the band of the monthly vratas under the grid: two lines
 
 // Shares of a square's height.
 constexpr double kNumberShare = 0.27;  // the day's number
@@ -29,8 +28,13 @@ constexpr double kMoonShare = 0.22;    // the phase symbol's diameter
 // and the conjuncts below without the family's whole declared descent.
 constexpr double kLineToPixels = 1.2;
 
-// A text too wide for its line is set smaller down to this share of the line's size, then cut.
-constexpr double kSmallestShrink = 0.5;
+// No text is set smaller than this, in points: the smallest a wall calendar is read at from a
+// step away on A4. A text too wide for its line at that size is cut with an ellipsis; the squares
+// give each festival its room or move it to the band, so that no festival's name is cut.
+constexpr double kSmallestPoints = 7;
+
+// The band's lines are this share of the area's height, never below the smallest size.
+constexpr double kBandLineShare = 0.017;
 
 const QColor kInk(0x20, 0x20, 0x20);
 const QColor kSunday(0xC0, 0x00, 0x00);
@@ -66,19 +70,27 @@ QFont FontOfPixels(double pixels, bool bold, const QString& text, const QPaintDe
   return font;
 }
 
+// The smallest text's size in the device's pixels.
+double SmallestPixels(const QPaintDevice& device) { return kSmallestPoints * device.logicalDpiY() / 72.0; }
+
+// Whether the text fits the width at the smallest size.
+bool FitsAtSmallest(const QString& text, double width, bool bold, const QPaintDevice& device) {
+  const QFont font = FontOfPixels(SmallestPixels(device), bold, text, device);
+  return QFontMetricsF(font, &device).horizontalAdvance(text) <= width;
+}
+
 // The text in the line's rectangle: at the size the line's height allows, smaller when it is too
 // wide, cut with an ellipsis only below the smallest size. A device's fonts come in whole pixels, so
 // the width is measured again after each step down.
 PlacedText Fitted(const QString& text, const QRectF& rect, bool bold, const QColor& colour, int alignment,
                   const QPaintDevice& device) {
-  const double pixels = rect.height() / kLineToPixels;
+  const double smallest = SmallestPixels(device);
+  const double pixels = std::max(rect.height() / kLineToPixels, smallest);
   QFont font = FontOfPixels(pixels, bold, text, device);
-  double shrink = 1;
-  for (double width = QFontMetricsF(font, &device).horizontalAdvance(text);
-       width > rect.width() && shrink > kSmallestShrink;
-       width = QFontMetricsF(font, &device).horizontalAdvance(text)) {
-    shrink = std::max(shrink * std::min(rect.width() / width, 0.97), kSmallestShrink);
-    font = FontOfPixels(pixels * shrink, bold, text, device);
+  for (double width = QFontMetricsF(font, &device).horizontalAdvance(text), size = pixels;
+       width > rect.width() && size > smallest; width = QFontMetricsF(font, &device).horizontalAdvance(text)) {
+    size = std::max(size * std::min(rect.width() / width, 0.97), smallest);
+    font = FontOfPixels(size, bold, text, device);
   }
   return {QFontMetricsF(font, &device).elidedText(text, Qt::ElideRight, rect.width()), rect, font, colour, alignment};
 }
@@ -112,33 +124,33 @@ struct Line {
   QColor colour;
 };
 
-// The square's lines; `linePixels` is the size of a line that need not shrink.
-std::vector<Line> PanchangLines(const SquareTexts& square, double linePixels, double lineWidth,
-                                const QPaintDevice& device) {
-  std::vector<Line> lines;
-  for (const std::string& tithi : square.tithis) lines.push_back({QString::fromStdString(tithi), false, kInk});
-  if (!square.nakshatra.empty()) lines.push_back({QString::fromStdString(square.nakshatra), false, kInk});
-  if (!square.sankranti.empty()) lines.push_back({QString::fromStdString(square.sankranti), false, kSankrantiInk});
-  if (!square.festival.empty()) {
-    const QString festival = QString::fromStdString(square.festival);
-    // A festival line that would have to shrink much is set on two lines.
-    const QFont whole = FontOfPixels(linePixels, true, festival, device);
-    if (QFontMetricsF(whole, &device).horizontalAdvance(festival) > lineWidth / 0.85) {
-      const auto [first, second] = SplitNearMiddle(festival);
-      lines.push_back({first, true, kFestivalInk});
-      if (!second.isEmpty()) lines.push_back({second, true, kFestivalInk});
-    } else {
-      lines.push_back({festival, true, kFestivalInk});
-    }
+// A festival's name on one line, or on two where one would have to shrink much or would not fit at
+// the smallest size; nothing where even two lines at the smallest size cannot hold it whole.
+std::vector<QString> FestivalLines(const QString& name, double linePixels, double lineWidth,
+                                   const QPaintDevice& device) {
+  const QFont whole = FontOfPixels(linePixels, true, name, device);
+  const bool fits = FitsAtSmallest(name, lineWidth, true, device);
+  if (fits && QFontMetricsF(whole, &device).horizontalAdvance(name) <= lineWidth / 0.85) return {name};
+  const auto [first, second] = SplitNearMiddle(name);
+  if (!second.isEmpty() && FitsAtSmallest(first, lineWidth, true, device) &&
+      FitsAtSmallest(second, lineWidth, true, device)) {
+    return {first, second};
   }
-  return lines;
+  if (fits) return {name};
+  return {};
 }
 
-DaySquare LayOutSquare(const SquareTexts& square, const QRectF& rect, const QPaintDevice& device) {
-  DaySquare laid;
+struct LaidSquare {
+  DaySquare square;
+  std::vector<std::string> moved;  // the festivals with no room in the square, for the band
+};
+
+LaidSquare LayOutSquare(const SquareTexts& square, const QRectF& rect, const QPaintDevice& device) {
+  LaidSquare result;
+  DaySquare& laid = result.square;
   laid.day = square.day;
   laid.rect = rect;
-  laid.festival = !square.festival.empty();
+  laid.festival = !square.festivals.empty();
   laid.phase = square.phase;
 
   const double h = rect.height();
@@ -152,15 +164,58 @@ DaySquare LayOutSquare(const SquareTexts& square, const QRectF& rect, const QPai
   const double top = rect.top() + kLinesTop * h;
   const double bottom = rect.bottom() - pad * 0.5;
   const double lineWidth = rect.width() - 2 * pad;
-  const std::vector<Line> lines = PanchangLines(square, kLineShare * h / kLineToPixels, lineWidth, device);
-  if (lines.empty()) return laid;
+  const double linePixels = kLineShare * h / kLineToPixels;
+  // As many lines as the square holds at the smallest size: the panchang's first, then the
+  // festivals in their order while they fit; the rest go to the band.
+  const auto rows = static_cast<std::size_t>(std::max((bottom - top) / (SmallestPixels(device) * kLineToPixels), 0.0));
+  std::vector<Line> lines;
+  for (const std::string& tithi : square.tithis) lines.push_back({QString::fromStdString(tithi), false, kInk});
+  if (!square.nakshatra.empty()) lines.push_back({QString::fromStdString(square.nakshatra), false, kInk});
+  if (!square.sankranti.empty()) lines.push_back({QString::fromStdString(square.sankranti), false, kSankrantiInk});
+  for (const std::string& festival : square.festivals) {
+    const std::vector<QString> parts = FestivalLines(QString::fromStdString(festival), linePixels, lineWidth, device);
+    if (parts.empty() || lines.size() + parts.size() > rows || !result.moved.empty()) {
+      result.moved.push_back(festival);
+      continue;
+    }
+    for (const QString& part : parts) lines.push_back({part, true, kFestivalInk});
+  }
+  if (lines.empty()) return result;
   const double lineHeight = std::min(kLineShare * h, (bottom - top) / static_cast<double>(lines.size()));
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const QRectF line(rect.left() + pad, top + lineHeight * static_cast<double>(i), lineWidth, lineHeight);
     laid.texts.push_back(Fitted(lines[i].text, line, lines[i].bold, lines[i].colour, Qt::AlignLeft | Qt::AlignVCenter,
                                 device));
   }
-  return laid;
+  return result;
+}
+
+// The band's entries ("१७ संकष्टी चतुर्थी") on as many lines as they need in the width, at `pixels`,
+// an entry never broken; the texts start at `top`.
+std::vector<PlacedText> BandLines(const std::vector<QString>& entries, double left, double top, double width,
+                                  double pixels, const QPaintDevice& device) {
+  std::vector<PlacedText> placed;
+  const QString separator = QStringLiteral(" · ");
+  const double lineHeight = pixels * kLineToPixels;
+  QString line;
+  const auto flush = [&] {
+    if (line.isEmpty()) return;
+    const QRectF rect(left, top + lineHeight * static_cast<double>(placed.size()), width, lineHeight);
+    placed.push_back({line, rect, FontOfPixels(pixels, false, line, device), kInk, Qt::AlignLeft | Qt::AlignVCenter});
+    line.clear();
+  };
+  for (const QString& entry : entries) {
+    const QString longer = line.isEmpty() ? entry : line + separator + entry;
+    const QFont font = FontOfPixels(pixels, false, longer, device);
+    if (!line.isEmpty() && QFontMetricsF(font, &device).horizontalAdvance(longer) > width) {
+      flush();
+      line = entry;
+    } else {
+      line = longer;
+    }
+  }
+  flush();
+  return placed;
 }
 
 void DrawTexts(QPainter& painter, const std::vector<PlacedText>& texts) {
@@ -215,42 +270,57 @@ SheetLayout LayOutSheet(const MonthSheet& sheet, const QRectF& whole, const QPai
   const int count = static_cast<int>(sheet.squares.size());
   const int rows = (lead + count + 6) / 7;
   const double gridTop = weekdayTop + weekdayHeight;
-  // The band of the monthly vratas stands in the empty squares before day 1 or after the last day
-  // where three or more are together, else in a strip under the grid.
-  const int trailing = rows * 7 - lead - count;
-  const bool strip = !sheet.band.empty() && lead < 3 && trailing < 3;
-  const double gridBottom = area.bottom() - (strip ? kBandShare * area.height() : 0);
-  const double rowHeight = (gridBottom - gridTop) / rows;
+  // The band holds the monthly vratas the squares leave out and the festivals a square has no room
+  // for, each after its day's number. It stands in the empty squares before day 1 or after the last
+  // day where three or more are together and hold it, else in a strip under the grid as high as its
+  // lines. A taller strip leaves smaller squares, which may move more festivals: the layout is made
+  // again until the band holds what the squares leave out.
+  std::vector<QString> given;
   if (!sheet.band.empty()) {
-    QRectF rect(area.left(), gridBottom, area.width(), area.bottom() - gridBottom);
-    if (lead >= 3) {
-      rect = QRectF(area.left(), gridTop, columnWidth * lead, rowHeight);
-    } else if (trailing >= 3) {
-      rect = QRectF(area.left() + columnWidth * (7 - trailing), gridTop + rowHeight * (rows - 1), columnWidth * trailing,
-                    rowHeight);
-    }
-    rect.adjust(pad, pad / 2, -pad, -pad / 2);
-    // One line, or two where one would have to shrink much; at most a square's line high.
-    const QString band = QString::fromStdString(sheet.band);
-    const double lineHeight = std::min(rect.height() / 2, kLineShare * rowHeight);
-    const QRectF middle(rect.left(), rect.center().y() - lineHeight, rect.width(), 2 * lineHeight);
-    const QFont whole = FontOfPixels(lineHeight / kLineToPixels, false, band, device);
-    if (QFontMetricsF(whole, &device).horizontalAdvance(band) > rect.width() / 0.85) {
-      const auto [upper, lower] = SplitNearMiddle(band);
-      layout.band.push_back(Fitted(upper, middle.adjusted(0, 0, 0, -lineHeight), false, kInk,
-                                   Qt::AlignLeft | Qt::AlignVCenter, device));
-      layout.band.push_back(Fitted(lower, middle.adjusted(0, lineHeight, 0, 0), false, kInk,
-                                   Qt::AlignLeft | Qt::AlignVCenter, device));
-      SetInOneSize(layout.band);
-    } else {
-      layout.band.push_back(Fitted(band, middle.adjusted(0, lineHeight / 2, 0, -lineHeight / 2), false, kInk,
-                                   Qt::AlignLeft | Qt::AlignVCenter, device));
-    }
+    for (const QString& entry : QString::fromStdString(sheet.band).split(QStringLiteral(" · "))) given.push_back(entry);
   }
-  for (int i = 0; i < count; ++i) {
-    const int cell = lead + i;
-    const QRectF rect(area.left() + columnWidth * (cell % 7), gridTop + rowHeight * (cell / 7), columnWidth, rowHeight);
-    layout.squares.push_back(LayOutSquare(sheet.squares[static_cast<std::size_t>(i)], rect, device));
+  const int trailing = rows * 7 - lead - count;
+  const double bandPixels = std::max(SmallestPixels(device), kBandLineShare * area.height());
+  const double bandLine = bandPixels * kLineToPixels;
+  std::vector<std::string> moved;
+  for (int pass = 0; pass < 8; ++pass) {
+    std::vector<QString> entries = given;
+    for (const std::string& entry : moved) entries.push_back(QString::fromStdString(entry));
+    double gridBottom = area.bottom();
+    layout.band.clear();
+    if (!entries.empty()) {
+      const double fullRow = (area.bottom() - gridTop) / rows;
+      QRectF cells;
+      if (lead >= 3) {
+        cells = QRectF(area.left(), gridTop, columnWidth * lead, fullRow);
+      } else if (trailing >= 3) {
+        cells = QRectF(area.left() + columnWidth * (7 - trailing), gridTop + fullRow * (rows - 1),
+                       columnWidth * trailing, fullRow);
+      }
+      cells.adjust(pad, pad / 2, -pad, -pad / 2);
+      if (!cells.isEmpty()) {
+        layout.band = BandLines(entries, cells.left(), cells.top(), cells.width(), bandPixels, device);
+      }
+      if (cells.isEmpty() || static_cast<double>(layout.band.size()) * bandLine > cells.height()) {
+        const std::vector<PlacedText> strip = BandLines(entries, area.left() + pad, 0, area.width() - 2 * pad, bandPixels, device);
+        const double stripHeight = static_cast<double>(strip.size()) * bandLine + pad;
+        gridBottom = area.bottom() - stripHeight;
+        layout.band = BandLines(entries, area.left() + pad, gridBottom + pad / 2, area.width() - 2 * pad, bandPixels, device);
+      }
+    }
+    const double rowHeight = (gridBottom - gridTop) / rows;
+    layout.squares.clear();
+    std::vector<std::string> nowMoved;
+    for (int i = 0; i < count; ++i) {
+      const int cell = lead + i;
+      const QRectF rect(area.left() + columnWidth * (cell % 7), gridTop + rowHeight * (cell / 7), columnWidth, rowHeight);
+      const SquareTexts& texts = sheet.squares[static_cast<std::size_t>(i)];
+      LaidSquare laid = LayOutSquare(texts, rect, device);
+      for (const std::string& festival : laid.moved) nowMoved.push_back(texts.number + ' ' + festival);
+      layout.squares.push_back(std::move(laid.square));
+    }
+    if (nowMoved == moved) break;
+    moved = std::move(nowMoved);
   }
   return layout;
 }

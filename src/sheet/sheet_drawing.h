@@ -47,7 +47,9 @@ struct SheetLayout {
   std::vector<QRectF> weekdayCells;  // the seven column heads, Sunday first
   std::vector<PlacedText> weekdays;
   std::vector<DaySquare> squares;    // day 1 first
-  std::vector<PlacedText> band;      // the monthly vratas the squares leave out, under the grid; often none
+  // The monthly vratas and the festivals the squares leave out, each after its day, under the
+  // grid or in its empty squares; often none.
+  std::vector<PlacedText> band;
 };
 
 // Squares in seven columns (Sunday first) and as many week rows as the month needs, under a header

@@ -159,6 +159,11 @@ EclipseSearch NextSeen(Body body, const GeoPoint& place, double fromUt, double h
   return search;
 }
 
+// Less than this of an eclipse's seen part within a day is none of it: an eclipse seen from the
+// sunrise that ends one day and begins the next meets the first day at that instant alone, give
+// or take the rounding of two searches for the same sunrise.
+constexpr double kLeastOverlapDays = 1.0 / 86400;  // a second
+
 // The first eclipse of one kind whose seen part overlaps [fromUt, toUt). Two eclipses of a kind
 // lie a month apart at least, so half an eclipse past the greatest phase seen is past this one,
 // and none whose greatest phase lies beyond half an eclipse after toUt can overlap the span.
@@ -167,7 +172,7 @@ std::optional<Eclipse> OverlappingOne(const GeoPoint& place, double fromUt, doub
   const double horizon = toUt + kHalfEclipseDays;
   for (std::optional<Eclipse> e = next(place, fromUt - kHalfEclipseDays, horizon).eclipse; e && e->beginUt < toUt;
        e = next(place, e->maximumUt + kHalfEclipseDays, horizon).eclipse) {
-    if (e->endUt > fromUt) return e;
+    if (std::min(e->endUt, toUt) - std::max(e->beginUt, fromUt) > kLeastOverlapDays) return e;
   }
   return std::nullopt;
 }

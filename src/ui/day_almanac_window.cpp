@@ -21,7 +21,9 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -43,6 +45,15 @@ namespace {
 // Where the switch of the months is remembered (QSettings of the application); the language is the
 // windows' own (translation.h).
 const QString kMonthsKey = QStringLiteral("DayAlmanac/months");
+// The region whose festivals the windows show, by its key; none: each place's own.
+const QString kRegionKey = QStringLiteral("DayAlmanac/region");
+
+// The region the windows' setting chooses, with the words of its reason; none for the place's.
+std::optional<RegionChoice> ChosenRegion() {
+  const std::optional<Region> region = RegionOfKey(QSettings().value(kRegionKey).toString().toStdString());
+  if (!region) return std::nullopt;
+  return RegionChoice{*region, "chosen in the window"};
+}
 
 constexpr double kTextPoints = 10;
 constexpr double kDatePoints = 13;
@@ -372,6 +383,7 @@ void DayAlmanacWindow::createSwitches() {
     const auto region = static_cast<Region>(i);
     regionChoice_->addItem(QString(), QString::fromUtf8(RegionKey(region).data(), static_cast<int>(RegionKey(region).size())));
   }
+  regionChoice_->setCurrentIndex(std::max(0, regionChoice_->findData(QSettings().value(kRegionKey).toString())));
   connect(regionChoice_, &QComboBox::currentIndexChanged, this, [this] { chooseRegion(); });
 
   copy_ = new QPushButton(this);
@@ -511,9 +523,19 @@ void DayAlmanacWindow::showTexts() {
 }
 
 void DayAlmanacWindow::chooseRegion() {
-  const std::optional<Region> region = RegionOfKey(regionChoice_->currentData().toString().toStdString());
-  DayAsk ask{day_.place, {std::nullopt, day_.reference.offsetMinutes != std::lround(day_.place.zoneHours * 60)}};
-  if (region) ask.region = RegionChoice{*region, "chosen in the window"};
+  // The choice is the windows' setting: the month sheet and the next windows keep it.
+  const QString key = regionChoice_->currentData().toString();
+  if (key.isEmpty()) {
+    QSettings().remove(kRegionKey);
+  } else {
+    QSettings().setValue(kRegionKey, key);
+  }
+  // The day's own zone: a named one by its name, else the fixed offset with or without its hour.
+  const bool named = !day_.zone.empty() && day_.zone.front() != '+' && day_.zone.front() != '-';
+  DayAsk ask{day_.place,
+             {named ? std::optional<std::string>(day_.zone) : std::nullopt,
+              !named && day_.reference.offsetMinutes != std::lround(day_.place.zoneHours * 60)}};
+  ask.region = ChosenRegion();
   const Reckoned<AlmanacDay> reckoned = ReckonDay(day_.date, ask);
   if (!reckoned.value) return;  // the day was reckoned before: its neighbours are too
   day_ = *reckoned.value;
@@ -551,7 +573,7 @@ DayAsk AskOfSelection(const AlmanacSelection& selection) {
   // fixed offset's.
   std::optional<std::string> zone;
   if (!selection.zone.empty()) zone = selection.zone;
-  return {selection.place, {zone, selection.daylightSaving}, selection.tradition};
+  return {selection.place, {zone, selection.daylightSaving}, selection.tradition, ChosenRegion()};
 }
 
 DayAlmanacWindow* ShowDayAlmanac(const AlmanacSelection& selection, QWidget* beside) {

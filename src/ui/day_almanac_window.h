@@ -39,7 +39,8 @@ struct AlmanacSelection {
   std::string zone;  // the place's IANA zone from the location file; "" keeps the fixed offset and daylightSaving
 };
 
-// What the selection asks of the day step: its place, its fixed zone and its tradition.
+// What the selection asks of the day step: its place, its zone, its tradition and the region the
+// windows' setting chooses (the region box of the day's window; none: the place's own).
 DayAsk AskOfSelection(const AlmanacSelection& selection);
 
 class DayAlmanacWindow : public QWidget {

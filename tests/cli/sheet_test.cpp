@@ -134,6 +134,33 @@ TEST_F(SheetPdfTest, TithiEndTimesCanBeFoundOnTheirMonthsPage) {
   EXPECT_GT(found, 100);
 }
 
+// A nakshatra that ends after midnight, before the next sunrise, shows its end marked "+1", as
+// wall calendars mark the small hours that still belong to the day; one that ends before midnight
+// has no mark. The names that extract as written are looked for, without blanks and line ends
+// (a viewer may break a line of a square at a letter).
+TEST_F(SheetPdfTest, EndsPastMidnightAreMarkedAsTheNextDates) {
+  const auto unspaced = [](std::string text) {
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+    return text;
+  };
+  std::vector<std::string> pages;
+  for (int page = 1; page <= 12; ++page) pages.push_back(unspaced(PageText(Pdf(), page)));
+  int marked = 0, unmarked = 0;
+  ForEachAlmanacDay({2027, 1, 1}, {2027, 12, 31}, kPunePlace, Zone::Fixed(5.5, false), [&](const AlmanacDay& day) {
+    const AngaEntry& nakshatra = day.nakshatra.front();
+    const std::string name(NakshatraName(nakshatra.index, Language::Marathi));
+    if (!ExtractsAsWritten(name) || nakshatra.end.jdUt >= day.dayEnd.jdUt) return;
+    const bool next = LocalDaysAfter(nakshatra.end, day.date) == 1;
+    const std::string text = unspaced(name + LocalDigits(LocalTimeText(nakshatra.end), Language::Marathi, Digits::Native));
+    const std::string& page = pages[static_cast<std::size_t>(day.date.month - 1)];
+    EXPECT_THAT(page, HasSubstr(text)) << day.date.month << "-" << day.date.day;
+    EXPECT_EQ(page.find(text + "+१") != std::string::npos, next) << day.date.month << "-" << day.date.day;
+    ++(next ? marked : unmarked);
+  });
+  EXPECT_GT(marked, 20);
+  EXPECT_GT(unmarked, 20);
+}
+
 // A word of a page with its box, in points from the page's top left, as pdftotext -bbox gives it.
 struct Word {
   double x, y;

@@ -28,17 +28,17 @@ TEST(MonthSheetTest, TithiLinesShowEachEndWithinTheDayAndAWholeDayForOneThatOutl
     Digits digits;
     const char *wholeDay, *end3, *start12, *end12;
   };
-  for (const Case& c : {Case{Language::Marathi, Digits::Native, "अहोरात्र", "१४:३२", "०७:१५", "०५:४०"},
-                        Case{Language::Hindi, Digits::Native, "अहोरात्र", "१४:३२", "०७:१५", "०५:४०"},
-                        Case{Language::Marathi, Digits::Latin, "अहोरात्र", "14:32", "07:15", "05:40"},
-                        Case{Language::English, Digits::Native, "ahorātra", "14:32", "07:15", "05:40"}}) {
+  for (const Case& c : {Case{Language::Marathi, Digits::Native, "अहोरात्र", "१४:३२", "०७:१५", "०५:४० +१"},
+                        Case{Language::Hindi, Digits::Native, "अहोरात्र", "१४:३२", "०७:१५", "०५:४० +१"},
+                        Case{Language::Marathi, Digits::Latin, "अहोरात्र", "14:32", "07:15", "05:40 +1"},
+                        Case{Language::English, Digits::Native, "ahorātra", "14:32", "07:15", "05:40 +1"}}) {
     const Language language = c.language;
     // Ends at 14:32: the tithi at sunrise alone, the next one is still in force at the next sunrise.
     EXPECT_THAT(SquareTextsOf(FixtureDay(3), language, c.digits).tithis, ElementsAre(Named(TithiName(14, language), c.end3)));
     // Outlasts the day.
     EXPECT_THAT(SquareTextsOf(FixtureDay(7), language, c.digits).tithis,
                 ElementsAre(Named(TithiName(18, language), c.wholeDay)));
-    // A kshaya tithi begins at 07:15 and ends at 05:40 before the next sunrise.
+    // A kshaya tithi begins at 07:15 and ends at 05:40 before the next sunrise, on the next date.
     EXPECT_THAT(SquareTextsOf(FixtureDay(12), language, c.digits).tithis,
                 ElementsAre(Named(TithiName(23, language), c.start12), Named(TithiName(24, language), c.end12)));
   }
@@ -51,7 +51,7 @@ TEST(MonthSheetTest, WholeDayIsCutAtTheNextSunrise) {
     int minutes;  // the tithi's end after the next sunrise (06:10:20 on the 4th)
     const char* shown;
   };
-  for (const Case& c : {Case{+1, "अहोरात्र"}, Case{-1, "06:09"}}) {
+  for (const Case& c : {Case{+1, "अहोरात्र"}, Case{-1, "06:09 +1"}}) {
     AlmanacDay day = FixtureDay(3);
     const Instant end{day.dayEnd.jdUt + c.minutes / 1440.0, day.dayEnd.offsetMinutes};
     day.tithi = {{14, 0, LocalAt(2, 12, 0), end}, {15, 0, end, LocalAt(4, 15, 0)}};
@@ -67,15 +67,15 @@ TEST(MonthSheetTest, SquareHoldsTheNakshatraFestivalsAndSankrantiInTheScriptAske
   EXPECT_EQ(festival.weekday, 6);  // 15 August 2026 is a Saturday
   EXPECT_EQ(festival.number, "१५");
   EXPECT_EQ(festival.nakshatra, Named(NakshatraName(16, Language::Marathi), "२१:०७"));
-  EXPECT_EQ(festival.festival, "नारळी पौर्णिमा, रक्षाबंधन");
-  EXPECT_EQ(SquareTextsOf(FixtureDay(15), Language::English).festival, "Nāraḷī Pūrṇimā, Rakṣābandhana");
+  EXPECT_THAT(festival.festivals, ElementsAre("नारळी पौर्णिमा", "रक्षाबंधन"));
+  EXPECT_THAT(SquareTextsOf(FixtureDay(15), Language::English).festivals, ElementsAre("Nāraḷī Pūrṇimā", "Rakṣābandhana"));
   EXPECT_TRUE(festival.sankranti.empty());
 
   const std::string sankranti = std::string(RashiName(5, Language::Marathi)) + " संक्रांत १३:०३";
   EXPECT_EQ(SquareTextsOf(FixtureDay(17), Language::Marathi).sankranti, sankranti);
   EXPECT_EQ(SquareTextsOf(FixtureDay(17), Language::English).sankranti,
             std::string(RashiName(5, Language::English)) + " Sankranti 13:03");
-  EXPECT_TRUE(SquareTextsOf(FixtureDay(17), Language::English).festival.empty());
+  EXPECT_TRUE(SquareTextsOf(FixtureDay(17), Language::English).festivals.empty());
 }
 
 // A monthly vrata stands in its square on a day of its own; beside a festival of the year the
@@ -91,8 +91,8 @@ TEST(MonthSheetTest, MonthlyVratasGiveWayToTheFestivalsOfTheYear) {
   days[14].festivals.push_back(monthly);  // the 15th, with two festivals of the year
   days[2].festivals = {monthly};          // the 3rd, alone
   const MonthSheet sheet = MonthSheetOf(days, FixtureZone(), Language::English);
-  EXPECT_EQ(sheet.squares[14].festival, "Nāraḷī Pūrṇimā, Rakṣābandhana");
-  EXPECT_EQ(sheet.squares[2].festival, "Shravana Purnima Vrat");
+  EXPECT_THAT(sheet.squares[14].festivals, ElementsAre("Nāraḷī Pūrṇimā", "Rakṣābandhana"));
+  EXPECT_THAT(sheet.squares[2].festivals, ElementsAre("Shravana Purnima Vrat"));
   EXPECT_EQ(sheet.band, "Monthly vratas: 15 Shravana Purnima Vrat");
   EXPECT_EQ(MonthSheetOf(days, FixtureZone(), Language::Marathi).band, "मासिक व्रते: १५ श्रावण पौर्णिमा व्रत");
   EXPECT_TRUE(MonthSheetOf(FixtureMonth(), FixtureZone(), Language::English).band.empty());

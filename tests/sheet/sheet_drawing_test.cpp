@@ -132,16 +132,72 @@ TEST(SheetLayoutTest, EachSquareHoldsItsDaysTextsInsideItWithoutCutting) {
         for (std::size_t line = 0; line < expected.size(); ++line) {
           EXPECT_EQ(square.texts[line].text.toStdString(), expected[line]) << "day " << texts.day;
         }
-        // A festival may be set on two lines; together they read as the festival text.
-        EXPECT_EQ(square.festival, !texts.festival.empty());
-        if (square.festival) {
-          EXPECT_TRUE(shown.simplified().endsWith(QString::fromStdString(texts.festival))) << shown.toStdString();
+        // A festival may be set on two lines; together they read as its name.
+        EXPECT_EQ(square.festival, !texts.festivals.empty());
+        for (const std::string& festival : texts.festivals) {
+          EXPECT_TRUE(shown.simplified().contains(QString::fromStdString(festival))) << shown.toStdString();
         }
         EXPECT_EQ(square.phase, texts.phase);
         if (square.phase != MoonPhase::None) {
           EXPECT_TRUE(square.rect.contains(square.moon));
         }
       }
+    }
+  }
+}
+
+// A4 landscape within its margins at the PDF's 1200 dpi: every text at 7 pt or more, and every
+// festival of a crowded month whole, in its square or in the band after its day's number. A
+// month of six rows with the band in a strip (no three empty squares together) and one whose
+// band stands in the empty squares before day 1, each with days of many long names.
+TEST(SheetLayoutTest, CrowdedDaysKeepEveryFestivalWholeAndNoTextBelowSevenPoints) {
+  QImage page(10, 10, QImage::Format_RGB32);
+  page.setDotsPerMeterX(static_cast<int>(1200 / 0.0254));
+  page.setDotsPerMeterY(static_cast<int>(1200 / 0.0254));
+  const QRectF area(0, 0, 13200, 9160);
+  const std::vector<std::string> crowd{"Lakshmi Puja", "Ashvina Amavasya", "Diwali Snan and Abhyanga Snana",
+                                       "Kedar Gauri Vrat", "Chopda Puja and Sharada Puja", "Kamala Jayanti",
+                                       "Bhaubeej"};
+  for (const int firstWeekday : {6, 3}) {  // August 2026 begins on a Saturday; April 2026 on a Wednesday
+    std::vector<AlmanacDay> days = FixtureMonth();
+    if (firstWeekday == 3) {
+      days.resize(30);
+      for (int d = 1; d <= 30; ++d) days[static_cast<std::size_t>(d - 1)].date = {2026, 4, d};
+    }
+    MonthSheet sheet = MonthSheetOf(days, FixtureZone(), Language::English);
+    for (const std::size_t crowded : {4U, 5U, 20U, 29U}) sheet.squares[crowded].festivals = crowd;
+    const SheetLayout layout = LayOutSheet(sheet, area, page);
+    QString band;
+    std::vector<const PlacedText*> all;
+    for (const PlacedText& text : layout.band) {
+      band += text.text + QLatin1Char(' ');
+      all.push_back(&text);
+    }
+    for (const PlacedText& text : layout.header) all.push_back(&text);
+    for (const PlacedText& text : layout.weekdays) all.push_back(&text);
+    for (const DaySquare& square : layout.squares) {
+      for (const PlacedText& text : square.texts) all.push_back(&text);
+    }
+    for (const PlacedText* text : all) {
+      EXPECT_GE(text->font.pointSizeF(), 7 - 1e-9) << text->text.toStdString();
+      EXPECT_TRUE(area.contains(text->rect)) << text->text.toStdString();
+    }
+    for (std::size_t i = 0; i < layout.squares.size(); ++i) {
+      QString shown;
+      for (const PlacedText& text : layout.squares[i].texts) {
+        EXPECT_FALSE(text.text.contains(QChar(0x2026))) << "cut: " << text.text.toStdString();
+        shown += text.text + QLatin1Char(' ');
+      }
+      shown = shown.simplified();
+      for (const std::string& festival : sheet.squares[i].festivals) {
+        const QString name = QString::fromStdString(festival);
+        const QString inBand = QString::fromStdString(sheet.squares[i].number) + QLatin1Char(' ') + name;
+        EXPECT_TRUE(shown.contains(name) || band.contains(inBand)) << "day " << i + 1 << ": " << festival;
+      }
+    }
+    EXPECT_TRUE(band.contains(QStringLiteral("5 Bhaubeej"))) << band.toStdString();  // the crowd outgrows a square
+    for (const DaySquare& square : layout.squares) {
+      for (const PlacedText& text : layout.band) EXPECT_FALSE(square.rect.intersects(text.rect)) << text.text.toStdString();
     }
   }
 }

@@ -102,6 +102,17 @@ TEST(EclipseTest, BetweenOnlyWhereSeen) {
   EXPECT_EQ(evening->kind, EclipseKind::LunarTotal);
   EXPECT_DOUBLE_EQ(evening->beginUt, night->beginUt);
   EXPECT_FALSE(EclipseBetween(kNewDelhi, istMidnight8 + 1, istMidnight8 + 2));
+
+  // New York saw the annular eclipse of 10 June 2021 from its sunrise on: on the almanac's day of
+  // 10 June (sunrise to sunrise), not on that of 9 June, which ends at that sunrise.
+  const SkyEvent rise9 = NextRise(Body::Sun, kNewYork, Ut(2021, 6, 9, 4));
+  const SkyEvent rise10 = NextRise(Body::Sun, kNewYork, Ut(2021, 6, 10, 4));
+  const SkyEvent rise11 = NextRise(Body::Sun, kNewYork, Ut(2021, 6, 11, 4));
+  ASSERT_TRUE(rise9.jdUt && rise10.jdUt && rise11.jdUt);
+  EXPECT_FALSE(EclipseBetween(kNewYork, *rise9.jdUt, *rise10.jdUt));
+  const auto june10 = EclipseBetween(kNewYork, *rise10.jdUt, *rise11.jdUt);
+  ASSERT_TRUE(june10);
+  EXPECT_TRUE(IsSolar(june10->kind));
 }
 
 // Day by day over a span, the eclipse of a day is the one the walk from eclipse to eclipse finds

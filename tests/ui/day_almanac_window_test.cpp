@@ -252,8 +252,8 @@ TEST_F(DayAlmanacWindowTest, ShowsTheRegionAndItsSolarDate) {
   EXPECT_EQ(Text("lblRegion"), "तमिळनाडू\nसौर मास: आवणी 29, 5127 (तमिळ)");
 }
 
-// The region box reckons the day again by another region's rules: Pongal at Pune when Tamil
-// Nadu's festivals are chosen, and back to the place's own.
+// The region box reckons the day again by another region's rules, and keeps the choice for the
+// other windows: Pongal at Pune when Tamil Nadu's festivals are chosen, and back to the place's own.
 TEST_F(DayAlmanacWindowTest, TheRegionBoxChoosesWhoseFestivals) {
   const AlmanacPlace pune{"Pune, MH, India", {18 + 31 / 60.0, 73 + 52 / 60.0, 0}, 5.5};
   Open(DayAlmanac({2025, 1, 14}, pune, 5.5, false));
@@ -263,7 +263,12 @@ TEST_F(DayAlmanacWindowTest, TheRegionBoxChoosesWhoseFestivals) {
   box->setCurrentIndex(box->findData(QStringLiteral("tamil")));
   EXPECT_TRUE(Text("lblFestivals").contains("Pongal")) << Text("lblFestivals").toStdString();
   EXPECT_EQ(Text("lblRegion"), "Tamil Nadu (chosen in the window)\nSolar month: Thai 1, 5126 (Tamil)");
+  // The choice is the windows' setting: what the month sheet and the next windows ask for.
+  const AlmanacSelection selection{pune, {2025, 1, 14}};
+  ASSERT_TRUE(AskOfSelection(selection).region.has_value());
+  EXPECT_EQ(AskOfSelection(selection).region->region, Region::Tamil);
   box->setCurrentIndex(0);
+  EXPECT_FALSE(AskOfSelection(selection).region.has_value());
   EXPECT_FALSE(Text("lblFestivals").contains("Pongal"));
   EXPECT_EQ(Text("lblRegion"), "Maharashtra (the place's state, MH)");
 }
