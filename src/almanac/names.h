@@ -75,10 +75,6 @@ std::string_view EngineText(Ephemeris ephemeris, Language language);
 // "खग्रास सूर्यग्रहण", "Total solar eclipse".
 std::string_view EclipseKindName(EclipseKind kind, Language language);
 
-// "festival", "vrata", "jayanti", "sankranti", "monthly": the JSON's and the rules' words.
-std::string_view FestivalCategoryKey(FestivalCategory category);
-std::optional<FestivalCategory> FestivalCategoryOfKey(std::string_view key);
-
 // The plain-ASCII form of a Latin (IAST) name, for keys and file names: "Śukla" -> "Shukla",
 // "Caturthī" -> "Chaturthi", "Kṛṣṇa" -> "Krishna".
 std::string AsciiName(std::string_view latin);

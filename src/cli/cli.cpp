@@ -223,10 +223,17 @@ void AddMuhurta(CLI::App& app, MuhurtaCommand& muhurta) {
   command->add_option("--to", options.to, "the last day, YYYY-MM-DD (ten years at most)")->required();
   command->add_option("--tithi", options.tithis,
                       "tithis, comma-separated: 1..30 (15 purnima, 30 amavasya) or names (both pakshas)")
-      ->delimiter(',');
-  command->add_option("--nakshatra", options.nakshatras, "nakshatras, comma-separated: 1..27 or names")->delimiter(',');
-  command->add_option("--vara", options.varas, "weekdays, comma-separated: sunday .. saturday, or 0..6")->delimiter(',');
-  command->add_option("--yoga-not", options.yogasNot, "yogas to avoid, comma-separated: 1..27 or names")->delimiter(',');
+      ->delimiter(',')
+      ->allow_extra_args(false);  // one comma-separated text each, so that a stray word is refused
+  command->add_option("--nakshatra", options.nakshatras, "nakshatras, comma-separated: 1..27 or names")
+      ->delimiter(',')
+      ->allow_extra_args(false);
+  command->add_option("--vara", options.varas, "weekdays, comma-separated: sunday .. saturday, or 0..6")
+      ->delimiter(',')
+      ->allow_extra_args(false);
+  command->add_option("--yoga-not", options.yogasNot, "yogas to avoid, comma-separated: 1..27 or names")
+      ->delimiter(',')
+      ->allow_extra_args(false);
   command->add_option("--choghadiya", muhurta.choghadiya, "good: only within Amrit, Shubh and Labh")
       ->check(CLI::IsMember({"good"}));
   command->add_flag("--no-bhadra", options.noBhadra, "outside every bhadra");

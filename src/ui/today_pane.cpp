@@ -203,7 +203,9 @@ void TodayPane::showTexts() {
   const QString title = FromUtf8(glance.date) + (DayNumber(date_) == DayNumber(Today())
                                                      ? QStringLiteral(" (") + WordOf(Word::Today, language_) + QLatin1Char(')')
                                                      : QString());
-  heading_->setText(title + QLatin1Char('\n') + FromUtf8(day.value->place.name));
+  // The zone the times are in: the place's own ("America/New_York") or its fixed offset.
+  heading_->setText(title + QLatin1Char('\n') + FromUtf8(day.value->place.name) + QStringLiteral(" · ") +
+                    FromUtf8(day.value->zone));
   lunarDate_->setText(FromUtf8(glance.lunarDate));
   sunAndMoon_->setText(FromUtf8(glance.sunAndMoon));
   QStringList angas;
