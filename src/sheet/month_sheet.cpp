@@ -238,6 +238,40 @@ MonthSheet MonthSheetOf(const std::vector<AlmanacDay>& days, const Zone& zone, L
     }
   }
 
+  // The eclipses seen at the place, with their times.
+  const auto entry = [&](const std::string& text, std::string_view head, bool& headed) {
+    if (!sheet.band.empty()) sheet.band += kDot;
+    if (!headed) sheet.band += std::string(head) + ": ";
+    headed = true;
+    sheet.band += LocalDigits(text, language, digits);
+  };
+  bool eclipses = false;
+  for (const AlmanacDay& day : days) {
+    if (!day.eclipse) continue;
+    entry(std::to_string(day.date.day) + ' ' + std::string(EclipseKindName(day.eclipse->kind, language)) + ' ' +
+              SquareTimeText(day.eclipse->begin, day.date) + "–" + SquareTimeText(day.eclipse->end, day.date),
+          WordText(Word::Eclipse, language), eclipses);
+  }
+  // The Rahu kalam of each weekday, on its first and last day in the month, as wall calendars give it.
+  bool rahu = false;
+  for (int weekday = 0; weekday < 7; ++weekday) {
+    const AlmanacDay* firstDay = nullptr;
+    const AlmanacDay* lastDay = nullptr;
+    for (const AlmanacDay& day : days) {
+      if (WeekdayNumber(JulianDay(day.date)) != weekday || !day.periods) continue;
+      if (firstDay == nullptr) firstDay = &day;
+      lastDay = &day;
+    }
+    if (firstDay == nullptr) continue;
+    const auto span = [](const AlmanacDay& day) {
+      return SquareTimeText(day.periods->rahuKalam.start, day.date) + "–" + SquareTimeText(day.periods->rahuKalam.end, day.date);
+    };
+    std::string text = sheet.weekdays[static_cast<std::size_t>(weekday)];  // as the column heads name it
+    text += ' ' + span(*firstDay);
+    if (lastDay != firstDay) text += " … " + span(*lastDay);
+    entry(text, PeriodName(Period::RahuKalam, language), rahu);
+  }
+
   const AlmanacDay& first = days.front();
   sheet.header.month = GregorianMonthName(first.date.month, language);
   sheet.header.month += ' ';

@@ -119,6 +119,30 @@ TEST(MonthSheetTest, SquaresShowTheSunTheMoonriseOfMoonriseFastsAndWhereTheLunar
                                           std::string(PakshaName(1, Language::English)));
 }
 
+// The band gives the eclipses with their times, then the Rahu kalam of each weekday on its first
+// and last day in the month (a weekday met once gives one span).
+TEST(MonthSheetTest, BandGivesTheEclipsesAndEachWeekdaysRahuKalamOnItsFirstAndLastDays) {
+  std::vector<AlmanacDay> days = FixtureMonth();
+  for (AlmanacDay& day : days) {
+    day.periods = DayPeriods{};
+    const int minutes = day.date.day;  // the span moves a minute a day
+    day.periods->rahuKalam = {LocalAt(day.date.day, 9, minutes), LocalAt(day.date.day, 10, 30 + minutes)};
+  }
+  days.resize(8);  // 1 August 2026 is a Saturday: Saturday on the 1st and 8th, the others once
+  days[2].eclipse = DayEclipse{EclipseKind::SolarPartial, LocalAt(3, 23, 50), LocalAt(4, 0, 40), LocalAt(4, 1, 30)};
+  const MonthSheet sheet = MonthSheetOf(days, FixtureZone(), Language::English);
+  const std::string eclipse = std::string(WordText(Word::Eclipse, Language::English)) + ": 3 " +
+                              std::string(EclipseKindName(EclipseKind::SolarPartial, Language::English)) +
+                              " 23:50–01:30 +1";
+  EXPECT_EQ(sheet.band.rfind(eclipse + " · " + std::string(PeriodName(Period::RahuKalam, Language::English)) +
+                                 ": Sunday 09:02–10:32",
+                             0),
+            0U)
+      << sheet.band;
+  EXPECT_THAT(sheet.band, testing::EndsWith("Saturday 09:01–10:31 … 09:08–10:38")) << sheet.band;
+  EXPECT_THAT(sheet.band, testing::HasSubstr("Friday 09:07–10:37 · Saturday")) << sheet.band;
+}
+
 // A monthly vrata stands in its square on a day of its own; beside a festival of the year the
 // square leaves it to the sheet's band, which names it after its day.
 TEST(MonthSheetTest, MonthlyVratasGiveWayToTheFestivalsOfTheYear) {
