@@ -157,6 +157,21 @@ std::string LunarText(const AlmanacDay& day, Language language, MonthSystem mont
   return text;
 }
 
+// The tradition whose festival rules the days follow, as almanacs name it (स्मार्त, वैष्णव); nothing
+// for a day without one.
+std::string_view TraditionText(std::string_view key, Language language) {
+  struct Named {
+    std::string_view key;
+    std::array<std::string_view, 3> names;  // in the order of Language
+  };
+  static constexpr std::array<Named, 2> kTraditions{{{"smarta", {"स्मार्त", "स्मार्त", "Smarta"}},
+                                                     {"vaishnava", {"वैष्णव", "वैष्णव", "Vaishnava"}}}};
+  for (const Named& tradition : kTraditions) {
+    if (tradition.key == key) return tradition.names[static_cast<std::size_t>(language)];
+  }
+  return {};
+}
+
 }  // namespace
 
 MoonPhase MoonPhaseOf(const AlmanacDay& day) {
@@ -296,6 +311,15 @@ MonthSheet MonthSheetOf(const std::vector<AlmanacDay>& days, const Zone& zone, L
   years += WordText(Word::Vikram, language);
   years += ' ';
   years += yearSpan([](const AlmanacDay& day) { return day.vikram; });
+  // The samvatsara (1..60), a span where it turns at Chaitra; a day without one names none.
+  if (std::ranges::all_of(days, [](const AlmanacDay& day) { return day.samvatsara >= 1 && day.samvatsara <= 60; })) {
+    years += kDot;
+    years += WordText(Word::Samvatsara, language);
+    years += ' ';
+    years += DistinctJoined(
+      days, [](const AlmanacDay& day) { return day.samvatsara; },
+        [&](int samvatsara) { return std::string(SamvatsaraName(samvatsara, language)); });
+  }
   std::string& place = sheet.header.place;
   place = first.place.name;
   place += kDot;
@@ -307,6 +331,10 @@ MonthSheet MonthSheetOf(const std::vector<AlmanacDay>& days, const Zone& zone, L
   if (!first.region.key.empty()) {  // the region whose festivals the squares show
     place += kDot;
     place += WritesDevanagari(language) ? first.region.devanagari : first.region.latin;
+  }
+  if (const std::string_view tradition = TraditionText(first.tradition, language); !tradition.empty()) {
+    place += kDot;
+    place += tradition;
   }
   return sheet;
 }

@@ -276,9 +276,9 @@ SheetLayout LayOutSheet(const MonthSheet& sheet, const QRectF& whole, const QPai
                                  Qt::AlignLeft | Qt::AlignVCenter, device));
   layout.header.push_back(Fitted(text(sheet.header.lunarMonths), first.adjusted(width / 2, 0, 0, 0).adjusted(0, first.height() * 0.2, 0, 0), true,
                                  kBrown, Qt::AlignRight | Qt::AlignVCenter, device));
-  layout.header.push_back(Fitted(text(sheet.header.years), second.adjusted(0, 0, -width * 0.45, 0), false, kInk,
+  layout.header.push_back(Fitted(text(sheet.header.years), second.adjusted(0, 0, -width * 0.58, 0), false, kInk,
                                  Qt::AlignLeft | Qt::AlignVCenter, device));
-  layout.header.push_back(Fitted(text(sheet.header.place), second.adjusted(width * 0.4, 0, 0, 0), false, kInk,
+  layout.header.push_back(Fitted(text(sheet.header.place), second.adjusted(width * 0.43, 0, 0, 0), false, kInk,
                                  Qt::AlignRight | Qt::AlignVCenter, device));
 
   const double columnWidth = area.width() / 7;

@@ -237,6 +237,18 @@ TEST(MonthSheetTest, HeaderNamesTheMonthTheLunarMonthsItSpansTheErasAndThePlace)
             "Pune, MH, India · 18°31′ N 73°51′ E · +05:30 · Maharashtra");
   EXPECT_EQ(MonthSheetOf(regional, FixtureZone(), Language::Marathi).header.place,
             "Pune, MH, India · १८°३१′ उ ७३°५१′ पू · +०५:३० · महाराष्ट्र");
+  // The samvatsara after the eras, a span where it turns; the tradition last.
+  for (AlmanacDay& day : regional) {
+    day.samvatsara = day.date.day < 10 ? 40 : 41;
+    day.tradition = "vaishnava";
+  }
+  const MonthSheet turning = MonthSheetOf(regional, FixtureZone(), Language::English);
+  EXPECT_EQ(turning.header.years, "Shaka 1948 · Vikram 2083 · Samvatsara " +
+                                      std::string(SamvatsaraName(40, Language::English)) + " – " +
+                                      std::string(SamvatsaraName(41, Language::English)))
+      << turning.header.years;
+  EXPECT_THAT(turning.header.place, testing::EndsWith(" · Maharashtra · Vaishnava"));
+  EXPECT_THAT(MonthSheetOf(regional, FixtureZone(), Language::Marathi).header.place, testing::EndsWith(" · वैष्णव"));
 }
 
 TEST(MonthSheetTest, HeaderShowsAYearThatTurnsAnAdhikMonthAndAPlaceSouthAndWest) {
