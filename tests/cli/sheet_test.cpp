@@ -226,6 +226,16 @@ TEST_F(SheetPdfTest, FestivalInDevanagariStandsInItsDaysSquare) {
   EXPECT_EQ(found, 1);
 }
 
+// A March at New York names both offsets of its clocks and the day the new one starts: the clocks
+// go forward on the second Sunday of March, 14 March 2027 (US Energy Policy Act of 2005).
+TEST_F(SheetPdfTest, MarchAtNewYorkNamesBothOffsets) {
+  const fs::path pdf = *folder_ / "new-york-march.pdf";
+  const Ran ran = Shell(Quoted(kProgram) + " sheet --year 2027 --month 3 --latitude 40.7128 --longitude -74.006 "
+                        "--tz America/New_York --lang en -o " + Quoted(pdf) + " 2>&1");
+  ASSERT_EQ(ran.status, 0) << ran.out;
+  EXPECT_THAT(PageText(pdf, 1), HasSubstr("America/New_York -05:00, from 14 March -04:00"));
+}
+
 // Every font is embedded (a viewer without Noto still shows the sheet), and the Devanagari is set
 // in a Devanagari family.
 TEST_F(SheetPdfTest, EveryFontIsEmbedded) {
