@@ -163,7 +163,7 @@ struct FestivalOfDay {
   std::string reasonMarathi, reasonHindi;  // the reason in Marathi and in Hindi
   // The names in the purnimanta months, in the order of Language, where they differ: a name that
   // carries the month of a krishna tithi ("Ashvina Amavasya" is "Kartika Amavasya" in the north).
-  std::array<std::string, 3> purnimanta;
+  std::array<std::string, 3> purnimanta = {};
 
   const std::string& name(Language language, MonthSystem months = MonthSystem::Amanta) const {
     if (months == MonthSystem::Purnimanta && !purnimanta[static_cast<std::size_t>(language)].empty()) {

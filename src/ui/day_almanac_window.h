@@ -36,7 +36,7 @@ struct AlmanacSelection {
   CivilDate date;
   bool daylightSaving = false;
   Tradition tradition = Tradition::Smarta;  // as Maharashtra's almanacs keep them
-  std::string zone;  // the place's IANA zone from the location file; "" keeps the fixed offset and daylightSaving
+  std::string zone = {};  // the place's IANA zone from the location file; "" keeps the fixed offset and daylightSaving
 };
 
 // What the selection asks of the day step: its place, its zone, its tradition and the region the

@@ -26,7 +26,7 @@ struct BarMark {
   double from = 0;
   double to = 0;
   std::optional<Period> period;    // on the periods lane
-  std::optional<Quality> quality;  // a choghadiya's
+  std::optional<Quality> quality = std::nullopt;  // a choghadiya's
   bool bhadra = false;             // bhadra over the karana lane, not one of its entries
 };
 

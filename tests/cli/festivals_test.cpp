@@ -369,7 +369,9 @@ TEST_F(FestivalsCliTest, FestivalsWithoutASpanGiveTheNextDayOfEach) {
   std::ostringstream jayantis, quiet;
   ASSERT_EQ(RunFestivals(options, {2026, 10, 1}, jayantis, quiet), 0) << quiet.str();
   for (const std::string& row : Lines(jayantis.str(), "\r\n")) {
-    if (!row.starts_with("date,")) EXPECT_THAT(row, HasSubstr(",jayanti,")) << row;
+    if (!row.starts_with("date,")) {
+      EXPECT_THAT(row, HasSubstr(",jayanti,")) << row;
+    }
   }
 }
 
