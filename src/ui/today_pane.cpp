@@ -31,9 +31,6 @@ QString WordOf(Word word, Language language) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The pane's own words in the windows' language.
-QString Tr(const char* source) { return QCoreApplication::translate("TodayPane", source); }
-
 QLabel* TextLabel(const char* name, QWidget* parent) {
   auto* label = new QLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
@@ -85,11 +82,11 @@ TodayPane::TodayPane(std::function<QDateTime()> now, QWidget* parent) : QFrame(p
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-  dayAlmanac_ = new QPushButton(Tr("Day almanac"), this);
+  dayAlmanac_ = new QPushButton(this);
   dayAlmanac_->setObjectName(QStringLiteral("cmdTodayDayAlmanac"));
-  monthSheet_ = new QPushButton(Tr("Month sheet"), this);
+  monthSheet_ = new QPushButton(this);
   monthSheet_->setObjectName(QStringLiteral("cmdTodayMonthSheet"));
-  today_ = new QPushButton(Tr("Today"), this);
+  today_ = new QPushButton(this);
   today_->setObjectName(QStringLiteral("cmdTodayToday"));
   connect(today_, &QPushButton::clicked, this, &TodayPane::showToday);
   auto* buttons = new QHBoxLayout;
@@ -117,6 +114,7 @@ TodayPane::TodayPane(std::function<QDateTime()> now, QWidget* parent) : QFrame(p
 
   midnight_.setSingleShot(true);
   connect(&midnight_, &QTimer::timeout, this, &TodayPane::onMidnight);
+  retranslate();
   language_ = WindowLanguage();
   date_ = Today();
   armMidnightTimer();
@@ -148,12 +146,16 @@ void TodayPane::showDay(const AlmanacSelection& day) {
   showTexts();
 }
 
+void TodayPane::retranslate() {
+  dayAlmanac_->setText(QCoreApplication::translate("TodayPane", "Day almanac"));
+  monthSheet_->setText(QCoreApplication::translate("TodayPane", "Month sheet"));
+  today_->setText(QCoreApplication::translate("TodayPane", "Today"));
+}
+
 void TodayPane::changeEvent(QEvent* event) {
   QFrame::changeEvent(event);
   if (event->type() != QEvent::LanguageChange || dayAlmanac_ == nullptr) return;
-  dayAlmanac_->setText(Tr("Day almanac"));
-  monthSheet_->setText(Tr("Month sheet"));
-  today_->setText(Tr("Today"));
+  retranslate();
   setLanguage(WindowLanguage());
 }
 
@@ -182,8 +184,8 @@ void TodayPane::showTexts() {
   dayAlmanac_->setEnabled(false);
   monthSheet_->setEnabled(false);
   if (!place_) {
-    heading_->setText(Tr("Today's almanac"));
-    lunarDate_->setText(Tr("No default location: choose a place in the list and press \"%1\".")
+    heading_->setText(QCoreApplication::translate("TodayPane", "Today's almanac"));
+    lunarDate_->setText(QCoreApplication::translate("TodayPane", "No default location: choose a place in the list and press \"%1\".")
                             .arg(QCoreApplication::translate("MainWindow", "Set Location as Default")));
     return;
   }

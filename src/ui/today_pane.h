@@ -58,6 +58,8 @@ class TodayPane : public QFrame {
   void changeEvent(QEvent* event) override;
 
  private:
+  // The buttons' captions in the windows' language.
+  void retranslate();
   void showTexts();
   void armMidnightTimer();
   CivilDate Today() const;
