@@ -750,7 +750,10 @@ void MarkFestivals(std::vector<AlmanacDay>& days, Tradition tradition, const Reg
     if (placement.day < margin || placement.day + margin >= days.size()) continue;
     AlmanacDay& day = days[placement.day];
     if (purnimanta && placement.month) placement.month = PurnimantaName(*placement.month, rules[placement.row], day);
-    day.festivals.push_back(FestivalOf(placement, rules, day));
+    FestivalOfDay festival = FestivalOf(placement, rules, day);
+    // Named by its purnimanta month already: the name is the same in both systems.
+    if (purnimanta && placement.month) festival.purnimanta = {};
+    day.festivals.push_back(std::move(festival));
   }
 }
 
