@@ -117,6 +117,7 @@ int RunSheet(const SheetOptions& options, std::ostream& err) {
       "--tradition", std::string(TraditionKey(ask->tradition)),
       "--region",   std::string(RegionKey(region.region)), "--region-reason", region.reason,
       "--only",     FestivalCategoriesList(ask->categories),
+      "--ini",      options.place.ini.string(),
       "--output",   options.output.string()};
   std::string said;
   const std::filesystem::path program = options.program.empty() ? FoundSheetProgram() : options.program;

@@ -207,6 +207,7 @@ SquareTexts SquareTextsOf(const AlmanacDay& day, Language language, Digits digit
     if (yearly && festival.category == FestivalCategory::Monthly) continue;
     square.festivals.push_back(festival.name(language, months));
   }
+  for (const std::string& note : day.notes) square.notes.push_back(NoteText(note, language));
   if (day.sankranti) {
     square.sankranti = RashiName(day.sankranti->rashi, language);
     square.sankranti += ' ';

@@ -29,6 +29,7 @@ struct SquareTexts {
   std::string nakshatra;       // the nakshatra at sunrise with its end time, the same way
   std::vector<std::string> festivals;  // the festivals of the day, each whole, the monthly vratas only
                                        // where no other festival is; empty on most days
+  std::vector<std::string> notes;  // the user's own notes of the day, each marked: "टीप: …"
   std::string sankranti;       // "मकर संक्रांति 14:32" when the sun enters a rashi within the day
   std::string sun;             // "सूर्योदय 07:11 सूर्यास्त 18:18", set small; empty on a polar day
   std::string sunTimes;        // "07:11–18:18": the same for a narrow square

@@ -79,6 +79,25 @@ TEST(MonthSheetTest, SquareHoldsTheNakshatraFestivalsAndSankrantiInTheScriptAske
   EXPECT_TRUE(SquareTextsOf(FixtureDay(17), Language::English).festivals.empty());
 }
 
+// A user's note stands in its day's square after the festivals, marked as a note in the language.
+TEST(MonthSheetTest, SquareHoldsTheUsersNoteOfItsDayMarkedAsANote) {
+  std::vector<AlmanacDay> days = FixtureMonth();
+  days[14].notes = {"आजोबांचा वाढदिवस"};
+  for (const auto& [language, marked] : {std::pair{Language::Marathi, "टीप: आजोबांचा वाढदिवस"},
+                                         std::pair{Language::Hindi, "टिप्पणी: आजोबांचा वाढदिवस"},
+                                         std::pair{Language::English, "Note: आजोबांचा वाढदिवस"}}) {
+    const MonthSheet sheet = MonthSheetOf(days, FixtureZone(), language);
+    for (const SquareTexts& square : sheet.squares) {
+      if (square.day == 15) {
+        EXPECT_THAT(square.notes, ElementsAre(marked));
+        EXPECT_EQ(square.festivals.size(), 2u);  // Narali Purnima and Raksha Bandhan keep their places
+      } else {
+        EXPECT_TRUE(square.notes.empty()) << square.day;
+      }
+    }
+  }
+}
+
 // Sunrise and sunset in every square that has both; the moonrise only where a fast of the day is
 // broken at moonrise (Sankashti's rule, not Ganesh Chaturthi's midday one), marked +1 past
 // midnight; the lunar month and paksha on the first day and on each day either changes.
