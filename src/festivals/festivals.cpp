@@ -17,15 +17,16 @@
 namespace vedoria {
 namespace {
 
-struct TraditionName {
-  std::string_view key, devanagari, latin;
+struct TraditionNamed {
+  std::string_view key;
+  Word name;
 };
-constexpr std::array<TraditionName, 2> kTraditions = {{
-    {"smarta", "स्मार्त", "Smarta"},
-    {"vaishnava", "वैष्णव", "Vaishnava"},
+constexpr std::array<TraditionNamed, 2> kTraditions = {{
+    {"smarta", Word::Smarta},
+    {"vaishnava", Word::Vaishnava},
 }};
 
-const TraditionName& NameOf(Tradition tradition) { return kTraditions[static_cast<std::size_t>(tradition)]; }
+const TraditionNamed& NameOf(Tradition tradition) { return kTraditions[static_cast<std::size_t>(tradition)]; }
 
 // A day chosen by a rule, and why, in one line.
 struct Choice {
@@ -700,15 +701,15 @@ FestivalOfDay FestivalOf(const Placement& placement, const std::vector<FestivalR
     festival.purnimanta = FestivalNames(rule, next);
   }
   if (placement.tradition) {
-    const TraditionName& name = NameOf(*placement.tradition);
-    festival.devanagari += " (" + std::string(name.devanagari) + ")";
-    festival.hindi += " (" + std::string(name.devanagari) + ")";
-    festival.latin += " (" + std::string(name.latin) + ")";
+    const auto named = [&](Language language) {
+      return " (" + std::string(TraditionName(*placement.tradition, language)) + ")";
+    };
+    festival.devanagari += named(Language::Marathi);
+    festival.hindi += named(Language::Hindi);
+    festival.latin += named(Language::English);
     for (const Language language : {Language::Marathi, Language::Hindi, Language::English}) {
       std::string& purnimanta = festival.purnimanta[static_cast<std::size_t>(language)];
-      if (!purnimanta.empty()) {
-        purnimanta += " (" + std::string(language == Language::English ? name.latin : name.devanagari) + ")";
-      }
+      if (!purnimanta.empty()) purnimanta += named(language);
     }
   }
   return festival;
@@ -717,6 +718,10 @@ FestivalOfDay FestivalOf(const Placement& placement, const std::vector<FestivalR
 }  // namespace
 
 std::string_view TraditionKey(Tradition tradition) { return NameOf(tradition).key; }
+
+std::string_view TraditionName(Tradition tradition, Language language) {
+  return WordText(NameOf(tradition).name, language);
+}
 
 std::optional<Tradition> TraditionOfKey(std::string_view key) {
   for (std::size_t i = 0; i < kTraditions.size(); ++i) {
@@ -745,7 +750,10 @@ void MarkFestivals(std::vector<AlmanacDay>& days, Tradition tradition, const Reg
     if (placement.day < margin || placement.day + margin >= days.size()) continue;
     AlmanacDay& day = days[placement.day];
     if (purnimanta && placement.month) placement.month = PurnimantaName(*placement.month, rules[placement.row], day);
-    day.festivals.push_back(FestivalOf(placement, rules, day));
+    FestivalOfDay festival = FestivalOf(placement, rules, day);
+    // Named by its purnimanta month already: the name is the same in both systems.
+    if (purnimanta && placement.month) festival.purnimanta = {};
+    day.festivals.push_back(std::move(festival));
   }
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "almanac/almanac.h"
+#include "almanac/language.h"
 #include "almanac/zone.h"
 #include "calendar/calendar.h"
 #include "festivals/region.h"
@@ -25,6 +26,8 @@ enum class Tradition { Smarta, Vaishnava };
 // "smarta", "vaishnava".
 std::string_view TraditionKey(Tradition tradition);
 std::optional<Tradition> TraditionOfKey(std::string_view key);
+// "स्मार्त", "वैष्णव", "Smarta", "Vaishnava": as almanacs name the tradition.
+std::string_view TraditionName(Tradition tradition, Language language);
 
 // The days reckoned before and after the days whose festivals are wanted. A tithi touches at most
 // three days and a festival falls at most two days after the last of them (the Vaishnava ekadashi

@@ -49,13 +49,13 @@ struct SheetLayout {
   std::vector<QRectF> weekdayCells;  // the seven column heads, Sunday first
   std::vector<PlacedText> weekdays;
   std::vector<DaySquare> squares;    // day 1 first
-  // The monthly vratas and the festivals the squares leave out, each after its day, under the
-  // grid or in its empty squares; often none.
+  // The sheet's lists (the month's festivals and fasts, monthly vratas, eclipses, Rahu kalam) and
+  // any festival a square leaves out that they do not name, under the grid or in its empty squares.
   std::vector<PlacedText> band;
 };
 
 // Squares in seven columns (Sunday first) and as many week rows as the month needs, under a header
-// band and a row of weekday heads, over the band of the monthly vratas where the sheet has one.
+// band and a row of weekday heads, over the band of the month's lists where the sheet has them.
 // `device` measures the texts.
 SheetLayout LayOutSheet(const MonthSheet& sheet, const QRectF& area, const QPaintDevice& device);
 

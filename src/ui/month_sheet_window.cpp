@@ -67,8 +67,9 @@ QComboBox* Choice(const char* name, const QStringList& entries, QWidget* parent)
 }
 
 QString MonthTitle(const AlmanacSelection& month, Language language) {
-  return QString::fromUtf8(GregorianMonthName(month.date.month, language).data()) + QLatin1Char(' ') +
-         QString::number(static_cast<long long>(month.date.year));
+  return ShownDigits(QString::fromUtf8(GregorianMonthName(month.date.month, language).data()) + QLatin1Char(' ') +
+                         QString::number(static_cast<long long>(month.date.year)),
+                     language);
 }
 
 
@@ -253,7 +254,7 @@ void MonthSheetWindow::changeEvent(QEvent* event) {
 
 void MonthSheetWindow::showSheet() {
   // The days were reckoned in this zone, so the day step knows it.
-  sheet_ = MonthSheetOf(days_, *ZoneOf(AskOfSelection(month_)).value, language_);
+  sheet_ = MonthSheetOf(days_, *ZoneOf(AskOfSelection(month_)).value, language_, MonthSystem::Amanta, WindowDigits());
   view_->setSheet(sheet_);
   setWindowTitle(QCoreApplication::translate("MonthSheetWindow", "Month sheet \u2014 %1 \u2014 %2").arg(MonthTitle(month_, language_), QString::fromStdString(month_.place.name)));
   previous_->setEnabled(WithinAlmanacYears(MonthAfter(month_, -1).date.year));

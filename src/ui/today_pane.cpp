@@ -203,7 +203,7 @@ void TodayPane::showTexts() {
   dayAlmanac_->setEnabled(true);
   monthSheet_->setEnabled(true);
   // The lunar month as the place's region names it: purnimanta in the North, else amanta.
-  const DayGlance glance = GlanceOfDay(*day.value, language_, FestivalMonths(RegionOf(ask).region));
+  const DayGlance glance = GlanceOfDay(*day.value, language_, FestivalMonths(RegionOf(ask).region), WindowDigits());
   const QString title = FromUtf8(glance.date) + (DayNumber(date_) == DayNumber(Today())
                                                      ? QStringLiteral(" (") + WordOf(Word::Today, language_) + QLatin1Char(')')
                                                      : QString());
@@ -230,7 +230,7 @@ void TodayPane::showTexts() {
   std::vector<std::string> lines;
   for (const DatedFestival& next : *coming.value) {
     const int days = static_cast<int>(DayNumber(next.date) - DayNumber(date_));
-    lines.push_back(ComingFestivalText(next.date, next.festival, days, language_));
+    lines.push_back(ComingFestivalText(next.date, next.festival, days, language_, WindowDigits()));
   }
   coming_->setText(ListText(Word::ComingFestivals, lines, language_));
 }

@@ -212,18 +212,24 @@ int DayOfSquareHolding(const Word& word, const std::vector<Word>& words, double 
   return day == nullptr ? 0 : std::stoi(AsciiDigits(day->text));
 }
 
-// A festival in Devanagari, searchable and in its day's square. Rama Navami 2027 falls on Thursday
-// 15 April ("Ram Navami 2027", mehnatkro.com: navami from 14 April 15:23 to 15 April 13:20, IST).
-TEST_F(SheetPdfTest, FestivalInDevanagariStandsInItsDaysSquare) {
+// A festival in Devanagari, searchable, in its day's square and in the month's list under the
+// grid after its day's number. Rama Navami 2027 falls on Thursday 15 April ("Ram Navami 2027",
+// mehnatkro.com: navami from 14 April 15:23 to 15 April 13:20, IST).
+TEST_F(SheetPdfTest, FestivalInDevanagariStandsInItsDaysSquareAndInTheMonthsList) {
   const std::vector<Word> april = WordsOf(Pdf(), 4);
   const double columnWidth = 842.0 / 7;  // A4 landscape, in points
-  int found = 0;
-  for (const Word& word : april) {
-    if (word.text != "रामनवमी") continue;
-    EXPECT_EQ(DayOfSquareHolding(word, april, columnWidth), 15);
-    ++found;
+  int inSquare = 0, listed = 0;
+  for (std::size_t i = 1; i < april.size(); ++i) {
+    if (april[i].text != "रामनवमी") continue;
+    if (april[i - 1].text == "१५") {
+      ++listed;
+    } else {
+      EXPECT_EQ(DayOfSquareHolding(april[i], april, columnWidth), 15);
+      ++inSquare;
+    }
   }
-  EXPECT_EQ(found, 1);
+  EXPECT_EQ(inSquare, 1);
+  EXPECT_EQ(listed, 1);
 }
 
 // A March at New York names both offsets of its clocks and the day the new one starts: the clocks

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -95,6 +96,14 @@ TEST(MonthSheetTest, SquareHoldsTheUsersNoteOfItsDayMarkedAsANote) {
         EXPECT_TRUE(square.notes.empty()) << square.day;
       }
     }
+    // The band's first list names it after its day's festivals.
+    ASSERT_FALSE(sheet.band.empty());
+    const std::vector<std::string>& entries = sheet.band.front().entries;
+    const std::string day = language == Language::English ? "15 " : "१५ ";
+    const auto at = std::ranges::find(entries, day + marked);
+    ASSERT_NE(at, entries.end());
+    EXPECT_EQ(std::ranges::count_if(entries, [](const std::string& e) { return e.find("आजोबांचा") != std::string::npos; }), 1);
+    EXPECT_EQ(at[-1].substr(0, day.size()), day);  // after the 15th's festivals
   }
 }
 
@@ -150,21 +159,23 @@ TEST(MonthSheetTest, BandGivesTheEclipsesAndEachWeekdaysRahuKalamOnItsFirstAndLa
   days.resize(8);  // 1 August 2026 is a Saturday: Saturday on the 1st and 8th, the others once
   days[2].eclipse = DayEclipse{EclipseKind::SolarPartial, LocalAt(3, 23, 50), LocalAt(4, 0, 40), LocalAt(4, 1, 30)};
   const MonthSheet sheet = MonthSheetOf(days, FixtureZone(), Language::English);
-  const std::string eclipse = std::string(WordText(Word::Eclipse, Language::English)) + ": 3 " +
-                              std::string(EclipseKindName(EclipseKind::SolarPartial, Language::English)) +
-                              " 23:50–01:30 +1";
-  EXPECT_EQ(sheet.band.rfind(eclipse + " · " + std::string(PeriodName(Period::RahuKalam, Language::English)) +
-                                 ": Sunday 09:02–10:32",
-                             0),
-            0U)
-      << sheet.band;
-  EXPECT_THAT(sheet.band, testing::EndsWith("Saturday 09:01–10:31 … 09:08–10:38")) << sheet.band;
-  EXPECT_THAT(sheet.band, testing::HasSubstr("Friday 09:07–10:37 · Saturday")) << sheet.band;
+  ASSERT_EQ(sheet.band.size(), 2U);
+  EXPECT_EQ(sheet.band[0].head, WordText(Word::Eclipse, Language::English));
+  EXPECT_THAT(sheet.band[0].entries,
+              ElementsAre("3 " + std::string(EclipseKindName(EclipseKind::SolarPartial, Language::English)) +
+                          " 23:50–01:30 +1"));
+  EXPECT_EQ(sheet.band[1].head, PeriodName(Period::RahuKalam, Language::English));
+  EXPECT_THAT(sheet.band[1].entries,
+              ElementsAre("Sunday 09:02–10:32", "Monday 09:03–10:33", "Tuesday 09:04–10:34", "Wednesday 09:05–10:35",
+                          "Thursday 09:06–10:36", "Friday 09:07–10:37", "Saturday 09:01–10:31 … 09:08–10:38"));
+  EXPECT_THAT(MonthSheetOf(days, FixtureZone(), Language::Marathi).band[1].entries.back(),
+              testing::EndsWith("०९:०१–१०:३१ … ०९:०८–१०:३८"));
 }
 
 // A monthly vrata stands in its square on a day of its own; beside a festival of the year the
-// square leaves it to the sheet's band, which names it after its day.
-TEST(MonthSheetTest, MonthlyVratasGiveWayToTheFestivalsOfTheYear) {
+// square leaves it out. The band lists every festival of the month and every monthly vrata, each
+// after its day, as printed wall calendars list the month's festivals.
+TEST(MonthSheetTest, BandListsEveryFestivalAndVrataOfTheMonthAfterItsDay) {
   std::vector<AlmanacDay> days = FixtureMonth();
   FestivalOfDay monthly;
   monthly.key = "purnima-vrat";
@@ -176,10 +187,22 @@ TEST(MonthSheetTest, MonthlyVratasGiveWayToTheFestivalsOfTheYear) {
   days[2].festivals = {monthly};          // the 3rd, alone
   const MonthSheet sheet = MonthSheetOf(days, FixtureZone(), Language::English);
   EXPECT_THAT(sheet.squares[14].festivals, ElementsAre("Nāraḷī Pūrṇimā", "Rakṣābandhana"));
+  EXPECT_TRUE(sheet.squares[14].yearly);
   EXPECT_THAT(sheet.squares[2].festivals, ElementsAre("Shravana Purnima Vrat"));
-  EXPECT_EQ(sheet.band, "Monthly vratas: 15 Shravana Purnima Vrat");
-  EXPECT_EQ(MonthSheetOf(days, FixtureZone(), Language::Marathi).band, "मासिक व्रते: १५ श्रावण पौर्णिमा व्रत");
-  EXPECT_TRUE(MonthSheetOf(FixtureMonth(), FixtureZone(), Language::English).band.empty());
+  EXPECT_FALSE(sheet.squares[2].yearly);
+  ASSERT_EQ(sheet.band.size(), 2U);
+  EXPECT_EQ(sheet.band[0].head, "Festivals and fasts");
+  EXPECT_THAT(sheet.band[0].entries, ElementsAre("15 Nāraḷī Pūrṇimā", "15 Rakṣābandhana"));
+  EXPECT_EQ(sheet.band[1].head, "Monthly vratas");
+  EXPECT_THAT(sheet.band[1].entries, ElementsAre("3 Shravana Purnima Vrat", "15 Shravana Purnima Vrat"));
+  const MonthSheet marathi = MonthSheetOf(days, FixtureZone(), Language::Marathi);
+  ASSERT_EQ(marathi.band.size(), 2U);
+  EXPECT_EQ(marathi.band[0].head, "सण व उत्सव");
+  EXPECT_THAT(marathi.band[0].entries, ElementsAre("१५ नारळी पौर्णिमा", "१५ रक्षाबंधन"));
+  EXPECT_THAT(marathi.band[1].entries, ElementsAre("३ श्रावण पौर्णिमा व्रत", "१५ श्रावण पौर्णिमा व्रत"));
+  std::vector<AlmanacDay> plain = FixtureMonth();
+  for (AlmanacDay& day : plain) day.festivals.clear();
+  EXPECT_TRUE(MonthSheetOf(plain, FixtureZone(), Language::English).band.empty());
 }
 
 TEST(MonthSheetTest, MoonPhaseIsTheOneWhoseMomentFallsWithinTheDay) {

@@ -310,7 +310,7 @@ TEST_F(MonthSheetWindowTest, ArrowsAndPageKeysStepThroughTheYearsTurn) {
   QTest::mouseClick(Child<QPushButton>(*window, "cmdSheetNext"), Qt::LeftButton);
   EXPECT_EQ(window->sheet().header.month, "जानेवारी २०२८");
   EXPECT_EQ(window->month().place.name, kPune.name);
-  EXPECT_THAT(window->windowTitle().toStdString(), HasSubstr("जानेवारी 2028"));
+  EXPECT_THAT(window->windowTitle().toStdString(), HasSubstr("जानेवारी २०२८"));
   QTest::keyClick(window.get(), Qt::Key_PageUp);
   QTest::keyClick(window.get(), Qt::Key_PageUp);
   EXPECT_EQ(window->sheet().header.month, "नोव्हेंबर २०२७");
