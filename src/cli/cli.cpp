@@ -272,6 +272,9 @@ void AddSheet(CLI::App& app, SheetCommand& sheet) {
   sheet.script = sheet.command->add_option("--script", sheet.scriptName,
                                            "the panchang texts in devanagari (--lang mr) or latin (--lang en) script")
       ->check(CLI::IsMember({"devanagari", "latin"}));
+  sheet.command->add_option("--paper", sheet.sheet.paper, "the paper, landscape: a4, letter or a3 (a wall's size) (default: a4)")
+      ->check(CLI::IsMember({"a4", "letter", "a3"}));
+  sheet.command->add_flag("--cover", sheet.sheet.cover, "a first page with the year at a glance (a year's sheets)");
   sheet.command->add_option("-o,--output", sheet.sheet.output, "the PDF file to write")
       ->required()
       ->type_name("FILE.pdf")

@@ -239,6 +239,9 @@ MonthSheet MonthSheetOf(const std::vector<AlmanacDay>& days, const Zone& zone, L
     lastLunar = std::move(lunar);
   }
   if (days.empty()) return sheet;
+  sheet.digits = digits;
+  sheet.year = static_cast<int>(days.front().date.year);
+  sheet.month = days.front().date.month;
 
   const auto dayNumber = [&](const AlmanacDay& day) {
     return LocalDigits(std::to_string(day.date.day), language, digits) + ' ';

@@ -66,6 +66,9 @@ struct MonthSheet {
   std::vector<std::string> weekdays;  // the seven column heads, Sunday first: "रविवार", "Sunday"
   std::vector<SquareTexts> squares;   // day 1 .. the month's last, in order
   Language language = Language::Marathi;
+  Digits digits = Digits::Native;
+  int year = 0;   // the Gregorian month: its year and 1..12
+  int month = 0;
 };
 
 // The sheet of the days of one Gregorian month (day 1 first, each day of the month once), with the

@@ -36,18 +36,7 @@ constexpr double kSmallestPoints = 7;
 // The band's lines are this share of the area's height, never below the smallest size.
 constexpr double kBandLineShare = 0.017;
 
-const QColor kInk(0x20, 0x20, 0x20);
-const QColor kSunday(0xC0, 0x00, 0x00);
-const QColor kBrown(0x80, 0x40, 0x00);
-const QColor kFestivalInk(0x8B, 0x00, 0x00);
-const QColor kFestivalFill(0xFF, 0xE8, 0xC0);
-const QColor kSankrantiInk(0x00, 0x00, 0xC0);
-const QColor kNoteInk(0x00, 0x60, 0x30);  // a user's own note: green, apart from the festivals' red
-const QColor kSunInk(0x60, 0x50, 0x40);
-const QColor kHeadFill(0xF6, 0xEA, 0xD6);
-const QColor kGridLine(0xB0, 0x80, 0x50);
-const QColor kMoonDark(0x30, 0x30, 0x40);
-const QColor kMoonLight(0xFF, 0xFF, 0xF0);
+using namespace sheet_colour;
 
 // The width of the grid's lines: a thousandth of the area's height, at least a device unit.
 double GridLineWidth(const QRectF& area) { return std::max(area.height() / 1000.0, 1.0); }
@@ -89,6 +78,8 @@ bool FitsAtSmallest(const QString& text, double width, bool bold, const QPaintDe
 // The text in the line's rectangle: at the size the line's height allows, smaller when it is too
 // wide, cut with an ellipsis only below the smallest size. A device's fonts come in whole pixels, so
 // the width is measured again after each step down.
+}  // namespace
+
 PlacedText Fitted(const QString& text, const QRectF& rect, bool bold, const QColor& colour, int alignment,
                   const QPaintDevice& device) {
   const double smallest = SmallestPixels(device);
@@ -101,6 +92,8 @@ PlacedText Fitted(const QString& text, const QRectF& rect, bool bold, const QCol
   }
   return {QFontMetricsF(font, &device).elidedText(text, Qt::ElideRight, rect.width()), rect, font, colour, alignment};
 }
+
+namespace {
 
 // The two halves of a text split at the separator nearest its middle ("a, b, c" -> "a, b," "c"),
 // a comma before a blank; the text and nothing when it has neither.
@@ -273,6 +266,8 @@ std::vector<BandList> BandWith(const std::vector<BandList>& band, const std::vec
   return lists;
 }
 
+}  // namespace
+
 void DrawTexts(QPainter& painter, const std::vector<PlacedText>& texts) {
   for (const PlacedText& text : texts) {
     painter.setFont(text.font);
@@ -280,8 +275,6 @@ void DrawTexts(QPainter& painter, const std::vector<PlacedText>& texts) {
     painter.drawText(text.rect, text.alignment | Qt::TextDontClip | Qt::TextSingleLine, text.text);
   }
 }
-
-}  // namespace
 
 SheetLayout LayOutSheet(const MonthSheet& sheet, const QRectF& whole, const QPaintDevice& device) {
   SheetLayout layout;

@@ -23,6 +23,22 @@ class QPainter;
 
 namespace vedoria {
 
+// The sheet's inks and fills, shared by its pages.
+namespace sheet_colour {
+inline const QColor kInk(0x20, 0x20, 0x20);
+inline const QColor kSunday(0xC0, 0x00, 0x00);
+inline const QColor kBrown(0x80, 0x40, 0x00);
+inline const QColor kFestivalInk(0x8B, 0x00, 0x00);
+inline const QColor kFestivalFill(0xFF, 0xE8, 0xC0);
+inline const QColor kSankrantiInk(0x00, 0x00, 0xC0);
+inline const QColor kNoteInk(0x00, 0x60, 0x30);  // a user's own note: green, apart from the festivals' red
+inline const QColor kSunInk(0x60, 0x50, 0x40);
+inline const QColor kHeadFill(0xF6, 0xEA, 0xD6);
+inline const QColor kGridLine(0xB0, 0x80, 0x50);
+inline const QColor kMoonDark(0x30, 0x30, 0x40);
+inline const QColor kMoonLight(0xFF, 0xFF, 0xF0);
+}  // namespace sheet_colour
+
 // One line of text at its place, in its font: drawn within `rect`, never beyond it.
 struct PlacedText {
   QString text;
@@ -60,6 +76,13 @@ struct SheetLayout {
 SheetLayout LayOutSheet(const MonthSheet& sheet, const QRectF& area, const QPaintDevice& device);
 
 void DrawSheet(QPainter& painter, const SheetLayout& layout);
+
+// The text in the rectangle at the size its height allows, smaller where it is too wide, never
+// below 7 points (nor 11 pixels on a screen): cut with an ellipsis only where even that is too wide.
+PlacedText Fitted(const QString& text, const QRectF& rect, bool bold, const QColor& colour, int alignment,
+                  const QPaintDevice& device);
+
+void DrawTexts(QPainter& painter, const std::vector<PlacedText>& texts);
 
 // The phase symbol within a rectangle: the lit part light, the dark part dark, the disc outlined.
 void DrawMoonPhase(QPainter& painter, MoonPhase phase, const QRectF& rect);

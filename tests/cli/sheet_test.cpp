@@ -242,6 +242,23 @@ TEST_F(SheetPdfTest, MarchAtNewYorkNamesBothOffsets) {
   EXPECT_THAT(PageText(pdf, 1), HasSubstr("America/New_York -05:00, from 14 March -04:00"));
 }
 
+// A3 for a wall, the year at a glance first: thirteen A3 pages, the first with the year and every
+// month's name, the month sheets after it.
+TEST_F(SheetPdfTest, WallSizeWithTheYearAtAGlanceFirst) {
+  const fs::path pdf = *folder_ / "wall.pdf";
+  const Ran ran = Shell(Quoted(kProgram) + " sheet --year 2027 --paper a3 --cover --lang en --ini " +
+                        Quoted(*folder_ / "Location.ini") + " -o " + Quoted(pdf) + " 2>&1");
+  ASSERT_EQ(ran.status, 0) << ran.out;
+  const std::string info = Shell("pdfinfo " + Quoted(pdf)).out;
+  EXPECT_THAT(info, testing::ContainsRegex("Pages: +13\n"));
+  EXPECT_THAT(info, testing::ContainsRegex("Page size: +1191 x 842 pts \\(A3\\)"));
+  const std::string cover = PageText(pdf, 1);
+  EXPECT_THAT(cover, HasSubstr("2027"));
+  for (const char* month : kMonths) EXPECT_THAT(cover, HasSubstr(month));
+  EXPECT_THAT(cover, HasSubstr(std::string(WordText(vedoria::Word::FestivalsAndFasts, Language::English))));
+  EXPECT_THAT(PageText(pdf, 2), HasSubstr("January 2027"));
+}
+
 // Every font is embedded (a viewer without Noto still shows the sheet), and the Devanagari is set
 // in a Devanagari family.
 TEST_F(SheetPdfTest, EveryFontIsEmbedded) {
@@ -472,6 +489,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{{"--year", "2027", "--month", "2"}, 1, "no-folder/out.pdf: ", "no-folder/out.pdf"},
                     Refusal{{"--year", "2027", "--month", "13"}, 2, "--month"},
                     Refusal{{"--year", "2027", "--script", "greek"}, 2, "--script"},
+                    Refusal{{"--year", "2027", "--paper", "b5"}, 2, "--paper"},
+                    Refusal{{"--year", "2027", "--month", "3", "--cover"}, 2, "leave out --month"},
                     Refusal{{"--year", "2027", "--location", "Qxqxqxq"}, 2, "no location in"},
                     Refusal{{"--year", "2027", "--ini", "EMPTY"}, 2, "names no default location"}));
 

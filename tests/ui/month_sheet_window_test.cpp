@@ -365,28 +365,38 @@ TEST_F(MonthSheetWindowTest, ScriptSwitchRewritesTheSheetAndIsRemembered) {
 // Export PDF...: the file dialog suggests the month's name; the file is one page on the paper
 // and in the orientation chosen, its text searchable.
 TEST_F(MonthSheetWindowTest, ExportPdfWritesOnePageOnTheChosenPaper) {
-  const auto window = Open(2027, 1);
-  Child<QComboBox>(*window, "cboSheetPaper")->setCurrentText(QStringLiteral("Letter"));
-  Child<QComboBox>(*window, "cboSheetOrientation")->setCurrentText(QStringLiteral("Portrait"));
-  QTest::mouseClick(Child<QPushButton>(*window, "cmdSheetExportPdf"), Qt::LeftButton);
-  auto* dialog = Child<QFileDialog>(*window, "dlgSheetExportPdf");
-  ASSERT_NE(dialog, nullptr);
-  EXPECT_TRUE(dialog->isVisible());
-  EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-  EXPECT_THAT(dialog->selectedFiles().value(0).toStdString(), testing::EndsWith("Sheet 2027-01.pdf"));
-  const fs::path pdf = Folder() / "january.pdf";
-  dialog->selectFile(QString::fromStdString(pdf.string()));
-  static_cast<QDialog*>(dialog)->accept();  // the Save button
-  ASSERT_TRUE(fs::exists(pdf));
-  const std::string info = Shell("pdfinfo '" + pdf.string() + "'");
-  EXPECT_THAT(info, testing::ContainsRegex("Pages: +1\n"));
-  EXPECT_THAT(info, HasSubstr("612 x 792 pts (letter)"));
-  EXPECT_THAT(Shell("pdftotext '" + pdf.string() + "' -"), HasSubstr("जानेवारी २०२७"));
-  EXPECT_TRUE(messages_.empty());
-  // Remembered for the next window.
-  const auto second = Open(2027, 2);
-  EXPECT_EQ(second->page().paper, Paper::Letter);
-  EXPECT_FALSE(second->page().landscape);
+  const struct {
+    const char* paperName;
+    const char* orientationName;
+    const char* size;  // as pdfinfo gives it
+    Paper paper;
+    bool landscape;
+  } cases[] = {{"Letter", "Portrait", "612 x 792 pts (letter)", Paper::Letter, false},
+               {"A3", "Landscape", "1191 x 842 pts (A3)", Paper::A3, true}};
+  for (const auto& c : cases) {
+    const auto window = Open(2027, 1);
+    Child<QComboBox>(*window, "cboSheetPaper")->setCurrentText(QString::fromLatin1(c.paperName));
+    Child<QComboBox>(*window, "cboSheetOrientation")->setCurrentText(QString::fromLatin1(c.orientationName));
+    QTest::mouseClick(Child<QPushButton>(*window, "cmdSheetExportPdf"), Qt::LeftButton);
+    auto* dialog = Child<QFileDialog>(*window, "dlgSheetExportPdf");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_THAT(dialog->selectedFiles().value(0).toStdString(), testing::EndsWith("Sheet 2027-01.pdf"));
+    const fs::path pdf = Folder() / (std::string(c.paperName) + ".pdf");
+    dialog->selectFile(QString::fromStdString(pdf.string()));
+    static_cast<QDialog*>(dialog)->accept();  // the Save button
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string info = Shell("pdfinfo '" + pdf.string() + "'");
+    EXPECT_THAT(info, testing::ContainsRegex("Pages: +1\n"));
+    EXPECT_THAT(info, HasSubstr(c.size));
+    EXPECT_THAT(Shell("pdftotext '" + pdf.string() + "' -"), HasSubstr("जानेवारी २०२७"));
+    EXPECT_TRUE(messages_.empty());
+    // Remembered for the next window.
+    const auto second = Open(2027, 2);
+    EXPECT_EQ(second->page().paper, c.paper);
+    EXPECT_EQ(second->page().landscape, c.landscape);
+  }
 }
 
 TEST_F(MonthSheetWindowTest, ExportToAFolderThatDoesNotExistSaysSo) {

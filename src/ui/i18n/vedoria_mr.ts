@@ -259,6 +259,10 @@
         <translation>लेटर</translation>
     </message>
     <message>
+        <source>A3</source>
+        <translation>ए३</translation>
+    </message>
+    <message>
         <source>Landscape</source>
         <translation>आडवे</translation>
     </message>
