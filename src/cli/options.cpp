@@ -141,7 +141,14 @@ std::optional<ChosenLocation> ChosenLocationOf(const std::filesystem::path& ini,
     std::string zone = line->empty() ? std::string() : LoadLocationZone(ini, *line);
     return ChosenLocation{std::move(*line), std::move(zone), {}};
   }
-  const std::vector<GazetteerPlace> found = FindPlaces(*location, 1);
+  std::vector<GazetteerPlace> found;
+  try {
+    found = FindPlaces(*location, 1);
+  } catch (const GazetteerMissing& missing) {
+    err << "vedoria-cli: no location in " << ini.string() << " contains \"" << ShownValue(*location)
+        << "\", and the gazetteer cannot be searched: " << missing.what() << "\n";
+    return std::nullopt;
+  }
   if (!found.empty()) {
     if (std::optional<std::string> line = LineOfPlace(found.front())) {
       return ChosenLocation{std::move(*line), found.front().zone, PlaceTitle(found.front())};

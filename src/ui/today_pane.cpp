@@ -209,7 +209,7 @@ void TodayPane::showTexts() {
                                                      : QString());
   // The zone the times are in: the place's own ("America/New_York") or its fixed offset.
   heading_->setText(title + QLatin1Char('\n') + FromUtf8(day.value->place.name) + QStringLiteral(" · ") +
-                    FromUtf8(day.value->zone));
+                    FromUtf8(ZoneNameText(day.value->zone, day.value->reference.offsetMinutes, language_, WindowDigits())));
   lunarDate_->setText(FromUtf8(glance.lunarDate));
   sunAndMoon_->setText(FromUtf8(glance.sunAndMoon));
   QStringList angas;

@@ -313,6 +313,7 @@ TEST(MonthSheetTest, HeaderShowsAYearThatTurnsAnAdhikMonthAndAPlaceSouthAndWest)
 // A month across a clock change: the header names the zone, the offset the month starts in and
 // the day the clocks change (Energy Policy Act of 2005, sec. 110: second Sunday of March, first
 // Sunday of November), and each day keeps its own offset. A fixed zone names its offset alone.
+// Marathi and Hindi, read by those who read no Latin letters, name the zone by its offsets.
 TEST(MonthSheetTest, HeaderShowsEachOffsetOfANamedZoneAndTheDayItChanges) {
   const AlmanacPlace newYork{"New York, NY, USA", {40.7167, -74.0, 0}, -5};
   const std::optional<Zone> zone = Zone::Named("America/New_York");
@@ -326,11 +327,11 @@ TEST(MonthSheetTest, HeaderShowsEachOffsetOfANamedZoneAndTheDayItChanges) {
   EXPECT_EQ(MonthSheetOf(march, *zone, Language::English).header.place,
             "New York, NY, USA · 40°43′ N 74°00′ W · America/New_York -05:00, from 8 March -04:00");
   EXPECT_EQ(MonthSheetOf(march, *zone, Language::Marathi, MonthSystem::Amanta, Digits::Latin).header.place,
-            "New York, NY, USA · 40°43′ उ 74°00′ प · America/New_York -05:00, 8 मार्चपासून -04:00");
+            "New York, NY, USA · 40°43′ उ 74°00′ प · -05:00, 8 मार्चपासून -04:00");
   for (const AlmanacDay& day : march) EXPECT_EQ(day.dayStart.offsetMinutes, day.date.day < 8 ? -300 : -240) << day.date.day;
   const std::vector<AlmanacDay> november = month(11, 30);
   EXPECT_EQ(MonthSheetOf(november, *zone, Language::Hindi, MonthSystem::Amanta, Digits::Latin).header.place,
-            "New York, NY, USA · 40°43′ उ 74°00′ प · America/New_York -04:00, 1 नवंबर से -05:00");
+            "New York, NY, USA · 40°43′ उ 74°00′ प · -04:00, 1 नवंबर से -05:00");
   // The sun rises after 02:00, when the clocks have already gone back on the 1st.
   for (const AlmanacDay& day : november) EXPECT_EQ(day.dayStart.offsetMinutes, -300) << day.date.day;
   EXPECT_EQ(MonthSheetOf(month(6, 30), *zone, Language::English).header.place,

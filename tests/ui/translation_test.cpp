@@ -100,7 +100,7 @@ TEST_F(TranslationTest, DayWindowSpeaksTheChosenLanguageThroughout) {
   for (const Language language : {Language::Marathi, Language::Hindi, Language::English}) {
     SetWindowLanguage(language);
     QApplication::processEvents();
-    AlmanacSelection selection{kPune, {2024, 10, 31}, false, Tradition::Smarta};
+    AlmanacSelection selection{kPune, {2024, 10, 31}, false, Tradition::Smarta, "Asia/Kolkata"};
     DayAlmanacWindow* window = ShowDayAlmanac(selection, nullptr);  // deleted when closed
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->language(), language);
