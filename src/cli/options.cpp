@@ -190,7 +190,7 @@ std::optional<CivilDate> ParseIsoDate(std::string_view text) {
 namespace {
 
 // The ask for the place in the zone: the tradition, the region (--region's, said as such, else the
-// place's own) and the kinds of festival of the options.
+// place's own), the kinds of festival of the options and the location file's notes of the user's own.
 DayAsk AskOfPlace(AlmanacPlace place, ZoneChoice zone, const PlaceOptions& options) {
   DayAsk ask{std::move(place), std::move(zone), TraditionOfKey(options.tradition).value_or(Tradition::Smarta),
              std::nullopt};
@@ -198,6 +198,7 @@ DayAsk AskOfPlace(AlmanacPlace place, ZoneChoice zone, const PlaceOptions& optio
     ask.region = RegionChoice{*region, "--region " + *options.region};
   }
   if (options.only) ask.categories = FestivalCategoriesOfList(*options.only).value_or(kAllFestivalCategories);
+  ask.notes = UserNotesOfFile(options.ini);  // the notes belong to the file, not to one of its places
   return ask;
 }
 
