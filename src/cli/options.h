@@ -85,7 +85,8 @@ std::vector<std::string> ClosestPlaceNames(const std::vector<std::string>& lines
                                            std::size_t count);
 
 // What the almanac's commands ask of the day step for the options: the place of the line that
-// --location chooses (or of --latitude and --longitude), the zone, the tradition and the region.
+// --location chooses (or of --latitude and --longitude), the zone, the tradition, the region and
+// the location file's notes of the user's own (UserNotesOfFile).
 // Nothing, with one line on err, when no line holds the text, without --location the file names
 // no default, the line is outside the file's layout (LocationLayoutRefusal), the coordinates are
 // incomplete, off the earth, beside --location or without --tz, or AskOfLine refuses.

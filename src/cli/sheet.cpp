@@ -121,6 +121,7 @@ int RunSheet(const SheetOptions& options, std::ostream& err) {
       "--tradition", std::string(TraditionKey(ask->tradition)),
       "--region",   std::string(RegionKey(region.region)), "--region-reason", region.reason,
       "--only",     FestivalCategoriesList(ask->categories),
+      "--ini",      options.place.ini.string(),
       "--paper",    options.paper,                      "--cover",     options.cover ? "1" : "0",
       "--output",   options.output.string()};
   std::string said;
