@@ -78,14 +78,14 @@ class IcsWriter {
     const std::string note = RangeRow(request, result)[12];
     if (FestivalKeyOfNote(note)) return;
     const CivilDate date = DateOfRequest(request);
-    AllDay(IcsDate(static_cast<long>(date.year), date.month, date.day), "note",
+    AllDay(IcsDate(date.year, date.month, date.day), "note",
            std::string(WordText(Word::Note, language_)) + ": " + note);
   }
 
   // The festivals of an almanac day, each with its reason; the key names the event. With the
   // tithis' times, the rows that only name such a tithi or a sankranti are their timed events.
   void Festivals(const AlmanacDay& almanac, bool tithiTimes) {
-    const std::string day = IcsDate(static_cast<long>(almanac.date.year), almanac.date.month, almanac.date.day);
+    const std::string day = IcsDate(almanac.date.year, almanac.date.month, almanac.date.day);
     for (const FestivalOfDay& festival : almanac.festivals) {
       if (tithiTimes && std::ranges::find(kTimedFestivals, festival.key) != kTimedFestivals.end()) continue;
       // The English name beside a Devanagari one, for the calendars that search in it.
