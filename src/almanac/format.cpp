@@ -340,6 +340,13 @@ std::string DateTimeText(const Instant& instant, const CivilDate& date) {
   return text;
 }
 
+std::string ZoneNameText(std::string_view zone, int offsetMinutes, Language language, Digits digits) {
+  if (!WritesDevanagari(language)) return std::string(zone);
+  if (zone.empty() || zone.front() == '+' || zone.front() == '-') return LocalDigits(zone, language, digits);  // fixed
+  if (zone == "Asia/Kolkata" || zone == "Asia/Calcutta") return std::string(WordText(Word::IndianStandardTime, language));
+  return LocalDigits(OffsetText(offsetMinutes), language, digits);
+}
+
 std::string PlaceLineText(const AlmanacDay& day, Language language, Digits digits) {
   char latitude[16], longitude[16];
   std::snprintf(latitude, sizeof latitude, "%.2f ", std::abs(day.place.point.latitude));
@@ -349,7 +356,7 @@ std::string PlaceLineText(const AlmanacDay& day, Language language, Digits digit
       std::string(WordText(day.place.point.latitude < 0 ? Word::South : Word::North, language)) + ", " +
       LocalDigits(longitude, language, digits) +
       std::string(WordText(day.place.point.longitude < 0 ? Word::West : Word::East, language)) + ", " +
-      LocalDigits(day.zone, language, digits);
+      ZoneNameText(day.zone, day.reference.offsetMinutes, language, digits);
   return day.place.name.empty() ? point : day.place.name + " (" + point + ")";
 }
 

@@ -28,8 +28,13 @@ std::string IsoInstantText(const Instant& instant);
 std::string DayTimeText(const Instant& instant, const AlmanacDay& day);
 // The same against a date: "06:21", "05:12 (+1)".
 std::string DateTimeText(const Instant& instant, const CivilDate& date);
+// The zone as a reader of the language finds it. In English its name as given ("Asia/Kolkata",
+// "+05:30"). Marathi and Hindi readers do not read Latin letters: India's zone is named by its
+// standard time (भारतीय प्रमाणवेळ, भारतीय मानक समय) and any other named zone by the offset given
+// ("-04:00"); a fixed zone ("+05:30") is its own offset. The digits are the language's.
+std::string ZoneNameText(std::string_view zone, int offsetMinutes, Language language, Digits digits);
 // "Pune, Maharashtra, India (18.52 N, 73.86 E, +05:30)": the place as stored, its point and its
-// zone, the point's words and digits in the language ("(१८.५२ उ, ७३.८६ पू, +०५:३०)").
+// zone (ZoneNameText), the point's words and digits in the language ("(१८.५२ उ, ७३.८६ पू, +०५:३०)").
 std::string PlaceLineText(const AlmanacDay& day, Language language = Language::English,
                           Digits digits = Digits::Latin);
 // "अधिक श्रावण", "nija Śrāvaṇa", "Āṣāḍha (kshaya)": the month's name with its qualifiers.

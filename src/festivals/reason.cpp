@@ -364,14 +364,16 @@ std::string Hindi(const FestivalReason& r, const Clocks& clock) {
 
 // What the rule's tradition adds: in English after the sentence, as in the others.
 std::string TraditionText(ReasonTradition tradition, Language language) {
-  constexpr std::array<std::array<std::string_view, 3>, 4> kTexts = {{
-      {"", "", ""},
-      {"; सूर्योदयालाही असल्याने वैष्णवांचाही हाच दिवस", "; सूर्योदय के समय भी होने से वैष्णवों का भी यही दिन",
-       "; it prevails at sunrise too, as Vaishnavas keep it"},
-      {" (स्मार्त)", " (स्मार्त)", " (Smarta)"},
-      {" (वैष्णव)", " (वैष्णव)", " (Vaishnava)"},
-  }};
-  return std::string(kTexts[static_cast<std::size_t>(tradition)][static_cast<std::size_t>(language)]);
+  constexpr std::array<std::string_view, 3> kAgree = {"; सूर्योदयालाही असल्याने वैष्णवांचाही हाच दिवस",
+                                                     "; सूर्योदय के समय भी होने से वैष्णवों का भी यही दिन",
+                                                     "; it prevails at sunrise too, as Vaishnavas keep it"};
+  switch (tradition) {
+    case ReasonTradition::None: return {};
+    case ReasonTradition::Agree: return std::string(kAgree[static_cast<std::size_t>(language)]);
+    case ReasonTradition::Smarta: return " (" + std::string(WordText(Word::Smarta, language)) + ")";
+    case ReasonTradition::Vaishnava: return " (" + std::string(WordText(Word::Vaishnava, language)) + ")";
+  }
+  return {};
 }
 
 }  // namespace

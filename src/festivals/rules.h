@@ -84,7 +84,8 @@ struct FestivalRule {
   int weekday = kAnyWeekday;  // 0 Sunday .. 6 Saturday
   SolarCalendar calendar = SolarCalendar::Tamil;  // Solar: the calendar; its month is `rashi`
   int solarDay = 0;  // Solar: the day of the month 1..32, kLastSolarDay for its last; 0 with `nakshatra`
-  std::string anchor;  // Relative: the key of the row it counts from (empty when it counts from a tithi)
+  std::string anchor;  // Relative: the key of the row it counts from (empty when it counts from a tithi);
+                       // Nakshatra: the row before whose days it looks (empty for none)
   int days = 0;        // Relative: the days after (> 0) or before (< 0) the anchor's day; with a weekday,
                        // +1 for the first such weekday after it, -1 for the last before it
   std::vector<std::vector<std::string>> members;  // Span: the keys of each of its days, in order
@@ -113,6 +114,11 @@ inline constexpr int kLastSolarDay = 99;
 
 // The furthest a relative row looks from its anchor's day, in days.
 inline constexpr int kRelativeReachDays = 7;
+
+// The furthest a "nakshatra ... before KEY" row looks back from its anchor's day, in days: nine
+// nakshatras, Atham (Hasta) to Thiruvonam (Shravana), last at most eleven days (eight whole
+// nakshatras of at most 1.13 days each, and a day at either end).
+inline constexpr int kNakshatraReachDays = 11;
 
 // Gives the rows of `rules` their Hindi names and aliases from the text of data/festival-names.txt
 // (its format is written at the top of that file), matched by the Latin name. A row the text does

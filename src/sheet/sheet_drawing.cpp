@@ -36,17 +36,7 @@ constexpr double kSmallestPoints = 7;
 // The band's lines are this share of the area's height, never below the smallest size.
 constexpr double kBandLineShare = 0.017;
 
-const QColor kInk(0x20, 0x20, 0x20);
-const QColor kSunday(0xC0, 0x00, 0x00);
-const QColor kBrown(0x80, 0x40, 0x00);
-const QColor kFestivalInk(0x8B, 0x00, 0x00);
-const QColor kFestivalFill(0xFF, 0xE8, 0xC0);
-const QColor kSankrantiInk(0x00, 0x00, 0xC0);
-const QColor kSunInk(0x60, 0x50, 0x40);
-const QColor kHeadFill(0xF6, 0xEA, 0xD6);
-const QColor kGridLine(0xB0, 0x80, 0x50);
-const QColor kMoonDark(0x30, 0x30, 0x40);
-const QColor kMoonLight(0xFF, 0xFF, 0xF0);
+using namespace sheet_colour;
 
 // The width of the grid's lines: a thousandth of the area's height, at least a device unit.
 double GridLineWidth(const QRectF& area) { return std::max(area.height() / 1000.0, 1.0); }
@@ -88,6 +78,8 @@ bool FitsAtSmallest(const QString& text, double width, bool bold, const QPaintDe
 // The text in the line's rectangle: at the size the line's height allows, smaller when it is too
 // wide, cut with an ellipsis only below the smallest size. A device's fonts come in whole pixels, so
 // the width is measured again after each step down.
+}  // namespace
+
 PlacedText Fitted(const QString& text, const QRectF& rect, bool bold, const QColor& colour, int alignment,
                   const QPaintDevice& device) {
   const double smallest = SmallestPixels(device);
@@ -100,6 +92,8 @@ PlacedText Fitted(const QString& text, const QRectF& rect, bool bold, const QCol
   }
   return {QFontMetricsF(font, &device).elidedText(text, Qt::ElideRight, rect.width()), rect, font, colour, alignment};
 }
+
+namespace {
 
 // The two halves of a text split at the separator nearest its middle ("a, b, c" -> "a, b," "c"),
 // a comma before a blank; the text and nothing when it has neither.
@@ -220,9 +214,10 @@ LaidSquare LayOutSquare(const SquareTexts& square, const QRectF& rect, const QPa
   return result;
 }
 
-// The band's entries ("१७ संकष्टी चतुर्थी") on as many lines as they need in the width, at `pixels`,
+// The band's lists on as many lines as they need in the width, at `pixels`: each list from a new
+// line, its heading before its first entry ("सण व उत्सव: १४ मकर संक्रांत · २६ प्रजासत्ताक दिन"),
 // an entry never broken; the texts start at `top`.
-std::vector<PlacedText> BandLines(const std::vector<QString>& entries, double left, double top, double width,
+std::vector<PlacedText> BandLines(const std::vector<BandList>& lists, double left, double top, double width,
                                   double pixels, const QPaintDevice& device) {
   std::vector<PlacedText> placed;
   const QString separator = QStringLiteral(" · ");
@@ -234,19 +229,41 @@ std::vector<PlacedText> BandLines(const std::vector<QString>& entries, double le
     placed.push_back({line, rect, FontOfPixels(pixels, false, line, device), kInk, Qt::AlignLeft | Qt::AlignVCenter});
     line.clear();
   };
-  for (const QString& entry : entries) {
-    const QString longer = line.isEmpty() ? entry : line + separator + entry;
-    const QFont font = FontOfPixels(pixels, false, longer, device);
-    if (!line.isEmpty() && QFontMetricsF(font, &device).horizontalAdvance(longer) > width) {
-      flush();
-      line = entry;
-    } else {
-      line = longer;
+  for (const BandList& list : lists) {
+    flush();
+    for (std::size_t i = 0; i < list.entries.size(); ++i) {
+      QString entry = QString::fromStdString(list.entries[i]);
+      if (i == 0 && !list.head.empty()) entry = QString::fromStdString(list.head) + QStringLiteral(": ") + entry;
+      const QString longer = line.isEmpty() ? entry : line + separator + entry;
+      const QFont font = FontOfPixels(pixels, false, longer, device);
+      if (!line.isEmpty() && QFontMetricsF(font, &device).horizontalAdvance(longer) > width) {
+        flush();
+        line = entry;
+      } else {
+        line = longer;
+      }
     }
   }
   flush();
   return placed;
 }
+
+// The band's lists with the festivals the squares had no room for and the band does not name yet,
+// added to its first list.
+std::vector<BandList> BandWith(const std::vector<BandList>& band, const std::vector<std::string>& moved) {
+  std::vector<BandList> lists = band;
+  for (const std::string& entry : moved) {
+    const bool named = std::ranges::any_of(band, [&](const BandList& list) {
+      return std::ranges::find(list.entries, entry) != list.entries.end();
+    });
+    if (named) continue;
+    if (lists.empty()) lists.emplace_back();
+    lists.front().entries.push_back(entry);
+  }
+  return lists;
+}
+
+}  // namespace
 
 void DrawTexts(QPainter& painter, const std::vector<PlacedText>& texts) {
   for (const PlacedText& text : texts) {
@@ -255,8 +272,6 @@ void DrawTexts(QPainter& painter, const std::vector<PlacedText>& texts) {
     painter.drawText(text.rect, text.alignment | Qt::TextDontClip | Qt::TextSingleLine, text.text);
   }
 }
-
-}  // namespace
 
 SheetLayout LayOutSheet(const MonthSheet& sheet, const QRectF& whole, const QPaintDevice& device) {
   SheetLayout layout;
@@ -300,25 +315,20 @@ SheetLayout LayOutSheet(const MonthSheet& sheet, const QRectF& whole, const QPai
   const int count = static_cast<int>(sheet.squares.size());
   const int rows = (lead + count + 6) / 7;
   const double gridTop = weekdayTop + weekdayHeight;
-  // The band holds the monthly vratas the squares leave out and the festivals a square has no room
-  // for, each after its day's number. It stands in the empty squares before day 1 or after the last
+  // The band holds the sheet's lists and the festivals a square has no room for that they do not
+  // name, each after its day's number. It stands in the empty squares before day 1 or after the last
   // day where three or more are together and hold it, else in a strip under the grid as high as its
   // lines. A taller strip leaves smaller squares, which may move more festivals: the layout is made
   // again until the band holds what the squares leave out.
-  std::vector<QString> given;
-  if (!sheet.band.empty()) {
-    for (const QString& entry : QString::fromStdString(sheet.band).split(QStringLiteral(" · "))) given.push_back(entry);
-  }
   const int trailing = rows * 7 - lead - count;
   const double bandPixels = std::max(SmallestPixels(device), kBandLineShare * area.height());
   const double bandLine = bandPixels * kLineToPixels;
   std::vector<std::string> moved;
   for (int pass = 0; pass < 8; ++pass) {
-    std::vector<QString> entries = given;
-    for (const std::string& entry : moved) entries.push_back(QString::fromStdString(entry));
+    const std::vector<BandList> lists = BandWith(sheet.band, moved);
     double gridBottom = area.bottom();
     layout.band.clear();
-    if (!entries.empty()) {
+    if (!lists.empty()) {
       const double fullRow = (area.bottom() - gridTop) / rows;
       QRectF cells;
       if (lead >= 3) {
@@ -329,13 +339,13 @@ SheetLayout LayOutSheet(const MonthSheet& sheet, const QRectF& whole, const QPai
       }
       cells.adjust(pad, pad / 2, -pad, -pad / 2);
       if (!cells.isEmpty()) {
-        layout.band = BandLines(entries, cells.left(), cells.top(), cells.width(), bandPixels, device);
+        layout.band = BandLines(lists, cells.left(), cells.top(), cells.width(), bandPixels, device);
       }
       if (cells.isEmpty() || static_cast<double>(layout.band.size()) * bandLine > cells.height()) {
-        const std::vector<PlacedText> strip = BandLines(entries, area.left() + pad, 0, area.width() - 2 * pad, bandPixels, device);
+        const std::vector<PlacedText> strip = BandLines(lists, area.left() + pad, 0, area.width() - 2 * pad, bandPixels, device);
         const double stripHeight = static_cast<double>(strip.size()) * bandLine + pad;
         gridBottom = area.bottom() - stripHeight;
-        layout.band = BandLines(entries, area.left() + pad, gridBottom + pad / 2, area.width() - 2 * pad, bandPixels, device);
+        layout.band = BandLines(lists, area.left() + pad, gridBottom + pad / 2, area.width() - 2 * pad, bandPixels, device);
       }
     }
     const double rowHeight = (gridBottom - gridTop) / rows;

@@ -201,13 +201,13 @@ void TodayPane::showTexts() {
   dayAlmanac_->setEnabled(true);
   monthSheet_->setEnabled(true);
   // The lunar month as the place's region names it: purnimanta in the North, else amanta.
-  const DayGlance glance = GlanceOfDay(*day.value, language_, FestivalMonths(RegionOf(ask).region));
+  const DayGlance glance = GlanceOfDay(*day.value, language_, FestivalMonths(RegionOf(ask).region), WindowDigits());
   const QString title = FromUtf8(glance.date) + (DayNumber(date_) == DayNumber(Today())
                                                      ? QStringLiteral(" (") + WordOf(Word::Today, language_) + QLatin1Char(')')
                                                      : QString());
   // The zone the times are in: the place's own ("America/New_York") or its fixed offset.
   heading_->setText(title + QLatin1Char('\n') + FromUtf8(day.value->place.name) + QStringLiteral(" · ") +
-                    FromUtf8(day.value->zone));
+                    FromUtf8(ZoneNameText(day.value->zone, day.value->reference.offsetMinutes, language_, WindowDigits())));
   lunarDate_->setText(FromUtf8(glance.lunarDate));
   sunAndMoon_->setText(FromUtf8(glance.sunAndMoon));
   QStringList angas;
@@ -224,7 +224,7 @@ void TodayPane::showTexts() {
   std::vector<std::string> lines;
   for (const DatedFestival& next : *coming.value) {
     const int days = static_cast<int>(DayNumber(next.date) - DayNumber(date_));
-    lines.push_back(ComingFestivalText(next.date, next.festival, days, language_));
+    lines.push_back(ComingFestivalText(next.date, next.festival, days, language_, WindowDigits()));
   }
   coming_->setText(ListText(Word::ComingFestivals, lines, language_));
 }

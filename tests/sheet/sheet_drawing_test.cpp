@@ -100,7 +100,10 @@ TEST(SheetLayoutTest, SquaresStandInTheirWeekdayColumnsWeekAfterWeek) {
   // February 2026 begins on a Sunday and fills four rows exactly: taller squares.
   std::vector<AlmanacDay> february = FixtureMonth();
   february.resize(28);
-  for (int d = 1; d <= 28; ++d) february[static_cast<std::size_t>(d - 1)].date = {2026, 2, d};
+  for (int d = 1; d <= 28; ++d) {
+    february[static_cast<std::size_t>(d - 1)].date = {2026, 2, d};
+    february[static_cast<std::size_t>(d - 1)].festivals.clear();  // no band under the grid
+  }
   const SheetLayout four = LayOutSheet(MonthSheetOf(february, FixtureZone(), Language::Marathi), kArea, image);
   EXPECT_NEAR(four.squares[0].rect.left(), inset, 1e-6);
   EXPECT_NEAR(four.squares[27].rect.left(), inset + width * 6, 1e-6);
