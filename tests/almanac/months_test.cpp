@@ -131,7 +131,7 @@ TEST(LunarMonthTest, KshayaMonthsOf1963And1982) {
       if (months[i].kshaya) kshaya.push_back(i);
       if (months[i].adhik) adhik.push_back(i);
     }
-    const int year = static_cast<int>(w.from.year);
+    const int year = w.from.year;
     ASSERT_EQ(kshaya.size(), 1u) << year;
     ASSERT_EQ(adhik.size(), 2u) << year;
     const std::size_t k = kshaya.front();
