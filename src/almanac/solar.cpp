@@ -74,7 +74,7 @@ std::string_view SolarMonthName(SolarCalendar calendar, int month, Language lang
   return "";
 }
 
-double SolarMonthStart(SolarCalendar calendar, const SankrantiDay& day) {
+NoonDayNumber SolarMonthStart(SolarCalendar calendar, const SankrantiDay& day) {
   const double s = day.sankrantiUt;
   switch (calendar) {
     case SolarCalendar::Tamil:
