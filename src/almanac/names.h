@@ -46,6 +46,8 @@ enum class Word {
   Region, SolarMonth,        // the region whose festivals these are, and its solar calendar's date
   Smarta, Vaishnava,         // the traditions whose festival rules the days follow
   FestivalsAndFasts,         // the heading of the month sheet's list of the month's festivals
+  IndianStandardTime,        // India's zone (Asia/Kolkata) as a Marathi or Hindi reader names it
+  FromGazetteer,             // a place the location file lacks, found in the gazetteer
 };
 std::string_view WordText(Word word, Language language);
 

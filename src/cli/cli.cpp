@@ -107,11 +107,11 @@ void AddProgramOptions(CLI::App& app, ProgramOptions& options) {
       ->check(CLI::IsMember({"smarta", "vaishnava"}));
   app.add_option("--lang", options.language,
                  "the language of the almanac's texts: mr (Marathi, the default), hi (Hindi) or en (English, "
-                 "the names in IAST) (almanac, range --view almanac, ics, sheet)")
+                 "the names in IAST) (almanac, range --view almanac, ics, sheet, festivals, muhurta)")
       ->check(CLI::IsMember({"mr", "hi", "en"}));
   app.add_option("--digits", options.digits,
                  "the digits of the Marathi and Hindi texts: devanagari (०-९, the default) or latin (0-9) "
-                 "(almanac, sheet; JSON and CSV always have 0-9)")
+                 "(almanac, sheet, festivals, muhurta; JSON and CSV always have 0-9)")
       ->check(CLI::IsMember({"devanagari", "latin"}));
   app.add_option("--only", options.place.only,
                  "the kinds of festival listed, separated by commas: festival, vrata, jayanti, sankranti, monthly "

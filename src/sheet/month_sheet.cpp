@@ -37,6 +37,7 @@ std::string FromDayText(const CivilDate& date, Language language) {
 // The zone as the header names it. A named zone with each offset its clocks keep in the month and
 // the day each new one starts, the day of a change being the day whose clocks change:
 // "America/New_York -05:00, from 8 March -04:00". A fixed zone by its offset.
+// In Marathi and Hindi a named zone other than India's is named by its offsets alone (ZoneNameText).
 std::string ZoneText(const std::vector<AlmanacDay>& days, const Zone& zone, Language language) {
   std::string text = zone.Name();
   if (!zone.IsNamed()) return text;
@@ -44,7 +45,8 @@ std::string ZoneText(const std::vector<AlmanacDay>& days, const Zone& zone, Lang
     return zone.OffsetMinutesAt(zone.LocalMidnightUt(DayNumber(date) + daysAfter));
   };
   int offset = midnightOffset(days.front().date, 0);
-  text += ' ' + OffsetText(offset);
+  text = ZoneNameText(text, offset, language, Digits::Latin);
+  if (text != OffsetText(offset)) text += ' ' + OffsetText(offset);
   for (const AlmanacDay& day : days) {
     const int next = midnightOffset(day.date, 1);  // the offset the day ends in
     if (next == offset) continue;
@@ -201,6 +203,7 @@ SquareTexts SquareTextsOf(const AlmanacDay& day, Language language, Digits digit
     if (yearly && festival.category == FestivalCategory::Monthly) continue;
     square.festivals.push_back(festival.name(language, months));
   }
+  for (const std::string& note : day.notes) square.notes.push_back(NoteText(note, language));
   if (day.sankranti) {
     square.sankranti = RashiName(day.sankranti->rashi, language);
     square.sankranti += ' ';
@@ -252,6 +255,9 @@ MonthSheet MonthSheetOf(const std::vector<AlmanacDay>& days, const Zone& zone, L
       BandList& list = festival.category == FestivalCategory::Monthly ? monthly : festivals;
       list.entries.push_back(dayNumber(day) + festival.name(language, months));
     }
+    // The user's notes after the day's festivals, marked as notes, as a square that has no room
+    // for one moves it here.
+    for (const std::string& note : day.notes) festivals.entries.push_back(dayNumber(day) + NoteText(note, language));
   }
   // The eclipses seen at the place, with their times.
   BandList eclipses{std::string(WordText(Word::Eclipse, language)), {}};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheet/sheet_cover.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextBoundaryFinder>
 
@@ -99,13 +100,19 @@ CoverLayout LayOutCover(const std::vector<MonthSheet>& sheets, const QRectF& are
     LayOutMonth(sheets[i], box.adjusted(pad, pad / 2, -pad, -pad / 2), device, layout);
   }
 
-  // The key: a marked day's sample, then what it marks.
+  // The key: a marked day's sample and what it marks, then the Sundays' ink by their name.
   const QRectF key(area.left() + pad, months.bottom(), area.width() - 2 * pad, keyHeight);
   const double side = key.height() * 0.7;
   layout.marks.push_back(QRectF(key.left(), key.center().y() - side / 2, side * 1.2, side));
-  layout.texts.push_back(Fitted(QString::fromUtf8(WordText(Word::FestivalsAndFasts, first.language).data()),
-                                QRectF(key.left() + side * 1.6, key.center().y() - side / 2, key.width() / 2, side),
-                                false, kInk, Qt::AlignLeft | Qt::AlignVCenter, device));
+  const PlacedText& marked =
+      layout.texts.emplace_back(Fitted(QString::fromUtf8(WordText(Word::FestivalsAndFasts, first.language).data()),
+                                       QRectF(key.left() + side * 1.6, key.center().y() - side / 2, key.width() / 3, side),
+                                       false, kInk, Qt::AlignLeft | Qt::AlignVCenter, device));
+  if (!first.weekdays.empty()) {
+    const double left = marked.rect.left() + QFontMetricsF(marked.font, &device).horizontalAdvance(marked.text) + side * 2;
+    layout.texts.push_back(Fitted(Text(first.weekdays.front()), QRectF(left, marked.rect.top(), key.width() / 3, side),
+                                  true, kSunday, Qt::AlignLeft | Qt::AlignVCenter, device));
+  }
   return layout;
 }
 

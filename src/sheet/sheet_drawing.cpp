@@ -142,7 +142,7 @@ std::vector<QString> FestivalLines(const QString& name, double linePixels, doubl
 
 struct LaidSquare {
   DaySquare square;
-  std::vector<std::string> moved;  // the festivals with no room in the square, for the band
+  std::vector<std::string> moved;  // the festivals and notes with no room in the square, for the band
 };
 
 LaidSquare LayOutSquare(const SquareTexts& square, const QRectF& rect, const QPaintDevice& device) {
@@ -196,14 +196,17 @@ LaidSquare LayOutSquare(const SquareTexts& square, const QRectF& rect, const QPa
   if (!square.nakshatra.empty()) lines.push_back({QString::fromStdString(square.nakshatra), false, kInk});
   if (!square.sankranti.empty()) lines.push_back({QString::fromStdString(square.sankranti), false, kSankrantiInk});
   if (!square.moonrise.empty()) lines.push_back({QString::fromStdString(square.moonrise), false, kSankrantiInk});
-  for (const std::string& festival : square.festivals) {
-    const std::vector<QString> parts = FestivalLines(QString::fromStdString(festival), linePixels, lineWidth, device);
+  // The user's notes after the festivals, in their own ink, and to the band in the same way.
+  const auto place = [&](const std::string& text, bool bold, const QColor& ink) {
+    const std::vector<QString> parts = FestivalLines(QString::fromStdString(text), linePixels, lineWidth, device);
     if (parts.empty() || lines.size() + parts.size() > rows || !result.moved.empty()) {
-      result.moved.push_back(festival);
-      continue;
+      result.moved.push_back(text);
+      return;
     }
-    for (const QString& part : parts) lines.push_back({part, true, kFestivalInk});
-  }
+    for (const QString& part : parts) lines.push_back({part, bold, ink});
+  };
+  for (const std::string& festival : square.festivals) place(festival, true, kFestivalInk);
+  for (const std::string& note : square.notes) place(note, false, kNoteInk);
   const double lineHeight = std::min(kLineShare * h, (bottom - top) / static_cast<double>(std::max<std::size_t>(lines.size(), 1)));
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const QRectF line(rect.left() + pad, top + lineHeight * static_cast<double>(i), lineWidth, lineHeight);

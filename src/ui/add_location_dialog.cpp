@@ -160,7 +160,14 @@ void AddLocationDialog::createSearch() {
 void AddLocationDialog::onSearchEdited(const QString& text) {
   lstMatches_->clear();
   matches_.clear();
-  if (text.trimmed().size() >= kSearchLetters) matches_ = FindPlaces(text.toStdString(), kMatchesShown);
+  try {
+    if (text.trimmed().size() >= kSearchLetters) matches_ = FindPlaces(text.toStdString(), kMatchesShown);
+  } catch (const GazetteerMissing& missing) {  // the list says so, in a line that cannot be chosen
+    auto* item = new QListWidgetItem(QString::fromStdString(missing.what()), lstMatches_);
+    item->setFlags(Qt::NoItemFlags);
+    lstMatches_->show();
+    return;
+  }
   for (const GazetteerPlace& place : matches_) {
     auto* item = new QListWidgetItem(QString::fromStdString(PlaceTitle(place)), lstMatches_);
     item->setToolTip(QCoreApplication::translate("AddLocationDialog", "%1, population %2").arg(QString::fromStdString(place.zone)).arg(place.population));

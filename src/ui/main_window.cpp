@@ -518,6 +518,7 @@ void MainWindow::onCalculate() {
   calculatedMonth_ = AlmanacSelection{PlaceOfLocationLine(request.LocationLine), {calculated.year, calculated.month, 0},
                                       request.DaylightSaving};
   calculatedMonth_->zone = LoadLocationZone(locationFile_, request.LocationLine);
+  calculatedMonth_->notes = UserNotesOfFile(locationFile_);
   monthSheet_->setEnabled(true);
   goodTimes_->setEnabled(true);
   showResult(request, outcome.result);
@@ -751,6 +752,7 @@ std::optional<AlmanacSelection> MainWindow::defaultSelection() const {
   if (LocationLayoutRefusal(ParseLocationLine(line))) return std::nullopt;
   AlmanacSelection home{PlaceOfLocationLine(line), {}, false};
   home.zone = LoadLocationZone(locationFile_, line);  // its days at their own offsets, where it keeps a zone
+  home.notes = UserNotesOfFile(locationFile_);
   return home;
 }
 

@@ -304,6 +304,9 @@ TEST_F(AlmanacRangeTest, CsvCellsHoldTheAlmanacOfTheDay) {
         festivals += (festivals.empty() ? "" : "; ") + names[name].get<std::string>();
       }
       cell(festivals);
+      std::string notes;
+      for (const json& note : day["notes"]) notes += (notes.empty() ? "" : "; ") + note.get<std::string>();
+      cell(notes);
       EXPECT_EQ(column, fields.size());
     }
     if (std::string(c.location) == "pune") {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,6 +78,33 @@ TEST(MonthSheetTest, SquareHoldsTheNakshatraFestivalsAndSankrantiInTheScriptAske
   EXPECT_EQ(SquareTextsOf(FixtureDay(17), Language::English).sankranti,
             std::string(RashiName(5, Language::English)) + " Sankranti 13:03");
   EXPECT_TRUE(SquareTextsOf(FixtureDay(17), Language::English).festivals.empty());
+}
+
+// A user's note stands in its day's square after the festivals, marked as a note in the language.
+TEST(MonthSheetTest, SquareHoldsTheUsersNoteOfItsDayMarkedAsANote) {
+  std::vector<AlmanacDay> days = FixtureMonth();
+  days[14].notes = {"आजोबांचा वाढदिवस"};
+  for (const auto& [language, marked] : {std::pair{Language::Marathi, "टीप: आजोबांचा वाढदिवस"},
+                                         std::pair{Language::Hindi, "टिप्पणी: आजोबांचा वाढदिवस"},
+                                         std::pair{Language::English, "Note: आजोबांचा वाढदिवस"}}) {
+    const MonthSheet sheet = MonthSheetOf(days, FixtureZone(), language);
+    for (const SquareTexts& square : sheet.squares) {
+      if (square.day == 15) {
+        EXPECT_THAT(square.notes, ElementsAre(marked));
+        EXPECT_EQ(square.festivals.size(), 2u);  // Narali Purnima and Raksha Bandhan keep their places
+      } else {
+        EXPECT_TRUE(square.notes.empty()) << square.day;
+      }
+    }
+    // The band's first list names it after its day's festivals.
+    ASSERT_FALSE(sheet.band.empty());
+    const std::vector<std::string>& entries = sheet.band.front().entries;
+    const std::string day = language == Language::English ? "15 " : "१५ ";
+    const auto at = std::ranges::find(entries, day + marked);
+    ASSERT_NE(at, entries.end());
+    EXPECT_EQ(std::ranges::count_if(entries, [](const std::string& e) { return e.find("आजोबांचा") != std::string::npos; }), 1);
+    EXPECT_EQ(at[-1].substr(0, day.size()), day);  // after the 15th's festivals
+  }
 }
 
 // Sunrise and sunset in every square that has both; the moonrise only where a fast of the day is
@@ -285,6 +313,7 @@ TEST(MonthSheetTest, HeaderShowsAYearThatTurnsAnAdhikMonthAndAPlaceSouthAndWest)
 // A month across a clock change: the header names the zone, the offset the month starts in and
 // the day the clocks change (Energy Policy Act of 2005, sec. 110: second Sunday of March, first
 // Sunday of November), and each day keeps its own offset. A fixed zone names its offset alone.
+// Marathi and Hindi, read by those who read no Latin letters, name the zone by its offsets.
 TEST(MonthSheetTest, HeaderShowsEachOffsetOfANamedZoneAndTheDayItChanges) {
   const AlmanacPlace newYork{"New York, NY, USA", {40.7167, -74.0, 0}, -5};
   const std::optional<Zone> zone = Zone::Named("America/New_York");
@@ -298,11 +327,11 @@ TEST(MonthSheetTest, HeaderShowsEachOffsetOfANamedZoneAndTheDayItChanges) {
   EXPECT_EQ(MonthSheetOf(march, *zone, Language::English).header.place,
             "New York, NY, USA · 40°43′ N 74°00′ W · America/New_York -05:00, from 8 March -04:00");
   EXPECT_EQ(MonthSheetOf(march, *zone, Language::Marathi, MonthSystem::Amanta, Digits::Latin).header.place,
-            "New York, NY, USA · 40°43′ उ 74°00′ प · America/New_York -05:00, 8 मार्चपासून -04:00");
+            "New York, NY, USA · 40°43′ उ 74°00′ प · -05:00, 8 मार्चपासून -04:00");
   for (const AlmanacDay& day : march) EXPECT_EQ(day.dayStart.offsetMinutes, day.date.day < 8 ? -300 : -240) << day.date.day;
   const std::vector<AlmanacDay> november = month(11, 30);
   EXPECT_EQ(MonthSheetOf(november, *zone, Language::Hindi, MonthSystem::Amanta, Digits::Latin).header.place,
-            "New York, NY, USA · 40°43′ उ 74°00′ प · America/New_York -04:00, 1 नवंबर से -05:00");
+            "New York, NY, USA · 40°43′ उ 74°00′ प · -04:00, 1 नवंबर से -05:00");
   // The sun rises after 02:00, when the clocks have already gone back on the 1st.
   for (const AlmanacDay& day : november) EXPECT_EQ(day.dayStart.offsetMinutes, -300) << day.date.day;
   EXPECT_EQ(MonthSheetOf(month(6, 30), *zone, Language::English).header.place,

@@ -137,7 +137,7 @@ TEST(SheetPdfTest, EveryWordOfAYearIsAtLeastSevenPoints) {
         " --year 2027 --month 0 --name 'Pune, Maharashtra, India' --latitude 18.5167 --longitude 73.8667 --height 0"
         " --zone 5.5 --tz Asia/Kolkata --dst 0 --lang " + language +
         " --digits devanagari --tradition smarta --region maharashtra --region-reason test"
-        " --only festival,vrata,jayanti,sankranti,monthly --paper a4 --cover 1 --output " + Quoted(pdf) + " 2>&1");
+        " --only festival,vrata,jayanti,sankranti,monthly --paper a4 --cover 1 --ini '' --output " + Quoted(pdf) + " 2>&1");
     ASSERT_EQ(said, "");
     const std::vector<WordBox> words = WordBoxes(pdf);
     ASSERT_GT(words.size(), 5000U);

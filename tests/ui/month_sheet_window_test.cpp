@@ -163,12 +163,13 @@ TEST_F(MonthSheetMenuTest, ZonedPlaceKeepsItsClocks) {
   const std::vector<MonthSheetWindow*> open = Sheets();
   ASSERT_EQ(open.size(), 1u);
   EXPECT_EQ(open[0]->month().zone, "America/New_York");
-  EXPECT_THAT(open[0]->sheet().header.place, HasSubstr("America/New_York -०५:००, ८ मार्चपासून -०४:००"));
+  // In Marathi the zone by its offsets, and the day the clocks change.
+  EXPECT_THAT(open[0]->sheet().header.place, HasSubstr(" · -०५:००, ८ मार्चपासून -०४:०० · "));
   DayAlmanacWindow* day = ShowDayAlmanac({open[0]->month().place, {2026, 3, 8}, true, Tradition::Smarta, "America/New_York"},
                                          nullptr);
   ASSERT_NE(day, nullptr);
   EXPECT_EQ(day->day().dayStart.offsetMinutes, -240);
-  EXPECT_THAT(day->findChild<QLabel*>(QStringLiteral("lblPlace"))->text().toStdString(), HasSubstr("America/New_York"));
+  EXPECT_THAT(day->findChild<QLabel*>(QStringLiteral("lblPlace"))->text().toStdString(), HasSubstr(", -०४:००)"));
   delete day;
 }
 

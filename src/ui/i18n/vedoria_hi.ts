@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>About/Help</source>
-        <translation>परिचय/सहायता</translation>
+        <translation>परिचय/मदद</translation>
     </message>
     <message>
         <source>You Cannot change date here</source>
