@@ -8,6 +8,7 @@
 #include <tuple>
 #include <utility>
 
+#include "almanac/names.h"
 #include "calendar/text.h"
 #include "devanagari/glyphs.h"
 #include "location/location_file.h"
@@ -241,7 +242,7 @@ std::optional<DayAsk> AskOfCoordinates(const PlaceOptions& options, std::ostream
 
 }  // namespace
 
-std::optional<DayAsk> ChosenAsk(const PlaceOptions& options, std::ostream& err) {
+std::optional<DayAsk> ChosenAsk(const PlaceOptions& options, std::ostream& err, Language language) {
   if (options.latitude || options.longitude) return AskOfCoordinates(options, err);
   const std::optional<ChosenLocation> chosen = ChosenLocationOf(options.ini, options.location, err);
   if (!chosen) return std::nullopt;
@@ -256,7 +257,9 @@ std::optional<DayAsk> ChosenAsk(const PlaceOptions& options, std::ostream& err) 
     return std::nullopt;
   }
   std::optional<DayAsk> ask = AskOfLine(*line, chosen->zone, options, err);
-  if (ask && !chosen->gazetteerTitle.empty()) ask->place.name = chosen->gazetteerTitle + " (from the gazetteer)";
+  if (ask && !chosen->gazetteerTitle.empty()) {
+    ask->place.name = chosen->gazetteerTitle + " (" + std::string(WordText(Word::FromGazetteer, language)) + ")";
+  }
   return ask;
 }
 
