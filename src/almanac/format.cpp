@@ -708,7 +708,7 @@ DayGlance GlanceOfDay(const AlmanacDay& day, Language language, MonthSystem mont
   const auto word = [&](Word w) { return std::string(WordText(w, language)); };
   DayGlance glance;
   glance.date = local(std::string(VaraName(day.vara, language)) + ", " + std::to_string(day.date.day) + " " +
-                      std::string(GregorianMonthName(day.date.month, language)) + " " + std::to_string(static_cast<long long>(day.date.year)));
+                      std::string(GregorianMonthName(day.date.month, language)) + " " + std::to_string(day.date.year));
 
   const double referenceUt = day.reference.jdUt;
   const auto tithi = std::ranges::find_if(day.tithi, [&](const AngaEntry& t) { return t.end.jdUt > referenceUt; });

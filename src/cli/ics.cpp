@@ -75,7 +75,7 @@ class IcsWriter {
   // The notes of the user's own on an almanac day, each marked as a note; the shipped notes are
   // the festivals' and never reach the day.
   void Notes(const AlmanacDay& almanac) {
-    const std::string day = IcsDate(static_cast<long>(almanac.date.year), almanac.date.month, almanac.date.day);
+    const std::string day = IcsDate(almanac.date.year, almanac.date.month, almanac.date.day);
     for (std::size_t i = 0; i < almanac.notes.size(); ++i) {
       AllDay(day, i == 0 ? std::string("note") : "note-" + std::to_string(i + 1), NoteText(almanac.notes[i], language_));
     }
@@ -84,7 +84,7 @@ class IcsWriter {
   // The festivals of an almanac day, each with its reason; the key names the event. With the
   // tithis' times, the rows that only name such a tithi or a sankranti are their timed events.
   void Festivals(const AlmanacDay& almanac, bool tithiTimes) {
-    const std::string day = IcsDate(static_cast<long>(almanac.date.year), almanac.date.month, almanac.date.day);
+    const std::string day = IcsDate(almanac.date.year, almanac.date.month, almanac.date.day);
     for (const FestivalOfDay& festival : almanac.festivals) {
       if (tithiTimes && std::ranges::find(kTimedFestivals, festival.key) != kTimedFestivals.end()) continue;
       // The English name beside a Devanagari one, for the calendars that search in it.

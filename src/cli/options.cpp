@@ -185,7 +185,7 @@ std::optional<CivilDate> ParseIsoDate(std::string_view text) {
   const auto month = NumberOfDigits(text.substr(first + 1, second - first - 1), 2, false);
   const auto day = NumberOfDigits(text.substr(second + 1), 2, false);
   if (!year || !month || !day || *month < 1 || *month > 12 || *day < 1 || *day > 31) return std::nullopt;
-  return CivilDate{static_cast<double>(*year), *month, *day};
+  return CivilDate{*year, *month, *day};
 }
 
 namespace {

@@ -12,9 +12,10 @@
 #include "location/location_line.h"
 
 namespace vedoria {
-namespace {
 
-bool WithinAlmanacYears(double year) { return year >= kFirstAlmanacYear && year <= kLastAlmanacYear; }
+bool WithinAlmanacYears(int year) { return year >= kFirstAlmanacYear && year <= kLastAlmanacYear; }
+
+namespace {
 
 // The civil date after the given one.
 CivilDate DayAfter(const CivilDate& date) {
@@ -137,7 +138,7 @@ std::optional<DayRefusal> ReckonDays(const CivilDate& from, const CivilDate& to,
 }
 
 Reckoned<std::vector<AlmanacDay>> ReckonMonth(int year, int month, const DayAsk& ask) {
-  const CivilDate first{static_cast<double>(year), month, 1};
+  const CivilDate first{year, month, 1};
   if (!WithinAlmanacYears(year)) return {std::nullopt, YearRefusal(first)};
   const Reckoned<Zone> zone = ZoneOf(ask);
   if (!zone.value) return {std::nullopt, zone.refusal};

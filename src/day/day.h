@@ -62,6 +62,9 @@ struct DayAsk {
 // The region the ask chooses: its own, else the place's.
 RegionChoice RegionOf(const DayAsk& ask);
 
+// Whether the almanac reckons the year: kFirstAlmanacYear .. kLastAlmanacYear.
+bool WithinAlmanacYears(int year);
+
 enum class RefusalKind {
   YearOutside,      // a date outside kFirstAlmanacYear .. kLastAlmanacYear
   BeyondEphemeris,  // a day whose sky, or that of the days around it its festivals need, cannot be computed

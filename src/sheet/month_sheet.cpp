@@ -242,7 +242,7 @@ MonthSheet MonthSheetOf(const std::vector<AlmanacDay>& days, const Zone& zone, L
   }
   if (days.empty()) return sheet;
   sheet.digits = digits;
-  sheet.year = static_cast<int>(days.front().date.year);
+  sheet.year = days.front().date.year;
   sheet.month = days.front().date.month;
 
   const auto dayNumber = [&](const AlmanacDay& day) {

@@ -79,7 +79,7 @@ void DrawSheet(QPainter& painter, const SheetLayout& layout);
 
 // The text in the rectangle at the size its height allows, smaller where it is too wide, never
 // below 7 points (nor 11 pixels on a screen): cut with an ellipsis only where even that is too wide.
-PlacedText Fitted(const QString& text, const QRectF& rect, bool bold, const QColor& colour, int alignment,
+PlacedText FittedText(const QString& text, const QRectF& rect, bool bold, const QColor& colour, int alignment,
                   const QPaintDevice& device);
 
 void DrawTexts(QPainter& painter, const std::vector<PlacedText>& texts);

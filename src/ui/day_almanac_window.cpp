@@ -74,7 +74,7 @@ QString OptionalTimeText(const std::optional<Instant>& instant, const AlmanacDay
 
 // "14 September 2026", "14 सप्टेंबर 2026"
 QString LongDateText(const CivilDate& date, Language language) {
-  return QStringLiteral("%1 %2 %3").arg(date.day).arg(FromUtf8(GregorianMonthName(date.month, language))).arg(date.year, 0, 'f', 0);
+  return QStringLiteral("%1 %2 %3").arg(date.day).arg(FromUtf8(GregorianMonthName(date.month, language))).arg(date.year);
 }
 
 

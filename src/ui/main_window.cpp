@@ -514,7 +514,7 @@ void MainWindow::onCalculate() {
     ShowMessage(this, FromBytes(*outcome.message));
     return;
   }
-  const CivilDateTime calculated = CivilDateOfDayNumber(outcome.result.JD0 + 0.5);
+  const CivilDate calculated = DateOfDayNumber(outcome.result.JD0 + 0.5);
   calculatedMonth_ = AlmanacSelection{PlaceOfLocationLine(request.LocationLine), {calculated.year, calculated.month, 0},
                                       request.DaylightSaving};
   calculatedMonth_->zone = LoadLocationZone(locationFile_, request.LocationLine);
@@ -758,7 +758,7 @@ std::optional<AlmanacSelection> MainWindow::defaultSelection() const {
 
 void MainWindow::setGridTips() {
   const Reckoned<std::vector<AlmanacDay>> days =
-      ReckonMonth(static_cast<int>(calculatedMonth_->date.year), calculatedMonth_->date.month, AskOfSelection(*calculatedMonth_));
+      ReckonMonth(calculatedMonth_->date.year, calculatedMonth_->date.month, AskOfSelection(*calculatedMonth_));
   for (int row = 0; row < grid_->rowCount(); ++row) {
     for (int column = 1; column < grid_->columnCount(); ++column) {
       QTableWidgetItem* item = grid_->item(row, column);

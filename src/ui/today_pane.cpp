@@ -124,7 +124,7 @@ TodayPane::TodayPane(std::function<QDateTime()> now, QWidget* parent) : QFrame(p
 
 CivilDate TodayPane::Today() const {
   const QDate today = now_().date();
-  return {static_cast<double>(today.year()), today.month(), today.day()};
+  return {today.year(), today.month(), today.day()};
 }
 
 void TodayPane::setHome(std::optional<AlmanacSelection> home) {

@@ -218,13 +218,12 @@ const PublishedDay kPublished[] = {
 };
 
 CivilDate Shifted(const CivilDate& date, int days) {
-  const CivilDateTime civil = CivilDateOfDayNumber(JulianDay(date, 12) + days);
-  return {civil.year, civil.month, civil.day};
+  return DateOfDayNumber(DayNumber(date) + days);
 }
 
 std::string Text(const CivilDate& date) {
   char text[16];
-  std::snprintf(text, sizeof text, "%04.0f-%02d-%02d", date.year, date.month, date.day);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
   return text;
 }
 
