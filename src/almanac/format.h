@@ -4,7 +4,7 @@
 // copies, the JSON of a day, and the local time texts both use.
 
 #include <string>
-
+#include <string_view>
 #include <vector>
 
 #include "almanac/almanac.h"
@@ -54,10 +54,13 @@ std::string DayEclipseText(const DayEclipse& eclipse, const AlmanacDay& day, Lan
 std::string FestivalLineText(const FestivalOfDay& festival, const AlmanacDay& day, Language language,
                              MonthSystem months = MonthSystem::Amanta);
 
+// "टीप: text", "Note: text": a note of the user's own, marked as a note in the language.
+std::string NoteText(std::string_view note, Language language);
+
 // The day as a person reads it at a glance: the date line, the place, sunrise and sunset,
 // moonrise and moonset, each anga with "until HH:MM" and the next one, the month line, the
 // muhurtas, bhadra and the choghadiyas (the horas too, withHora), the festivals one a line with
-// their reasons. Its numbers in the language's digits: Devanagari for Marathi and Hindi unless
+// their reasons, then the user's own notes (NoteText). Its numbers in the language's digits: Devanagari for Marathi and Hindi unless
 // `digits` is Latin.
 // "Maharashtra (the place's state, MH)": the region of the day's festivals and, in English, why;
 // "महाराष्ट्र".
@@ -78,11 +81,12 @@ struct DayGlance {
   std::vector<std::string> angas;  // "तिथी: …" for the tithi, nakshatra, yoga and karana
   std::string periods;     // Rahu kalam and Abhijit; the polar note on a polar day
   std::vector<std::string> festivals;  // FestivalLineText of each
+  std::vector<std::string> notes;      // NoteText of each of the user's notes
 };
 DayGlance GlanceOfDay(const AlmanacDay& day, Language language, MonthSystem months, Digits digits = Digits::Native);
 
-// A day of the month grid in a line: its lunar date at sunrise and its festivals' names, "भाद्रपद
-// शुक्ल चतुर्थी · श्री गणेश चतुर्थी".
+// A day of the month grid in a line: its lunar date at sunrise, its festivals' names and its notes,
+// "भाद्रपद शुक्ल चतुर्थी · श्री गणेश चतुर्थी · टीप: …".
 std::string DayTipText(const AlmanacDay& day, Language language, Digits digits = Digits::Native);
 
 // A festival still to come: "८ नोव्हेंबर, रविवार — लक्ष्मीपूजन (६ दिवसांनी)", "8 November, Sunday — Diwali

@@ -145,7 +145,7 @@ constexpr std::array<Name, 13> kPeriod = {{
 }};
 
 // In the order of enum class Word; the English column is English, the language of that reader.
-constexpr std::array<Name, 50> kWord = {{
+constexpr std::array<Name, 51> kWord = {{
     {"सूर्योदय", "सूर्योदय", "Sunrise"}, {"सूर्यास्त", "सूर्यास्त", "Sunset"},
     {"पुढील सूर्योदय", "अगला सूर्योदय", "Next sunrise"}, {"चंद्रोदय", "चंद्रोदय", "Moonrise"},
     {"चंद्रास्त", "चंद्रास्त", "Moonset"}, {"नाही", "नहीं", "none"},
@@ -171,6 +171,7 @@ constexpr std::array<Name, 50> kWord = {{
     // Marathi wall calendars head the month's list "सण व उत्सव", Hindi ones "व्रत-त्योहार".
     {"सण व उत्सव", "व्रत-त्योहार", "Festivals and fasts"},
     {"भारतीय प्रमाणवेळ", "भारतीय मानक समय", "Indian Standard Time"},
+    {"स्थळसूचीतून", "स्थान-सूची से", "from the gazetteer"},
 }};
 
 // In the order of enum class Ephemeris.
@@ -242,7 +243,7 @@ static_assert(EveryNameFilled(kMonth) && EveryNameFilled(kVara) && EveryNameFill
 static_assert(EveryNameFilled(kPeriod) && EveryNameFilled(kWord) && EveryNameFilled(kEclipse));
 static_assert(EveryNameFilled(kGregorianMonth));
 static_assert(kPeriod.size() == static_cast<std::size_t>(Period::Nishita) + 1);
-static_assert(kWord.size() == static_cast<std::size_t>(Word::IndianStandardTime) + 1);
+static_assert(kWord.size() == static_cast<std::size_t>(Word::FromGazetteer) + 1);
 static_assert(kEclipse.size() == static_cast<std::size_t>(EclipseKind::LunarPenumbral) + 1);
 
 // The name at `position` (0-based) in the language, "" outside the table.

@@ -47,6 +47,7 @@ enum class Word {
   Smarta, Vaishnava,         // the traditions whose festival rules the days follow
   FestivalsAndFasts,         // the heading of the month sheet's list of the month's festivals
   IndianStandardTime,        // India's zone (Asia/Kolkata) as a Marathi or Hindi reader names it
+  FromGazetteer,             // a place the location file lacks, found in the gazetteer
 };
 std::string_view WordText(Word word, Language language);
 

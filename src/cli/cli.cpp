@@ -53,7 +53,7 @@ CivilDate Today() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  return {local.tm_year + 1900.0, local.tm_mon + 1, local.tm_mday};
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
 // The streams of a run.

@@ -107,7 +107,7 @@ int RunSheet(const SheetOptions& options, std::ostream& err) {
     return kExitBadArgument;
   }
   // The sheet program reckons the days by the day step and says its refusal.
-  const std::optional<DayAsk> ask = ChosenAsk(options.place, err);
+  const std::optional<DayAsk> ask = ChosenAsk(options.place, err, LanguageOfCode(options.language).value_or(Language::Marathi));
   if (!ask) return kExitBadArgument;
   const AlmanacPlace& place = ask->place;
   const RegionChoice region = RegionOf(*ask);
@@ -121,6 +121,7 @@ int RunSheet(const SheetOptions& options, std::ostream& err) {
       "--tradition", std::string(TraditionKey(ask->tradition)),
       "--region",   std::string(RegionKey(region.region)), "--region-reason", region.reason,
       "--only",     FestivalCategoriesList(ask->categories),
+      "--ini",      options.place.ini.string(),
       "--paper",    options.paper,                      "--cover",     options.cover ? "1" : "0",
       "--output",   options.output.string()};
   std::string said;

@@ -142,6 +142,7 @@ class Reckoning {
     if (covers.size() == 1) return {first.day, Covering(about, time, first, ReasonChoice::Only)};
     const Cover& second = covers[1];
     if (tie == TieRule::First) return {first.day, Covering(about, time, first, ReasonChoice::FirstOfTwo)};
+    if (tie == TieRule::Last) return {second.day, Covering(about, time, second, ReasonChoice::SecondOfTwo)};
     if (IsInstant(first.window)) return {first.day, Covering(about, time, first, ReasonChoice::FirstInstant)};
     const bool later = second.minutes > first.minutes;  // a tie: the first
     const Cover& chosen = later ? second : first;
@@ -264,8 +265,10 @@ class Reckoning {
   }
 
   // Vaishnava: the day whose arunodaya lies wholly in ekadashi; of two the second; of none, the
-  // first day whose arunodaya begins after ekadashi does.
-  Choice VaishnavaEkadashi(const AngaSpell& spell) const {
+  // first day whose arunodaya begins after ekadashi does. After a single such day, the dvadashi
+  // after it where that holds two sunrises.
+  Choice VaishnavaEkadashi(std::size_t index) const {
+    const AngaSpell& spell = spells_[index];
     std::optional<std::size_t> whole, firstAfter;
     int wholeDays = 0;
     for (std::size_t day = spell.firstDay; day <= spell.lastDay + 2 && day < days_.size(); ++day) {
@@ -283,12 +286,34 @@ class Reckoning {
       reason.kind = ReasonKind::ArunodayaUntouched;
       reason.window = *DecidingWindow(days_[*whole], DecidingTime::Arunodaya);
       reason.second = wholeDays > 1;
+      if (!reason.second) {
+        if (const std::optional<Choice> moved = VyanjuliFast(index, *whole, reason)) return *moved;
+      }
       return {*whole, reason};
     }
     const std::size_t day = firstAfter.value_or(spell.lastDay + 1);
     reason.kind = ReasonKind::ArunodayaFirstAfter;
     reason.window = *DecidingWindow(days_[day], DecidingTime::Arunodaya);
     return {day, reason};
+  }
+
+  // The day after a pure ekadashi kept on `ekadashiDay`, where the Vaishnavas keep the fast on it
+  // instead: a vyanjuli mahadvadashi, dvadashi holding its sunrise and the next (Hari Bhakti
+  // Vilasa, the 13th vilasa, as the Gaudiya calendars reckon it; ISKCON's temples kept Nirjala
+  // Ekadashi 2025 on 7 June, its parana on the 8th within dvadashi). Unmilani, ekadashi holding two
+  // arunodayas, is the second of two already; trisprisha, ekadashi at the dawn of a day whose
+  // dvadashi ends before the next sunrise, is the pure ekadashi's own day.
+  std::optional<Choice> VyanjuliFast(std::size_t index, std::size_t ekadashiDay, FestivalReason reason) const {
+    const AngaSpell* dvadashi = Next(index);
+    const std::size_t day = ekadashiDay + 1;
+    if (!dvadashi || dvadashi->index != spells_[index].index + 1 || day + 1 >= days_.size()) return std::nullopt;
+    auto holds = [&](std::size_t of) {
+      const double sunrise = SunriseOf(days_[of]).jdUt;
+      return dvadashi->start.jdUt <= sunrise && sunrise < dvadashi->end.jdUt;
+    };
+    if (!holds(day) || !holds(day + 1)) return std::nullopt;
+    reason.kind = ReasonKind::Vyanjuli;
+    return Choice{day, reason};
   }
 
   // The part of the spell free of bhadra: the half that is not Vishti.
@@ -433,7 +458,7 @@ class Reckoning {
       if (spell.index != rule.tithi || !MonthMatches(rule, spell.month) || spell.lastDay + 2 >= days_.size()) continue;
       switch (rule.kind) {
         case RuleKind::Ekadashi: {
-          const Choice choice = tradition_ == Tradition::Smarta ? SmartaEkadashi(index) : VaishnavaEkadashi(spell);
+          const Choice choice = tradition_ == Tradition::Smarta ? SmartaEkadashi(index) : VaishnavaEkadashi(index);
           if (Place(row, choice, spell.month)) placements_.back().parana = Parana(index, choice.day);
           break;
         }

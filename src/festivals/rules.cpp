@@ -16,8 +16,8 @@
 namespace vedoria {
 namespace {
 
-constexpr std::array<std::string_view, 9> kTimeNames = {
-    "sunrise", "arunodaya", "pratah", "purvahna", "madhyahna", "aparahna", "pradosha", "nishita", "moonrise",
+constexpr std::array<std::string_view, 10> kTimeNames = {
+    "sunrise", "arunodaya", "pratah", "purvahna", "madhyahna", "aparahna", "sunset", "pradosha", "nishita", "moonrise",
 };
 static_assert(kTimeNames.size() == static_cast<std::size_t>(DecidingTime::Moonrise) + 1);
 
@@ -455,8 +455,10 @@ class RowReader {
       rule.tie = TieRule::More;
     } else if (tie == "first") {
       rule.tie = TieRule::First;
+    } else if (tie == "last") {
+      rule.tie = TieRule::Last;
     } else {
-      Fail("unknown tie \"" + std::string(tie) + "\" (more, first)");
+      Fail("unknown tie \"" + std::string(tie) + "\" (more, first, last)");
     }
   }
 

@@ -21,6 +21,7 @@ enum class DecidingTime {
   Purvahna,   // sunrise to midday
   Madhyahna,  // the third fifth of the daylight
   Aparahna,   // the fourth fifth
+  Sunset,     // the instant of sunset
   Pradosha,   // the night's first three muhurtas
   Nishita,    // the night's 8th muhurta
   Moonrise,   // the day's first moonrise after its sunrise
@@ -33,6 +34,7 @@ std::string_view DecidingTimeName(DecidingTime time);
 enum class TieRule {
   More,   // the day with more minutes of it; on a tie the first
   First,  // the first
+  Last,   // the second
 };
 
 // How a row finds its day.

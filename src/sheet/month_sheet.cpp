@@ -203,6 +203,7 @@ SquareTexts SquareTextsOf(const AlmanacDay& day, Language language, Digits digit
     if (yearly && festival.category == FestivalCategory::Monthly) continue;
     square.festivals.push_back(festival.name(language, months));
   }
+  for (const std::string& note : day.notes) square.notes.push_back(NoteText(note, language));
   if (day.sankranti) {
     square.sankranti = RashiName(day.sankranti->rashi, language);
     square.sankranti += ' ';
@@ -241,7 +242,7 @@ MonthSheet MonthSheetOf(const std::vector<AlmanacDay>& days, const Zone& zone, L
   }
   if (days.empty()) return sheet;
   sheet.digits = digits;
-  sheet.year = static_cast<int>(days.front().date.year);
+  sheet.year = days.front().date.year;
   sheet.month = days.front().date.month;
 
   const auto dayNumber = [&](const AlmanacDay& day) {
@@ -254,6 +255,9 @@ MonthSheet MonthSheetOf(const std::vector<AlmanacDay>& days, const Zone& zone, L
       BandList& list = festival.category == FestivalCategory::Monthly ? monthly : festivals;
       list.entries.push_back(dayNumber(day) + festival.name(language, months));
     }
+    // The user's notes after the day's festivals, marked as notes, as a square that has no room
+    // for one moves it here.
+    for (const std::string& note : day.notes) festivals.entries.push_back(dayNumber(day) + NoteText(note, language));
   }
   // The eclipses seen at the place, with their times.
   BandList eclipses{std::string(WordText(Word::Eclipse, language)), {}};

@@ -30,6 +30,7 @@ struct SquareTexts {
   std::vector<std::string> festivals;  // the festivals of the day, each whole, the monthly vratas only
                                        // where no other festival is; empty on most days
   bool yearly = false;                 // a festival or fast of the year is among them
+  std::vector<std::string> notes;  // the user's own notes of the day, each marked: "टीप: …"
   std::string sankranti;       // "मकर संक्रांति 14:32" when the sun enters a rashi within the day
   std::string sun;             // "सूर्योदय 07:11 सूर्यास्त 18:18", set small; empty on a polar day
   std::string sunTimes;        // "07:11–18:18": the same for a narrow square
@@ -57,7 +58,8 @@ struct BandList {
 struct MonthSheet {
   SheetHeader header;
   // What printed wall calendars list under the month, each list where it has entries: every
-  // festival and fast of the year in the month after its day's number; the monthly vratas the same
+  // festival and fast of the year in the month after its day's number, with the user's own notes
+  // marked as notes ("१८ टीप: …"); the monthly vratas the same
   // way; the eclipses seen at the place with their times; the Rahu kalam of each weekday on its
   // first and last day in the month.
   std::vector<BandList> band;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheet/sheet_cover.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextBoundaryFinder>
 
@@ -31,13 +32,13 @@ void LayOutMonth(const MonthSheet& sheet, const QRectF& box, const QPaintDevice&
   const double line = box.height() / kMonthLines;
   const double column = box.width() / 7;
   const QRectF name(box.left(), box.top(), box.width(), line * kNameLines);
-  layout.texts.push_back(Fitted(QString::fromUtf8(GregorianMonthName(sheet.month, sheet.language).data()),
+  layout.texts.push_back(FittedText(QString::fromUtf8(GregorianMonthName(sheet.month, sheet.language).data()),
                                 name.adjusted(column * 0.2, line * 0.15, -column * 0.2, -line * 0.1), true, kBrown,
                                 Qt::AlignLeft | Qt::AlignVCenter, device));
   std::vector<PlacedText> heads;
   for (int weekday = 0; weekday < 7 && weekday < static_cast<int>(sheet.weekdays.size()); ++weekday) {
     const QRectF cell(box.left() + column * weekday, name.bottom(), column, line);
-    heads.push_back(Fitted(ShortWeekday(Text(sheet.weekdays[static_cast<std::size_t>(weekday)])),
+    heads.push_back(FittedText(ShortWeekday(Text(sheet.weekdays[static_cast<std::size_t>(weekday)])),
                            cell.adjusted(0, line * 0.12, 0, -line * 0.12), true, weekday == 0 ? kSunday : kBrown,
                            Qt::AlignCenter, device));
   }
@@ -52,7 +53,7 @@ void LayOutMonth(const MonthSheet& sheet, const QRectF& box, const QPaintDevice&
       const double side = std::min(rect.width(), rect.height()) * 0.96;
       layout.marks.push_back(QRectF(rect.center().x() - side * 0.6, rect.center().y() - side / 2, side * 1.2, side));
     }
-    layout.texts.push_back(Fitted(Text(square.number), rect.adjusted(0, line * 0.14, 0, -line * 0.14), square.yearly,
+    layout.texts.push_back(FittedText(Text(square.number), rect.adjusted(0, line * 0.14, 0, -line * 0.14), square.yearly,
                                   square.yearly ? kFestivalInk : square.weekday == 0 ? kSunday : kInk, Qt::AlignCenter,
                                   device));
   }
@@ -77,10 +78,10 @@ CoverLayout LayOutCover(const std::vector<MonthSheet>& sheets, const QRectF& are
 
   // The year large at the left, the place at the right.
   const QRectF title(area.left() + pad, area.top(), area.width() - 2 * pad, kTitleShare * area.height());
-  layout.texts.push_back(Fitted(Text(LocalDigits(DecimalText(first.year), first.language, first.digits)),
+  layout.texts.push_back(FittedText(Text(LocalDigits(DecimalText(first.year), first.language, first.digits)),
                                 title.adjusted(0, 0, -title.width() * 0.7, 0), true, kBrown,
                                 Qt::AlignLeft | Qt::AlignVCenter, device));
-  layout.texts.push_back(Fitted(Text(first.header.place), title.adjusted(title.width() * 0.3, title.height() * 0.3, 0,
+  layout.texts.push_back(FittedText(Text(first.header.place), title.adjusted(title.width() * 0.3, title.height() * 0.3, 0,
                                                                          -title.height() * 0.3),
                                 false, kInk, Qt::AlignRight | Qt::AlignVCenter, device));
 
@@ -99,13 +100,19 @@ CoverLayout LayOutCover(const std::vector<MonthSheet>& sheets, const QRectF& are
     LayOutMonth(sheets[i], box.adjusted(pad, pad / 2, -pad, -pad / 2), device, layout);
   }
 
-  // The key: a marked day's sample, then what it marks.
+  // The key: a marked day's sample and what it marks, then the Sundays' ink by their name.
   const QRectF key(area.left() + pad, months.bottom(), area.width() - 2 * pad, keyHeight);
   const double side = key.height() * 0.7;
   layout.marks.push_back(QRectF(key.left(), key.center().y() - side / 2, side * 1.2, side));
-  layout.texts.push_back(Fitted(QString::fromUtf8(WordText(Word::FestivalsAndFasts, first.language).data()),
-                                QRectF(key.left() + side * 1.6, key.center().y() - side / 2, key.width() / 2, side),
-                                false, kInk, Qt::AlignLeft | Qt::AlignVCenter, device));
+  const PlacedText& marked =
+      layout.texts.emplace_back(FittedText(QString::fromUtf8(WordText(Word::FestivalsAndFasts, first.language).data()),
+                                       QRectF(key.left() + side * 1.6, key.center().y() - side / 2, key.width() / 3, side),
+                                       false, kInk, Qt::AlignLeft | Qt::AlignVCenter, device));
+  if (!first.weekdays.empty()) {
+    const double left = marked.rect.left() + QFontMetricsF(marked.font, &device).horizontalAdvance(marked.text) + side * 2;
+    layout.texts.push_back(FittedText(Text(first.weekdays.front()), QRectF(left, marked.rect.top(), key.width() / 3, side),
+                                  true, kSunday, Qt::AlignLeft | Qt::AlignVCenter, device));
+  }
   return layout;
 }
 

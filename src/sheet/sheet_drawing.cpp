@@ -80,7 +80,7 @@ bool FitsAtSmallest(const QString& text, double width, bool bold, const QPaintDe
 // the width is measured again after each step down.
 }  // namespace
 
-PlacedText Fitted(const QString& text, const QRectF& rect, bool bold, const QColor& colour, int alignment,
+PlacedText FittedText(const QString& text, const QRectF& rect, bool bold, const QColor& colour, int alignment,
                   const QPaintDevice& device) {
   const double smallest = SmallestPixels(device);
   const double pixels = std::max(rect.height() / kLineToPixels, smallest);
@@ -142,7 +142,7 @@ std::vector<QString> FestivalLines(const QString& name, double linePixels, doubl
 
 struct LaidSquare {
   DaySquare square;
-  std::vector<std::string> moved;  // the festivals with no room in the square, for the band
+  std::vector<std::string> moved;  // the festivals and notes with no room in the square, for the band
 };
 
 LaidSquare LayOutSquare(const SquareTexts& square, const QRectF& rect, const QPaintDevice& device) {
@@ -158,7 +158,7 @@ LaidSquare LayOutSquare(const SquareTexts& square, const QRectF& rect, const QPa
   const double moon = kMoonShare * h;
   laid.moon = QRectF(rect.right() - pad - moon, rect.top() + pad, moon, moon);
   const QRectF number(rect.left() + pad, rect.top() + pad * 0.5, rect.width() * 0.5, kNumberShare * h);
-  laid.texts.push_back(Fitted(QString::fromStdString(square.number), number, true, square.weekday == 0 ? kSunday : kInk,
+  laid.texts.push_back(FittedText(QString::fromStdString(square.number), number, true, square.weekday == 0 ? kSunday : kInk,
                               Qt::AlignLeft | Qt::AlignVCenter, device));
 
   const double lineWidth = rect.width() - 2 * pad;
@@ -173,7 +173,7 @@ LaidSquare LayOutSquare(const SquareTexts& square, const QRectF& rect, const QPa
     const double left = number.left() + QFontMetricsF(shown.font, &device).horizontalAdvance(shown.text) + pad;
     const double right = square.phase == MoonPhase::None ? rect.right() - pad : laid.moon.left() - pad;
     if (FitsAtSmallest(text, right - left, false, device)) {
-      small.push_back(Fitted(text, QRectF(left, number.center().y() - smallLine / 2, right - left, smallLine), false,
+      small.push_back(FittedText(text, QRectF(left, number.center().y() - smallLine / 2, right - left, smallLine), false,
                              kBrown, Qt::AlignRight | Qt::AlignVCenter, device));
     } else {
       lines.push_back({text, false, kBrown});
@@ -185,7 +185,7 @@ LaidSquare LayOutSquare(const SquareTexts& square, const QRectF& rect, const QPa
   if (!square.sun.empty()) {
     bottom -= smallLine;
     const QString sun = QString::fromStdString(square.sun);
-    small.push_back(Fitted(FitsAtSmallest(sun, lineWidth, false, device) ? sun : QString::fromStdString(square.sunTimes), QRectF(rect.left() + pad, bottom, lineWidth, smallLine),
+    small.push_back(FittedText(FitsAtSmallest(sun, lineWidth, false, device) ? sun : QString::fromStdString(square.sunTimes), QRectF(rect.left() + pad, bottom, lineWidth, smallLine),
                            false, kSunInk, Qt::AlignLeft | Qt::AlignVCenter, device));
   }
   const double linePixels = kLineShare * h / kLineToPixels;
@@ -196,18 +196,21 @@ LaidSquare LayOutSquare(const SquareTexts& square, const QRectF& rect, const QPa
   if (!square.nakshatra.empty()) lines.push_back({QString::fromStdString(square.nakshatra), false, kInk});
   if (!square.sankranti.empty()) lines.push_back({QString::fromStdString(square.sankranti), false, kSankrantiInk});
   if (!square.moonrise.empty()) lines.push_back({QString::fromStdString(square.moonrise), false, kSankrantiInk});
-  for (const std::string& festival : square.festivals) {
-    const std::vector<QString> parts = FestivalLines(QString::fromStdString(festival), linePixels, lineWidth, device);
+  // The user's notes after the festivals, in their own ink, and to the band in the same way.
+  const auto place = [&](const std::string& text, bool bold, const QColor& ink) {
+    const std::vector<QString> parts = FestivalLines(QString::fromStdString(text), linePixels, lineWidth, device);
     if (parts.empty() || lines.size() + parts.size() > rows || !result.moved.empty()) {
-      result.moved.push_back(festival);
-      continue;
+      result.moved.push_back(text);
+      return;
     }
-    for (const QString& part : parts) lines.push_back({part, true, kFestivalInk});
-  }
+    for (const QString& part : parts) lines.push_back({part, bold, ink});
+  };
+  for (const std::string& festival : square.festivals) place(festival, true, kFestivalInk);
+  for (const std::string& note : square.notes) place(note, false, kNoteInk);
   const double lineHeight = std::min(kLineShare * h, (bottom - top) / static_cast<double>(std::max<std::size_t>(lines.size(), 1)));
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const QRectF line(rect.left() + pad, top + lineHeight * static_cast<double>(i), lineWidth, lineHeight);
-    laid.texts.push_back(Fitted(lines[i].text, line, lines[i].bold, lines[i].colour, Qt::AlignLeft | Qt::AlignVCenter,
+    laid.texts.push_back(FittedText(lines[i].text, line, lines[i].bold, lines[i].colour, Qt::AlignLeft | Qt::AlignVCenter,
                                 device));
   }
   laid.texts.insert(laid.texts.end(), small.begin(), small.end());
@@ -287,13 +290,13 @@ SheetLayout LayOutSheet(const MonthSheet& sheet, const QRectF& whole, const QPai
   const QRectF first(area.left() + pad, area.top(), width, headerHeight * 0.6);
   const QRectF second(area.left() + pad, first.bottom(), width, headerHeight * 0.4);
   const auto text = [](const std::string& value) { return QString::fromStdString(value); };
-  layout.header.push_back(Fitted(text(sheet.header.month), first.adjusted(0, 0, -width / 2, 0), true, kBrown,
+  layout.header.push_back(FittedText(text(sheet.header.month), first.adjusted(0, 0, -width / 2, 0), true, kBrown,
                                  Qt::AlignLeft | Qt::AlignVCenter, device));
-  layout.header.push_back(Fitted(text(sheet.header.lunarMonths), first.adjusted(width / 2, 0, 0, 0).adjusted(0, first.height() * 0.2, 0, 0), true,
+  layout.header.push_back(FittedText(text(sheet.header.lunarMonths), first.adjusted(width / 2, 0, 0, 0).adjusted(0, first.height() * 0.2, 0, 0), true,
                                  kBrown, Qt::AlignRight | Qt::AlignVCenter, device));
-  layout.header.push_back(Fitted(text(sheet.header.years), second.adjusted(0, 0, -width * 0.58, 0), false, kInk,
+  layout.header.push_back(FittedText(text(sheet.header.years), second.adjusted(0, 0, -width * 0.58, 0), false, kInk,
                                  Qt::AlignLeft | Qt::AlignVCenter, device));
-  layout.header.push_back(Fitted(text(sheet.header.place), second.adjusted(width * 0.43, 0, 0, 0), false, kInk,
+  layout.header.push_back(FittedText(text(sheet.header.place), second.adjusted(width * 0.43, 0, 0, 0), false, kInk,
                                  Qt::AlignRight | Qt::AlignVCenter, device));
 
   const double columnWidth = area.width() / 7;
@@ -305,7 +308,7 @@ SheetLayout LayOutSheet(const MonthSheet& sheet, const QRectF& whole, const QPai
     const QString head = column < static_cast<int>(sheet.weekdays.size())
                              ? QString::fromStdString(sheet.weekdays[static_cast<std::size_t>(column)])
                              : QString();
-    layout.weekdays.push_back(Fitted(head, cell.adjusted(pad / 2, weekdayHeight * 0.1, -pad / 2, -weekdayHeight * 0.1),
+    layout.weekdays.push_back(FittedText(head, cell.adjusted(pad / 2, weekdayHeight * 0.1, -pad / 2, -weekdayHeight * 0.1),
                                      true, column == 0 ? kSunday : kBrown, Qt::AlignCenter, device));
   }
   SetInOneSize(layout.weekdays);

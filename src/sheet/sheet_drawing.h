@@ -31,6 +31,7 @@ inline const QColor kBrown(0x80, 0x40, 0x00);
 inline const QColor kFestivalInk(0x8B, 0x00, 0x00);
 inline const QColor kFestivalFill(0xFF, 0xE8, 0xC0);
 inline const QColor kSankrantiInk(0x00, 0x00, 0xC0);
+inline const QColor kNoteInk(0x00, 0x60, 0x30);  // a user's own note: green, apart from the festivals' red
 inline const QColor kSunInk(0x60, 0x50, 0x40);
 inline const QColor kHeadFill(0xF6, 0xEA, 0xD6);
 inline const QColor kGridLine(0xB0, 0x80, 0x50);
@@ -78,7 +79,7 @@ void DrawSheet(QPainter& painter, const SheetLayout& layout);
 
 // The text in the rectangle at the size its height allows, smaller where it is too wide, never
 // below 7 points (nor 11 pixels on a screen): cut with an ellipsis only where even that is too wide.
-PlacedText Fitted(const QString& text, const QRectF& rect, bool bold, const QColor& colour, int alignment,
+PlacedText FittedText(const QString& text, const QRectF& rect, bool bold, const QColor& colour, int alignment,
                   const QPaintDevice& device);
 
 void DrawTexts(QPainter& painter, const std::vector<PlacedText>& texts);

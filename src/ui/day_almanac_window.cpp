@@ -74,7 +74,7 @@ QString OptionalTimeText(const std::optional<Instant>& instant, const AlmanacDay
 
 // "14 September 2026", "14 सप्टेंबर 2026"
 QString LongDateText(const CivilDate& date, Language language) {
-  return QStringLiteral("%1 %2 %3").arg(date.day).arg(FromUtf8(GregorianMonthName(date.month, language))).arg(date.year, 0, 'f', 0);
+  return QStringLiteral("%1 %2 %3").arg(date.day).arg(FromUtf8(GregorianMonthName(date.month, language))).arg(date.year);
 }
 
 
@@ -249,10 +249,12 @@ std::vector<QStringList> PeriodTableRows(const AlmanacDay& day, Language languag
   return rows;
 }
 
+// The festivals one a line, then the user's own notes, each marked as a note.
 QString FestivalsText(const AlmanacDay& day, Language language, MonthSystem months) {
-  if (day.festivals.empty()) return WordOf(Word::None, language);
   QStringList lines;
   for (const FestivalOfDay& festival : day.festivals) lines << QString::fromStdString(FestivalLineText(festival, day, language, months));
+  for (const std::string& note : day.notes) lines << QString::fromStdString(NoteText(note, language));
+  if (lines.isEmpty()) return WordOf(Word::None, language);
   return lines.join(QLatin1Char('\n'));
 }
 
@@ -574,7 +576,9 @@ void DayAlmanacWindow::chooseRegion() {
   ask.region = ChosenRegion();
   const Reckoned<AlmanacDay> reckoned = ReckonDay(day_.date, ask);
   if (!reckoned.value) return;  // the day was reckoned before: its neighbours are too
+  std::vector<std::string> notes = std::move(day_.notes);  // the day's notes, whatever the region
   day_ = *reckoned.value;
+  day_.notes = std::move(notes);
   showTexts();
 }
 
@@ -618,7 +622,8 @@ DayAsk AskOfSelection(const AlmanacSelection& selection) {
   // fixed offset's.
   std::optional<std::string> zone;
   if (!selection.zone.empty()) zone = selection.zone;
-  return {selection.place, {zone, selection.daylightSaving}, selection.tradition, ChosenRegion()};
+  return {selection.place, {zone, selection.daylightSaving}, selection.tradition, ChosenRegion(), kAllFestivalCategories,
+          selection.notes};
 }
 
 DayAlmanacWindow* ShowDayAlmanac(const AlmanacSelection& selection, QWidget* beside) {

@@ -37,10 +37,11 @@ struct AlmanacSelection {
   bool daylightSaving = false;
   Tradition tradition = Tradition::Smarta;  // as Maharashtra's almanacs keep them
   std::string zone = {};  // the place's IANA zone from the location file; "" keeps the fixed offset and daylightSaving
+  std::vector<UserNote> notes = {};  // the location file's notes of the user's own (UserNotesOfFile)
 };
 
-// What the selection asks of the day step: its place, its zone, its tradition and the region the
-// windows' setting chooses (the region box of the day's window; none: the place's own).
+// What the selection asks of the day step: its place, its zone, its tradition, its notes and the
+// region the windows' setting chooses (the region box of the day's window; none: the place's own).
 DayAsk AskOfSelection(const AlmanacSelection& selection);
 
 class DayAlmanacWindow : public QWidget {

@@ -27,8 +27,8 @@ namespace {
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-QDate QDateOf(const CivilDate& date) { return {static_cast<int>(date.year), date.month, date.day}; }
-CivilDate CivilDateOf(const QDate& date) { return {static_cast<double>(date.year()), date.month(), date.day()}; }
+QDate QDateOf(const CivilDate& date) { return {date.year, date.month, date.day}; }
+CivilDate CivilDateOf(const QDate& date) { return {date.year(), date.month(), date.day()}; }
 
 // A list to choose any number of entries from, each carrying its number; NameChoices names them.
 QListWidget* ChoiceList(const char* name, int first, int last, QWidget* parent) {

@@ -22,6 +22,7 @@
 #include <tuple>
 
 #include "almanac/format.h"
+#include "almanac/names.h"
 #include "calendar/text.h"
 #include "day/day.h"
 #include "devanagari/glyphs.h"
@@ -341,6 +342,16 @@ void MainWindow::retranslate() {
   }
   languageMenu_->setTitle(QCoreApplication::translate("MainWindow", "Language"));
   digitsMenu_->setTitle(QCoreApplication::translate("MainWindow", "Digits"));
+  // The weekdays that head the grid's rows: the window's own words in English, else the language's.
+  const Language language = WindowLanguage();
+  const MonthGrid empty = EmptyMonthGrid();
+  for (int row = 0; row < grid_->rowCount(); ++row) {
+    QTableWidgetItem* item = grid_->item(row, 0);
+    if (item == nullptr) continue;
+    const std::string_view vara = VaraName(row, language);
+    item->setText(language == Language::English ? FromBytes(empty[row][0])
+                                                : QString::fromUtf8(vara.data(), static_cast<qsizetype>(vara.size())));
+  }
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -514,10 +525,11 @@ void MainWindow::onCalculate() {
     ShowMessage(this, FromBytes(*outcome.message));
     return;
   }
-  const CivilDateTime calculated = CivilDateOfDayNumber(outcome.result.JD0 + 0.5);
+  const CivilDate calculated = DateOfDayNumber(outcome.result.JD0 + 0.5);
   calculatedMonth_ = AlmanacSelection{PlaceOfLocationLine(request.LocationLine), {calculated.year, calculated.month, 0},
                                       request.DaylightSaving};
   calculatedMonth_->zone = LoadLocationZone(locationFile_, request.LocationLine);
+  calculatedMonth_->notes = UserNotesOfFile(locationFile_);
   monthSheet_->setEnabled(true);
   goodTimes_->setEnabled(true);
   showResult(request, outcome.result);
@@ -751,12 +763,13 @@ std::optional<AlmanacSelection> MainWindow::defaultSelection() const {
   if (LocationLayoutRefusal(ParseLocationLine(line))) return std::nullopt;
   AlmanacSelection home{PlaceOfLocationLine(line), {}, false};
   home.zone = LoadLocationZone(locationFile_, line);  // its days at their own offsets, where it keeps a zone
+  home.notes = UserNotesOfFile(locationFile_);
   return home;
 }
 
 void MainWindow::setGridTips() {
   const Reckoned<std::vector<AlmanacDay>> days =
-      ReckonMonth(static_cast<int>(calculatedMonth_->date.year), calculatedMonth_->date.month, AskOfSelection(*calculatedMonth_));
+      ReckonMonth(calculatedMonth_->date.year, calculatedMonth_->date.month, AskOfSelection(*calculatedMonth_));
   for (int row = 0; row < grid_->rowCount(); ++row) {
     for (int column = 1; column < grid_->columnCount(); ++column) {
       QTableWidgetItem* item = grid_->item(row, column);

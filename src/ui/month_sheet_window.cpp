@@ -70,7 +70,7 @@ QComboBox* Choice(const char* name, const QStringList& entries, QWidget* parent)
 
 QString MonthTitle(const AlmanacSelection& month, Language language) {
   return ShownDigits(QString::fromUtf8(GregorianMonthName(month.date.month, language).data()) + QLatin1Char(' ') +
-                         QString::number(static_cast<long long>(month.date.year)),
+                         QString::number(month.date.year),
                      language);
 }
 
@@ -80,8 +80,6 @@ QString SuggestedFileName(const AlmanacSelection& month) {
   const std::string yearAndMonth = IsoDateText({month.date.year, month.date.month, 1}).substr(0, 7);
   return QStringLiteral("Sheet ") + QString::fromStdString(yearAndMonth) + QStringLiteral(".pdf");
 }
-
-bool WithinAlmanacYears(double year) { return year >= kFirstAlmanacYear && year <= kLastAlmanacYear; }
 
 // The month `delta` months after the given one, the place and daylight saving kept.
 AlmanacSelection MonthAfter(AlmanacSelection month, int delta) {
@@ -96,7 +94,7 @@ AlmanacSelection MonthAfter(AlmanacSelection month, int delta) {
 // The month's almanac, or the day step's refusal as a message.
 std::optional<std::vector<AlmanacDay>> ReckonedMonth(const AlmanacSelection& month, QWidget* parent) {
   Reckoned<std::vector<AlmanacDay>> days =
-      ReckonMonth(static_cast<int>(month.date.year), month.date.month, AskOfSelection(month));
+      ReckonMonth(month.date.year, month.date.month, AskOfSelection(month));
   if (days.refusal) {
     ShowMessage(parent, QString::fromStdString(SentenceOf(RefusalText(*days.refusal))));
     return std::nullopt;

@@ -72,7 +72,8 @@ TodayPane::TodayPane(std::function<QDateTime()> now, QWidget* parent) : QFrame(p
   periods_ = TextLabel("lblTodayPeriods", inside);
   festivals_ = TextLabel("lblTodayFestivals", inside);
   coming_ = TextLabel("lblTodayComing", inside);
-  for (QLabel* label : {heading_, lunarDate_, sunAndMoon_, angas_, periods_, festivals_, coming_}) column->addWidget(label);
+  notes_ = TextLabel("lblTodayNotes", inside);  // the user's own notes of the day, shown where there are some
+  for (QLabel* label : {heading_, lunarDate_, sunAndMoon_, angas_, periods_, festivals_, notes_, coming_}) column->addWidget(label);
   column->addStretch();
 
   auto* scroll = new QScrollArea(this);
@@ -123,7 +124,7 @@ TodayPane::TodayPane(std::function<QDateTime()> now, QWidget* parent) : QFrame(p
 
 CivilDate TodayPane::Today() const {
   const QDate today = now_().date();
-  return {static_cast<double>(today.year()), today.month(), today.day()};
+  return {today.year(), today.month(), today.day()};
 }
 
 void TodayPane::setHome(std::optional<AlmanacSelection> home) {
@@ -180,7 +181,8 @@ void TodayPane::armMidnightTimer() {
 }
 
 void TodayPane::showTexts() {
-  for (QLabel* label : {lunarDate_, sunAndMoon_, angas_, periods_, festivals_, coming_}) label->clear();
+  for (QLabel* label : {lunarDate_, sunAndMoon_, angas_, periods_, festivals_, notes_, coming_}) label->clear();
+  notes_->hide();
   dayAlmanac_->setEnabled(false);
   monthSheet_->setEnabled(false);
   if (!place_) {
@@ -215,6 +217,10 @@ void TodayPane::showTexts() {
   angas_->setText(angas.join(QLatin1Char('\n')));
   periods_->setText(FromUtf8(glance.periods));
   festivals_->setText(ListText(Word::Festivals, glance.festivals, language_));
+  QStringList notes;
+  for (const std::string& note : glance.notes) notes << FromUtf8(note);
+  notes_->setText(notes.join(QLatin1Char('\n')));
+  notes_->setVisible(!notes.isEmpty());
 
   const Reckoned<std::vector<DatedFestival>> coming = ReckonFestivalsAfter(date_, kComingFestivals, kComingHorizonDays, ask);
   if (!coming.value) {

@@ -18,7 +18,7 @@ using fixtures::kNewDelhi;
 using fixtures::kTromso;
 
 AlmanacDay DelhiDay(int year, int month, int day) {
-  return DayAlmanac({static_cast<double>(year), month, day}, kNewDelhi, Zone::Fixed(5.5, false));
+  return DayAlmanac({year, month, day}, kNewDelhi, Zone::Fixed(5.5, false));
 }
 
 std::vector<int> Indexes(const std::vector<AngaEntry>& entries) {
@@ -65,7 +65,7 @@ TEST(PolarDayTest, MidnightToMidnightWithTheValuesOfSix) {
     NoEvent reason;
   };
   for (const Case& c : {Case{2014, 6, 21, NoEvent::AlwaysUp}, Case{2014, 12, 21, NoEvent::AlwaysDown}}) {
-    const AlmanacDay day = DayAlmanac({static_cast<double>(c.year), c.month, c.day}, kTromso, Zone::Fixed(1, false));
+    const AlmanacDay day = DayAlmanac({c.year, c.month, c.day}, kTromso, Zone::Fixed(1, false));
     EXPECT_TRUE(day.polar) << c.month;
     EXPECT_EQ(day.polarReason, c.reason) << c.month;
     EXPECT_FALSE(day.sunrise) << c.month;

@@ -17,7 +17,7 @@ namespace vedoria {
 namespace {
 
 // The Julian Day of a universal time.
-double Ut(double year, int month, int day, int hour, int minute) { return JulianDay({year, month, day}, hour, minute); }
+double Ut(int year, int month, int day, int hour, int minute) { return JulianDay({year, month, day}, hour, minute); }
 
 // The Julian Day number of a date's noon, as LocalMidnightUt takes it.
 double DayNumber(double year, int month, int day) { return Ut(year, month, day, 12, 0); }

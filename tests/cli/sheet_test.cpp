@@ -28,6 +28,7 @@
 #include "almanac/zone.h"
 #include "cli/sheet.h"
 #include "cli_run.h"
+#include "day/day.h"
 
 namespace vedoria {
 namespace {
@@ -257,6 +258,32 @@ TEST_F(SheetPdfTest, WallSizeWithTheYearAtAGlanceFirst) {
   for (const char* month : kMonths) EXPECT_THAT(cover, HasSubstr(month));
   EXPECT_THAT(cover, HasSubstr(std::string(WordText(vedoria::Word::FestivalsAndFasts, Language::English))));
   EXPECT_THAT(PageText(pdf, 2), HasSubstr("January 2027"));
+}
+
+// Every festival and fast of the year, each whole after its day's number in the list under its
+// month (as printed wall calendars list a month's festivals): the days are the day step's own for
+// the same place, the page's text as a viewer extracts it.
+TEST_F(SheetPdfTest, EveryFestivalOfTheYearIsListedWholeUnderItsMonth) {
+  const fs::path pdf = *folder_ / "english.pdf";
+  const Ran ran = Shell(Quoted(kProgram) + " sheet --year 2027 --lang en --ini " + Quoted(*folder_ / "Location.ini") +
+                        " -o " + Quoted(pdf) + " 2>&1");
+  ASSERT_EQ(ran.status, 0) << ran.out;
+  const DayAsk ask{kPunePlace, {std::nullopt, false}};
+  int listed = 0;
+  for (int month = 1; month <= 12; ++month) {
+    const Reckoned<std::vector<AlmanacDay>> days = ReckonMonth(2027, month, ask);
+    ASSERT_TRUE(days.value);
+    // One blank between words: the list's lines run on.
+    const std::string page = std::regex_replace(PageText(pdf, month), std::regex("\\s+"), " ");
+    for (const AlmanacDay& day : *days.value) {
+      for (const FestivalOfDay& festival : day.festivals) {
+        const std::string entry = std::to_string(day.date.day) + " " + festival.name(Language::English, MonthSystem::Amanta);
+        EXPECT_THAT(page, HasSubstr(entry)) << month;
+        ++listed;
+      }
+    }
+  }
+  EXPECT_GT(listed, 200);
 }
 
 // Every font is embedded (a viewer without Noto still shows the sheet), and the Devanagari is set

@@ -98,12 +98,11 @@ const RegionalDay kPublished[] = {
 };
 
 CivilDate Shifted(const CivilDate& date, int days) {
-  const CivilDateTime civil = CivilDateOfDayNumber(JulianDay(date, 12) + days);
-  return {civil.year, civil.month, civil.day};
+  return DateOfDayNumber(DayNumber(date) + days);
 }
 
 std::string Text(const CivilDate& date) {
-  return std::to_string(static_cast<int>(date.year)) + "-" + std::to_string(date.month) + "-" + std::to_string(date.day);
+  return std::to_string(date.year) + "-" + std::to_string(date.month) + "-" + std::to_string(date.day);
 }
 
 // Within the week around its published day, each festival falls on that day alone (or on the

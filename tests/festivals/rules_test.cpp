@@ -34,8 +34,9 @@ TEST(FestivalRulesTest, ReadsEachKindOfRow) {
       "khay | न | N | 2 days before ganesh | - | - | relative | all | festival\n"
       "usha | उ | U | day after after | - | - | relative | all | festival\n"
       "festival | उ | F | days khay after/usha ganesh | - | - | span | all | festival\n"
-      "atham | अ | A | nakshatra hasta before ganesh | sunrise | - | nakshatra | kerala | festival\n");
-  ASSERT_EQ(rules.size(), 16u);
+      "atham | अ | A | nakshatra hasta before ganesh | sunrise | - | nakshatra | kerala | festival\n"
+      "nrisimha | नृ | N | vaishakha shukla 14 | sunset | last | generic | all | jayanti\n");
+  ASSERT_EQ(rules.size(), 17u);
   const FestivalRule& ganesh = rules[0];
   EXPECT_EQ(ganesh.regions, kAllRegions);
   EXPECT_EQ(ganesh.category, FestivalCategory::Festival);
@@ -116,6 +117,9 @@ TEST(FestivalRulesTest, ReadsEachKindOfRow) {
   EXPECT_EQ(atham.time, DecidingTime::Sunrise);
   EXPECT_EQ(atham.months, MonthMatch::Every);
   EXPECT_EQ(atham.weekday, kAnyWeekday);
+  EXPECT_EQ(rules[16].time, DecidingTime::Sunset);
+  EXPECT_EQ(rules[16].tie, TieRule::Last);
+  EXPECT_EQ(rules[16].category, FestivalCategory::Jayanti);
 }
 
 // A bad line is refused with its number and what is wrong with it.

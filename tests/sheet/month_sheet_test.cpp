@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,6 +78,33 @@ TEST(MonthSheetTest, SquareHoldsTheNakshatraFestivalsAndSankrantiInTheScriptAske
   EXPECT_EQ(SquareTextsOf(FixtureDay(17), Language::English).sankranti,
             std::string(RashiName(5, Language::English)) + " Sankranti 13:03");
   EXPECT_TRUE(SquareTextsOf(FixtureDay(17), Language::English).festivals.empty());
+}
+
+// A user's note stands in its day's square after the festivals, marked as a note in the language.
+TEST(MonthSheetTest, SquareHoldsTheUsersNoteOfItsDayMarkedAsANote) {
+  std::vector<AlmanacDay> days = FixtureMonth();
+  days[14].notes = {"आजोबांचा वाढदिवस"};
+  for (const auto& [language, marked] : {std::pair{Language::Marathi, "टीप: आजोबांचा वाढदिवस"},
+                                         std::pair{Language::Hindi, "टिप्पणी: आजोबांचा वाढदिवस"},
+                                         std::pair{Language::English, "Note: आजोबांचा वाढदिवस"}}) {
+    const MonthSheet sheet = MonthSheetOf(days, FixtureZone(), language);
+    for (const SquareTexts& square : sheet.squares) {
+      if (square.day == 15) {
+        EXPECT_THAT(square.notes, ElementsAre(marked));
+        EXPECT_EQ(square.festivals.size(), 2u);  // Narali Purnima and Raksha Bandhan keep their places
+      } else {
+        EXPECT_TRUE(square.notes.empty()) << square.day;
+      }
+    }
+    // The band's first list names it after its day's festivals.
+    ASSERT_FALSE(sheet.band.empty());
+    const std::vector<std::string>& entries = sheet.band.front().entries;
+    const std::string day = language == Language::English ? "15 " : "१५ ";
+    const auto at = std::ranges::find(entries, day + marked);
+    ASSERT_NE(at, entries.end());
+    EXPECT_EQ(std::ranges::count_if(entries, [](const std::string& e) { return e.find("आजोबांचा") != std::string::npos; }), 1);
+    EXPECT_EQ(at[-1].substr(0, day.size()), day);  // after the 15th's festivals
+  }
 }
 
 // Sunrise and sunset in every square that has both; the moonrise only where a fast of the day is

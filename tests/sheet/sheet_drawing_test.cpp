@@ -231,8 +231,11 @@ TEST(SheetLayoutTest, LatinTextsKeepToOneFaceDevanagariToTheSheetsFamily) {
   EXPECT_TRUE(FacesOf(tithi).count(SheetFontFamily())) << tithi.text.toStdString();
 }
 
+// Every text in its day's square; a user's note (on the 9th) in its square alone.
 TEST(SheetDrawingTest, DrawnTextsFallInTheirDaysSquares) {
-  const MonthSheet sheet = MonthSheetOf(FixtureMonth(), FixtureZone(), Language::Marathi);
+  std::vector<AlmanacDay> days = FixtureMonth();
+  days[8].notes = {"आजोबांचा वाढदिवस"};
+  const MonthSheet sheet = MonthSheetOf(days, FixtureZone(), Language::Marathi);
   TextRecorder recorder(static_cast<int>(kArea.width()), static_cast<int>(kArea.height()));
   const SheetLayout layout = LayOutSheet(sheet, kArea, recorder);
   QPainter painter(&recorder);
@@ -263,6 +266,11 @@ TEST(SheetDrawingTest, DrawnTextsFallInTheirDaysSquares) {
     }
   }
   EXPECT_TRUE(drawnIn[14].contains(QStringLiteral("रक्षाबंधन")));
+  for (std::size_t i = 0; i < drawnIn.size(); ++i) {
+    EXPECT_EQ(QString(drawnIn[i]).remove(QLatin1Char(' ')).contains(QStringLiteral("टीप:आजोबांचावाढदिवस")), i == 8)
+        << "day " << i + 1 << ": " << drawnIn[i].toStdString();
+  }
+  EXPECT_FALSE(layout.squares[8].festival);  // a note is no festival: the square is not highlighted
   for (const char* text : {"ऑगस्ट २०२६", "शनिवार", "१९४८"}) {
     EXPECT_TRUE(header.contains(QString::fromUtf8(text))) << text;
   }

@@ -37,7 +37,11 @@ std::string Output(const std::string& command) {
   return out;
 }
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string Quoted(const fs::path& path) {
+  std::string quoted(1, '\'');
+  quoted.append(path.string()).append(1, '\'');
+  return quoted;
+}
 
 struct WordBox {
   int page;
@@ -46,7 +50,7 @@ struct WordBox {
 };
 
 std::vector<WordBox> WordBoxes(const fs::path& pdf) {
-  const std::string html = Output("pdftotext -bbox " + Quoted(pdf) + " -");
+  const std::string html = Output(std::string("pdftotext -bbox ").append(Quoted(pdf)).append(" -"));
   static const std::regex kItem(
       R"re(<page |<word xMin="[0-9.]+" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)">([^<]*)</word>)re");
   std::vector<WordBox> words;
@@ -88,7 +92,7 @@ std::vector<WordBox> BoxesAt(double points, const std::string& name) {
     int row = 0;
     for (const bool bold : {false, true}) {
       for (const char* text : {"रविवार सूर्योदय 07:11", "Sunday Sunrise 07:11"}) {
-        texts.push_back(Fitted(QString::fromUtf8(text), QRectF(0, line * 2 * row++, 6000, line), bold, Qt::black,
+        texts.push_back(FittedText(QString::fromUtf8(text), QRectF(0, line * 2 * row++, 6000, line), bold, Qt::black,
                                Qt::AlignLeft | Qt::AlignVCenter, writer));
       }
     }
@@ -132,12 +136,15 @@ TEST(SheetPdfTest, EveryWordOfAYearIsAtLeastSevenPoints) {
 
   for (const char* language : {"mr", "en"}) {
     const fs::path pdf = Folder() / (std::string(language) + ".pdf");
-    const std::string said = Output(
-        Quoted(fs::path(VEDORIA_BINARY_DIR) / "vedoria-sheet") +
-        " --year 2027 --month 0 --name 'Pune, Maharashtra, India' --latitude 18.5167 --longitude 73.8667 --height 0"
-        " --zone 5.5 --tz Asia/Kolkata --dst 0 --lang " + language +
-        " --digits devanagari --tradition smarta --region maharashtra --region-reason test"
-        " --only festival,vrata,jayanti,sankranti,monthly --paper a4 --cover 1 --output " + Quoted(pdf) + " 2>&1");
+    std::string command = Quoted(fs::path(VEDORIA_BINARY_DIR) / "vedoria-sheet");
+    command.append(" --year 2027 --month 0 --name 'Pune, Maharashtra, India' --latitude 18.5167 --longitude 73.8667")
+        .append(" --height 0 --zone 5.5 --tz Asia/Kolkata --dst 0 --lang ")
+        .append(language)
+        .append(" --digits devanagari --tradition smarta --region maharashtra --region-reason test")
+        .append(" --only festival,vrata,jayanti,sankranti,monthly --paper a4 --cover 1 --ini '' --output ")
+        .append(Quoted(pdf))
+        .append(" 2>&1");
+    const std::string said = Output(command);
     ASSERT_EQ(said, "");
     const std::vector<WordBox> words = WordBoxes(pdf);
     ASSERT_GT(words.size(), 5000U);

@@ -247,9 +247,9 @@ TEST_F(MonthSheetMenuTest, MonthsTheSheetCannotShowGiveAMessage) {
 
 class MonthSheetWindowTest : public SheetTestBase {
  protected:
-  static AlmanacSelection Month(double year, int month) { return {kPune, {year, month, 0}, false}; }
+  static AlmanacSelection Month(int year, int month) { return {kPune, {year, month, 0}, false}; }
   static std::vector<AlmanacDay> Days(const AlmanacSelection& month) {
-    return *ReckonMonth(static_cast<int>(month.date.year), month.date.month, AskOfSelection(month)).value;
+    return *ReckonMonth(month.date.year, month.date.month, AskOfSelection(month)).value;
   }
   // A shown window of the month, owned by the test.
   std::unique_ptr<MonthSheetWindow> Open(double year, int month) {

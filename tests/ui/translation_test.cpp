@@ -6,12 +6,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -20,12 +23,14 @@
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <fstream>
 #include <memory>
 #include <utility>
 
 #include <gtest/gtest.h>
 
 #include "ui/day_almanac_window.h"
+#include "ui/good_times_dialog.h"
 #include "ui/main_window.h"
 #include "ui/translation.h"
 
@@ -57,6 +62,9 @@ class TranslationTest : public ::testing::Test {
     for (const QGroupBox* box : window.findChildren<QGroupBox*>()) texts << box->title();
     for (const QComboBox* choice : window.findChildren<QComboBox*>()) {
       for (int item = 0; item < choice->count(); ++item) texts << choice->itemText(item);
+    }
+    for (const QListWidget* list : window.findChildren<QListWidget*>()) {
+      for (int item = 0; item < list->count(); ++item) texts << list->item(item)->text();
     }
     for (const QTableWidget* table : window.findChildren<QTableWidget*>()) {
       for (int column = 0; column < table->columnCount(); ++column) {
@@ -183,6 +191,61 @@ TEST_F(TranslationTest, DigitsFollowTheWindowsSetting) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Whether a text breaks the rule of its language: a Latin letter in Marathi or Hindi, a
+// Devanagari one in English; the names of the languages and digits in the switches are each
+// written in their own.
+bool OutOfLanguage(const QString& text, Language language) {
+  if (text == LanguageSelfName(Language::Marathi) || text == LanguageSelfName(Language::Hindi) ||
+      text == LanguageSelfName(Language::English) || text == kNativeDigitsChoice || text == kLatinDigitsChoice) {
+    return false;
+  }
+  return text.contains(QRegularExpression(language == Language::English ? QStringLiteral("[\\x{0900}-\\x{097F}]")
+                                                                        : QStringLiteral("[A-Za-z]")));
+}
+
+// The good-times dialog and the Today pane, newer than the rest, speak the chosen language too:
+// their captions, lists, table heads and cells, the status of a search, in the windows' digits.
+TEST_F(TranslationTest, GoodTimesAndTodayPaneSpeakTheChosenLanguage) {
+  const AlmanacPlace delhi{"New Delhi, DL, India", {28.6167, 77.2167, 0}, 5.5};
+  for (const Language language : {Language::Marathi, Language::Hindi, Language::English}) {
+    SetWindowLanguage(language);
+    QApplication::processEvents();
+    GoodTimesDialog dialog({delhi, {2025, 9, 5}, false});
+    dialog.findChild<QDateEdit*>(QStringLiteral("dtTo"))->setDate(QDate(2025, 9, 5));
+    dialog.findChild<QCheckBox*>(QStringLiteral("chkGoodChoghadiya"))->setChecked(true);
+    dialog.find();
+    ASSERT_FALSE(dialog.windows().empty());
+    const QStringList texts = VisibleTexts(dialog);
+    for (QString text : texts) {
+      text.remove(QString::fromStdString(delhi.name));
+      EXPECT_FALSE(OutOfLanguage(text, language)) << LanguageCode(language) << ": " << text.toStdString();
+    }
+    const QString status = dialog.findChild<QLabel*>(QStringLiteral("lblStatus"))->text();
+    EXPECT_EQ(status.contains(QRegularExpression(QStringLiteral("[0-9]"))), language == Language::English)
+        << status.toStdString();
+
+    // Pune by its zone as the default location, which the pane shows.
+    const std::string ini = dir_.filePath(QStringLiteral("Pune.ini")).toStdString();
+    std::ofstream(ini, std::ios::binary) << "[LOCATION]\n0=\"Pune, MH, India                18 N 31  073 E 51  +05:30\"\n"
+                                            "[ZONE]\n0=Asia/Kolkata\n[DEFAULT]\nCityDataNumber=0\n";
+    const std::unique_ptr<MainWindow> window(new MainWindow(ini, QDate(2026, 9, 14)));
+    const QWidget* pane = window->findChild<QWidget*>(QStringLiteral("paneToday"));
+    ASSERT_NE(pane, nullptr);
+    // The day's times are there, in the language's digits.
+    const QRegularExpression time(language == Language::English ? QStringLiteral("[0-9]{2}:[0-9]{2}")
+                                                                : QStringLiteral("[\\x{0966}-\\x{096F}]{2}:[\\x{0966}-\\x{096F}]{2}"));
+    bool timed = false;
+    for (const QLabel* label : pane->findChildren<QLabel*>()) timed = timed || label->text().contains(time);
+    EXPECT_TRUE(timed) << LanguageCode(language);
+    for (const QLabel* label : pane->findChildren<QLabel*>()) {
+      QString text = label->text();
+      // The heading's second line is the place's stored name, then its zone: the name is the one Latin text.
+      text.remove(QRegularExpression(QStringLiteral("\\n[^\\n·]*· ")));
+      EXPECT_FALSE(OutOfLanguage(text, language)) << LanguageCode(language) << ": " << text.toStdString();
+    }
+  }
+}
+
 // The main window in Hindi, from the grid's Language menu, and back in English letter for letter.
 TEST_F(TranslationTest, LanguageMenuSwitchesTheMainWindowAndIsRemembered) {
   const std::unique_ptr<MainWindow> window(new MainWindow(dir_.filePath(QStringLiteral("Location.ini")).toStdString(),
@@ -202,6 +265,9 @@ TEST_F(TranslationTest, LanguageMenuSwitchesTheMainWindowAndIsRemembered) {
   EXPECT_EQ(window->findChild<QMenu*>(QStringLiteral("mnuLanguage"))->title(), QStringLiteral("भाषा"));
   EXPECT_EQ(window->findChild<QMenu*>(QStringLiteral("mnuDigits"))->title(), QStringLiteral("अंक"));
   EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("mnuDayAlmanac"))->text(), QStringLiteral("दिन का पंचांग"));
+  auto* grid = static_cast<QTableWidget*>(text("MSFlexGrid1"));
+  EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("रविवार"));  // the grid's weekdays
+  EXPECT_EQ(grid->item(6, 0)->text(), QStringLiteral("शनिवार"));
   EXPECT_TRUE(hindi->isChecked());
   EXPECT_EQ(QSettings().value(QStringLiteral("Window/language")).toString(), QStringLiteral("hi"));
 
@@ -212,6 +278,8 @@ TEST_F(TranslationTest, LanguageMenuSwitchesTheMainWindowAndIsRemembered) {
   EXPECT_EQ(text("lblLatitude")->property("text").toString(), QStringLiteral("Latitude: "));
   EXPECT_EQ(text("cmdLocationDefault")->property("text").toString().simplified(), QStringLiteral("Set Location as Default"));
   EXPECT_EQ(text("MSFlexGrid1")->toolTip(), QStringLiteral("You Cannot change date here"));
+  EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("Sunday"));
+  EXPECT_EQ(grid->item(3, 0)->text(), QStringLiteral("Wednesday"));
 }
 
 }  // namespace
