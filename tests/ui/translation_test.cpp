@@ -246,6 +246,31 @@ TEST_F(TranslationTest, GoodTimesAndTodayPaneSpeakTheChosenLanguage) {
   }
 }
 
+// The day step's refusals as the windows show them: in English its one wording, letter for
+// letter; in Marathi and Hindi translated, with their digits; the zone's name as typed.
+TEST_F(TranslationTest, RefusalsInTheWindowsLanguage) {
+  const DayRefusal year{RefusalKind::YearOutside, {1500, 3, 1}, ""};
+  const DayRefusal zone{RefusalKind::UnknownZone, {2026, 1, 1}, "Mars/Olympus"};
+  struct Case {
+    Language language;
+    const DayRefusal* refusal;
+    const char* message;
+  };
+  const Case kCases[] = {
+      {Language::English, &year, "The almanac reckons the years 1583 to 9999, not 1500-03-01."},
+      {Language::Marathi, &year, "पंचांग १५८३ ते ९९९९ या वर्षांचे गणित करते, १५००-०३-०१ चे नाही."},
+      {Language::Hindi, &year, "पंचांग १५८३ से ९९९९ तक के वर्षों की गणना करता है, १५००-०३-०१ की नहीं।"},
+      {Language::Hindi, &zone, "\"Mars/Olympus\" प्रणाली की समय-क्षेत्र सूची (/usr/share/zoneinfo) में कोई क्षेत्र नहीं है; "
+                               "नाम वहाँ लिखे अनुसार लिखें, जैसे America/New_York या Asia/Kolkata।"},
+  };
+  for (const Case& c : kCases) {
+    SetWindowLanguage(c.language);
+    EXPECT_EQ(RefusalMessage(*c.refusal).toStdString(), c.message);
+  }
+  SetWindowLanguage(Language::English);
+  EXPECT_EQ(RefusalMessage(zone).toStdString(), SentenceOf(RefusalText(zone)));
+}
+
 // The main window in Hindi, from the grid's Language menu, and back in English letter for letter.
 TEST_F(TranslationTest, LanguageMenuSwitchesTheMainWindowAndIsRemembered) {
   const std::unique_ptr<MainWindow> window(new MainWindow(dir_.filePath(QStringLiteral("Location.ini")).toStdString(),

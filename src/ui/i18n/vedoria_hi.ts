@@ -470,4 +470,19 @@
         <translation>%1 समय सभी शर्तें पूरी करते हैं।</translation>
     </message>
 </context>
+<context>
+    <name>DayRefusal</name>
+    <message>
+        <source>The almanac reckons the years %1 to %2, not %3.</source>
+        <translation>पंचांग %1 से %2 तक के वर्षों की गणना करता है, %3 की नहीं।</translation>
+    </message>
+    <message>
+        <source>The ephemeris cannot compute the sky of %1 (%2).</source>
+        <translation>एफेमेरिस %1 के आकाश की गणना नहीं कर सकता (%2)।</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no zone of the system&apos;s time-zone database (/usr/share/zoneinfo); names are written as there, e.g. America/New_York or Asia/Kolkata.</source>
+        <translation>&quot;%1&quot; प्रणाली की समय-क्षेत्र सूची (/usr/share/zoneinfo) में कोई क्षेत्र नहीं है; नाम वहाँ लिखे अनुसार लिखें, जैसे America/New_York या Asia/Kolkata।</translation>
+    </message>
+</context>
 </TS>

@@ -470,4 +470,19 @@
         <translation>%1 वेळा सर्व अटी पूर्ण करतात.</translation>
     </message>
 </context>
+<context>
+    <name>DayRefusal</name>
+    <message>
+        <source>The almanac reckons the years %1 to %2, not %3.</source>
+        <translation>पंचांग %1 ते %2 या वर्षांचे गणित करते, %3 चे नाही.</translation>
+    </message>
+    <message>
+        <source>The ephemeris cannot compute the sky of %1 (%2).</source>
+        <translation>%1 या दिवसाच्या आकाशाचे गणित एफेमेरिसला करता येत नाही (%2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no zone of the system&apos;s time-zone database (/usr/share/zoneinfo); names are written as there, e.g. America/New_York or Asia/Kolkata.</source>
+        <translation>&quot;%1&quot; हे प्रणालीच्या वेळक्षेत्र-सूचीतील (/usr/share/zoneinfo) क्षेत्र नाही; नावे तिथे लिहिल्याप्रमाणे लिहा, उदा. America/New_York किंवा Asia/Kolkata.</translation>
+    </message>
+</context>
 </TS>
