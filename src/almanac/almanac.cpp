@@ -229,8 +229,9 @@ bool MayHoldEclipse(const std::vector<AngaEntry>& tithis, double fromUt, double 
 // refraction, 16' of semidiameter).
 constexpr double kSunHorizon = -50.0 / 60;  // degrees
 
-// How many civil dates ahead the day rule looks for the polar day that would end a run of dates
-// whose sunsets fall past midnight (a few days where the midnight sun begins or ends).
+// How many civil dates ahead (or back) the day rule looks for the end of a run of dates whose
+// sunsets fall past midnight (a few days where the midnight sun begins or ends; in the zones of
+// the polar places, under three weeks).
 constexpr int kLookAhead = 60;
 constexpr double kLongestDay = (24 * 60 + 59) * kMinute;  // from a sunrise to the next
 constexpr std::size_t kSunsKept = 2 * kLookAhead + 8;  // civil dates whose sun a reckoning keeps
@@ -477,7 +478,9 @@ class Reckoner {
       const std::optional<double> nextSunrise = SunOf(dayNumber + ahead + 1).sunrise.jdUt;
       if (!nextSunrise || *sun.sunsetAfterRise >= *nextSunrise) return false;
     }
-    return true;  // sunsets past midnight for two months: a zone far from the place's own time
+    // Sunsets past midnight for two months: a zone hours away from the place's own time. Such a
+    // run counts as polar, whatever follows it, so that every date of it decides alike.
+    return false;
   }
 
   // Whether the date's day can begin where the day before ends. A sunset between its midnight
@@ -495,7 +498,7 @@ class Reckoner {
         return false;
       }
     }
-    return true;
+    return false;  // as above
   }
 
   // Whether the date's sunrise comes at most 24 h 59 min after the date before's, where both
