@@ -17,8 +17,7 @@ const AlmanacPlace kPune{"Pune, MH, India", {18.5167, 73.85, 0}, 5.5};
 
 // The date `offset` days after 1 January 2026.
 CivilDate DateAfterNewYear(int offset) {
-  const CivilDateTime civil = CivilDateOfDayNumber(JulianDay({2026, 1, 1}, 12) + offset);
-  return {civil.year, civil.month, civil.day};
+  return DateOfDayNumber(DayNumber({2026, 1, 1}) + offset);
 }
 
 // The library calls per result since `before`, as a counter of the benchmark.

@@ -57,8 +57,7 @@ void BM_AlmanacYearDayByDay(benchmark::State& state) {
   const std::uint64_t before = swiss::LibraryCalls();
   for (auto _ : state) {
     for (int i = 0; i < kDays; ++i) {
-      const CivilDateTime date = CivilDateOfDayNumber(first + i);
-      benchmark::DoNotOptimize(DayAlmanac({date.year, date.month, date.day}, pune, zone));
+      benchmark::DoNotOptimize(DayAlmanac(DateOfDayNumber(first + i), pune, zone));
     }
   }
   state.SetItemsProcessed(state.iterations() * kDays);

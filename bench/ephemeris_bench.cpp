@@ -12,9 +12,9 @@
 namespace {
 
 // 997 consecutive dates from 1 January 2000 on.
-const std::array<vedoria::CivilDate, 997>& Dates() {
-  static const std::array<vedoria::CivilDate, 997> dates = [] {
-    std::array<vedoria::CivilDate, 997> d{};
+const std::array<vedoria::TypedDate, 997>& Dates() {
+  static const std::array<vedoria::TypedDate, 997> dates = [] {
+    std::array<vedoria::TypedDate, 997> d{};
     const double first = vedoria::JulianDay({2000, 1, 1});
     for (std::size_t i = 0; i < d.size(); ++i) {
       const vedoria::CivilDateTime c = vedoria::LocalDateTime(first + i, 0, false);
@@ -35,11 +35,11 @@ void BM_LunarLongitudeCorrection(benchmark::State& state) {
 BENCHMARK(BM_LunarLongitudeCorrection);
 
 // The search as a day on its own asks it, from the longitudes of the date's 0:00.
-vedoria::TithiEnd SearchFromMidnight(const vedoria::CivilDate& date) {
-  return vedoria::TithiEndSearch(date, vedoria::TithiLongitudesAt(vedoria::JulianDay(date)));
+vedoria::TithiEnd SearchFromMidnight(const vedoria::TypedDate& date) {
+  return vedoria::TithiEndSearch(date, vedoria::TithiLongitudesAt(vedoria::TypedJulianDay(date)));
 }
 
-template <vedoria::TithiEnd (*Search)(const vedoria::CivilDate&)>
+template <vedoria::TithiEnd (*Search)(const vedoria::TypedDate&)>
 void BM_TithiEnd(benchmark::State& state) {
   const auto& dates = Dates();
   std::size_t i = 0;

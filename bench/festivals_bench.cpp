@@ -60,8 +60,7 @@ void BM_FestivalDay(benchmark::State& state) {
   const RegionChoice region = RegionOfPlace(kPune.name);
   const std::uint64_t before = swiss::LibraryCalls();
   for (auto _ : state) {
-    const CivilDateTime civil = CivilDateOfDayNumber(JulianDay({2026, 1, 1}, 12) + offset);
-    benchmark::DoNotOptimize(FestivalDay({civil.year, civil.month, civil.day}, kPune, kIndia, Tradition::Smarta, region));
+    benchmark::DoNotOptimize(FestivalDay(DateOfDayNumber(DayNumber({2026, 1, 1}) + offset), kPune, kIndia, Tradition::Smarta, region));
   }
   offset = (offset + 1) % 365;
   state.counters["library_calls"] =

@@ -3,7 +3,8 @@
 # the install rules. The libraries the programs link to are found by dpkg-shlibdeps, with the
 # versions this build needs; what they load at run time without linking is named here: the Qt
 # platform plugins that open the window, a Devanagari font, the metric stand-ins for the
-# window's Latin fonts, the ephemeris files of the sky and the system's time-zone database.
+# window's Latin fonts, the ephemeris files of the sky, the system's time-zone database and the
+# gazetteer's library, which the programs load when a search first needs it.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vedoria)
 set(CPACK_PACKAGE_VENDOR "Vedoria Calendar")
@@ -28,7 +29,8 @@ set(vedoria_runtime_depends
     "fonts-noto-core | fonts-lohit-deva"
     fonts-liberation
     swe-basic-data
-    tzdata)
+    tzdata
+    libgeonames0)
 list(JOIN vedoria_runtime_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 
 include(CPack)

@@ -61,7 +61,7 @@ std::optional<vedoria::CivilDate> DateOf(std::string_view text) {
     return std::nullopt;
   }
   if (*day > vedoria::DaysOfMonth(*month - 1, *year)) return std::nullopt;
-  return vedoria::CivilDate{static_cast<double>(*year), *month, *day};
+  return vedoria::CivilDate{*year, *month, *day};
 }
 
 void CheckEntries(const std::vector<vedoria::AngaEntry>& entries, const char* what) {

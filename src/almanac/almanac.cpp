@@ -200,7 +200,7 @@ LunarMonth PurnimantaOfDarkHalf(const LunarMonth& amanta, const LunarMonth& next
 // The Shaka year at an instant of a civil date in the amanta month given: it turns at Chaitra
 // shukla pratipada, so Margashirsha to Phalguna early in a Gregorian year count to the year before.
 int ShakaYear(const CivilDate& date, const LunarMonth& amanta) {
-  const int year = static_cast<int>(date.year) - 78;
+  const int year = date.year - 78;
   return date.month <= 6 && amanta.index >= 9 ? year - 1 : year;
 }
 

@@ -231,6 +231,7 @@ struct AlmanacDay {
   std::optional<DayPeriods> periods;  // absent on a polar day
   std::optional<DayEclipse> eclipse;  // visible at the place with some part within the day
   std::vector<FestivalOfDay> festivals;  // in the order of the festival rules
+  std::vector<std::string> notes;        // the user's own notes of the day, no festivals: filled by the day step
   std::string tradition;                 // "smarta" or "vaishnava": the festivals' rules
   DayRegion region;                      // the region whose festivals and clauses these are
   // For a person whose birth nakshatra or rashi was given (AddStrength); empty otherwise.

@@ -345,6 +345,13 @@ std::string DateTimeText(const Instant& instant, const CivilDate& date) {
   return text;
 }
 
+std::string ZoneNameText(std::string_view zone, int offsetMinutes, Language language, Digits digits) {
+  if (!WritesDevanagari(language)) return std::string(zone);
+  if (zone.empty() || zone.front() == '+' || zone.front() == '-') return LocalDigits(zone, language, digits);  // fixed
+  if (zone == "Asia/Kolkata" || zone == "Asia/Calcutta") return std::string(WordText(Word::IndianStandardTime, language));
+  return LocalDigits(OffsetText(offsetMinutes), language, digits);
+}
+
 std::string PlaceLineText(const AlmanacDay& day, Language language, Digits digits) {
   char latitude[16], longitude[16];
   std::snprintf(latitude, sizeof latitude, "%.2f ", std::abs(day.place.point.latitude));
@@ -354,7 +361,7 @@ std::string PlaceLineText(const AlmanacDay& day, Language language, Digits digit
       std::string(WordText(day.place.point.latitude < 0 ? Word::South : Word::North, language)) + ", " +
       LocalDigits(longitude, language, digits) +
       std::string(WordText(day.place.point.longitude < 0 ? Word::West : Word::East, language)) + ", " +
-      LocalDigits(day.zone, language, digits);
+      ZoneNameText(day.zone, day.reference.offsetMinutes, language, digits);
   return day.place.name.empty() ? point : day.place.name + " (" + point + ")";
 }
 
@@ -510,9 +517,17 @@ std::string ReadableDay(const AlmanacDay& day, Language language, MonthSystem mo
     }
     Line(text, Word::Festivals, language, festivals);
   }
+  // The user's notes as they are written, their digits too.
+  std::string notes;
+  for (const std::string& note : day.notes) notes += NoteText(note, language) + "\n";
   // Where the analytical theory answered for a body, the day says so, as the window and the JSON do.
-  if (day.ephemeris != Ephemeris::Files) Line(text, Word::Engine, language, std::string(EngineText(day.ephemeris, language)));
-  return head + LocalDigits(text, language, digits);
+  std::string engine;
+  if (day.ephemeris != Ephemeris::Files) Line(engine, Word::Engine, language, std::string(EngineText(day.ephemeris, language)));
+  return head + LocalDigits(text, language, digits) + notes + LocalDigits(engine, language, digits);
+}
+
+std::string NoteText(std::string_view note, Language language) {
+  return std::string(WordText(Word::Note, language)) + ": " + std::string(note);
 }
 
 std::string FestivalLineText(const FestivalOfDay& festival, const AlmanacDay& day, Language language,
@@ -633,6 +648,9 @@ void AppendDayJson(std::string& out, const AlmanacDay& day, Language language) {
     json.Close('}');
   }
   json.Close(']');
+  json.Key("notes").Open('[');
+  for (const std::string& note : day.notes) json.String(note);
+  json.Close(']');
   json.Key("engine").String(EphemerisName(day.ephemeris));
   if (!day.tradition.empty()) json.Key("tradition").String(day.tradition);
   if (!day.tarabala.empty()) json.Key("tarabala"), StrengthJson(json, day.tarabala, true);
@@ -695,7 +713,7 @@ DayGlance GlanceOfDay(const AlmanacDay& day, Language language, MonthSystem mont
   const auto word = [&](Word w) { return std::string(WordText(w, language)); };
   DayGlance glance;
   glance.date = local(std::string(VaraName(day.vara, language)) + ", " + std::to_string(day.date.day) + " " +
-                      std::string(GregorianMonthName(day.date.month, language)) + " " + std::to_string(static_cast<long long>(day.date.year)));
+                      std::string(GregorianMonthName(day.date.month, language)) + " " + std::to_string(day.date.year));
 
   const double referenceUt = day.reference.jdUt;
   const auto tithi = std::ranges::find_if(day.tithi, [&](const AngaEntry& t) { return t.end.jdUt > referenceUt; });
@@ -722,6 +740,7 @@ DayGlance GlanceOfDay(const AlmanacDay& day, Language language, MonthSystem mont
     glance.periods = word(PolarWord(day.polarKind));
   }
   for (const FestivalOfDay& festival : day.festivals) glance.festivals.push_back(local(FestivalLineText(festival, day, language)));
+  for (const std::string& note : day.notes) glance.notes.push_back(NoteText(note, language));
   return glance;
 }
 
@@ -732,7 +751,9 @@ std::string DayTipText(const AlmanacDay& day, Language language, Digits digits) 
     tip += " " + std::string(PakshaName(day.paksha, language)) + " " + std::string(TithiName(tithi->index, language));
   }
   for (std::size_t i = 0; i < day.festivals.size(); ++i) tip += (i == 0 ? " · " : ", ") + day.festivals[i].name(language);
-  return LocalDigits(tip, language, digits);
+  tip = LocalDigits(tip, language, digits);
+  for (const std::string& note : day.notes) tip += " · " + NoteText(note, language);
+  return tip;
 }
 
 std::string ComingFestivalText(const CivilDate& date, const FestivalOfDay& festival, int daysAway, Language language,

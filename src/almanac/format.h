@@ -4,7 +4,7 @@
 // copies, the JSON of a day, and the local time texts both use.
 
 #include <string>
-
+#include <string_view>
 #include <vector>
 
 #include "almanac/almanac.h"
@@ -28,8 +28,13 @@ std::string IsoInstantText(const Instant& instant);
 std::string DayTimeText(const Instant& instant, const AlmanacDay& day);
 // The same against a date: "06:21", "05:12 (+1)".
 std::string DateTimeText(const Instant& instant, const CivilDate& date);
+// The zone as a reader of the language finds it. In English its name as given ("Asia/Kolkata",
+// "+05:30"). Marathi and Hindi readers do not read Latin letters: India's zone is named by its
+// standard time (भारतीय प्रमाणवेळ, भारतीय मानक समय) and any other named zone by the offset given
+// ("-04:00"); a fixed zone ("+05:30") is its own offset. The digits are the language's.
+std::string ZoneNameText(std::string_view zone, int offsetMinutes, Language language, Digits digits);
 // "Pune, Maharashtra, India (18.52 N, 73.86 E, +05:30)": the place as stored, its point and its
-// zone, the point's words and digits in the language ("(१८.५२ उ, ७३.८६ पू, +०५:३०)").
+// zone (ZoneNameText), the point's words and digits in the language ("(१८.५२ उ, ७३.८६ पू, +०५:३०)").
 std::string PlaceLineText(const AlmanacDay& day, Language language = Language::English,
                           Digits digits = Digits::Latin);
 // "अधिक श्रावण", "nija Śrāvaṇa", "Āṣāḍha (kshaya)": the month's name with its qualifiers.
@@ -49,10 +54,13 @@ std::string DayEclipseText(const DayEclipse& eclipse, const AlmanacDay& day, Lan
 std::string FestivalLineText(const FestivalOfDay& festival, const AlmanacDay& day, Language language,
                              MonthSystem months = MonthSystem::Amanta);
 
+// "टीप: text", "Note: text": a note of the user's own, marked as a note in the language.
+std::string NoteText(std::string_view note, Language language);
+
 // The day as a person reads it at a glance: the date line, the place, sunrise and sunset,
 // moonrise and moonset, each anga with "until HH:MM" and the next one, the month line, the
 // muhurtas, bhadra and the choghadiyas (the horas too, withHora), the festivals one a line with
-// their reasons. Its numbers in the language's digits: Devanagari for Marathi and Hindi unless
+// their reasons, then the user's own notes (NoteText). Its numbers in the language's digits: Devanagari for Marathi and Hindi unless
 // `digits` is Latin.
 // "Maharashtra (the place's state, MH)": the region of the day's festivals and, in English, why;
 // "महाराष्ट्र".
@@ -73,11 +81,12 @@ struct DayGlance {
   std::vector<std::string> angas;  // "तिथी: …" for the tithi, nakshatra, yoga and karana
   std::string periods;     // Rahu kalam and Abhijit; the polar note on a polar day
   std::vector<std::string> festivals;  // FestivalLineText of each
+  std::vector<std::string> notes;      // NoteText of each of the user's notes
 };
 DayGlance GlanceOfDay(const AlmanacDay& day, Language language, MonthSystem months, Digits digits = Digits::Native);
 
-// A day of the month grid in a line: its lunar date at sunrise and its festivals' names, "भाद्रपद
-// शुक्ल चतुर्थी · श्री गणेश चतुर्थी".
+// A day of the month grid in a line: its lunar date at sunrise, its festivals' names and its notes,
+// "भाद्रपद शुक्ल चतुर्थी · श्री गणेश चतुर्थी · टीप: …".
 std::string DayTipText(const AlmanacDay& day, Language language, Digits digits = Digits::Native);
 
 // A festival still to come: "८ नोव्हेंबर, रविवार — लक्ष्मीपूजन (६ दिवसांनी)", "8 November, Sunday — Diwali

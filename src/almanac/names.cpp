@@ -145,7 +145,7 @@ constexpr std::array<Name, 13> kPeriod = {{
 }};
 
 // In the order of enum class Word; the English column is English, the language of that reader.
-constexpr std::array<Name, 47> kWord = {{
+constexpr std::array<Name, 52> kWord = {{
     {"सूर्योदय", "सूर्योदय", "Sunrise"}, {"सूर्यास्त", "सूर्यास्त", "Sunset"},
     {"पुढील सूर्योदय", "अगला सूर्योदय", "Next sunrise"}, {"चंद्रोदय", "चंद्रोदय", "Moonrise"},
     {"चंद्रास्त", "चंद्रास्त", "Moonset"}, {"नाही", "नहीं", "none"},
@@ -169,6 +169,11 @@ constexpr std::array<Name, 47> kWord = {{
     {"उ", "उ", "N"}, {"द", "द", "S"}, {"पू", "पू", "E"}, {"प", "प", "W"},
     {"अहोरात्र", "अहोरात्र", "ahorātra"}, {"मासिक व्रते", "मासिक व्रत", "Monthly vratas"},
     {"प्रदेश", "क्षेत्र", "Region"}, {"सौर मास", "सौर मास", "Solar month"},
+    {"स्मार्त", "स्मार्त", "Smarta"}, {"वैष्णव", "वैष्णव", "Vaishnava"},
+    // Marathi wall calendars head the month's list "सण व उत्सव", Hindi ones "व्रत-त्योहार".
+    {"सण व उत्सव", "व्रत-त्योहार", "Festivals and fasts"},
+    {"भारतीय प्रमाणवेळ", "भारतीय मानक समय", "Indian Standard Time"},
+    {"स्थळसूचीतून", "स्थान-सूची से", "from the gazetteer"},
 }};
 
 // In the order of enum class Ephemeris.
@@ -240,7 +245,7 @@ static_assert(EveryNameFilled(kMonth) && EveryNameFilled(kVara) && EveryNameFill
 static_assert(EveryNameFilled(kPeriod) && EveryNameFilled(kWord) && EveryNameFilled(kEclipse));
 static_assert(EveryNameFilled(kGregorianMonth));
 static_assert(kPeriod.size() == static_cast<std::size_t>(Period::Nishita) + 1);
-static_assert(kWord.size() == static_cast<std::size_t>(Word::SolarMonth) + 1);
+static_assert(kWord.size() == static_cast<std::size_t>(Word::FromGazetteer) + 1);
 static_assert(kEclipse.size() == static_cast<std::size_t>(EclipseKind::LunarPenumbral) + 1);
 
 // The name at `position` (0-based) in the language, "" outside the table.

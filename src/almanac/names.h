@@ -44,6 +44,10 @@ enum class Word {
   WholeDay,                  // an anga still in force at the next sunrise (the month sheet's squares)
   MonthlyVratas,             // the heading of the month sheet's list of each month's vratas
   Region, SolarMonth,        // the region whose festivals these are, and its solar calendar's date
+  Smarta, Vaishnava,         // the traditions whose festival rules the days follow
+  FestivalsAndFasts,         // the heading of the month sheet's list of the month's festivals
+  IndianStandardTime,        // India's zone (Asia/Kolkata) as a Marathi or Hindi reader names it
+  FromGazetteer,             // a place the location file lacks, found in the gazetteer
 };
 std::string_view WordText(Word word, Language language);
 // The words that say what a polar day is.

@@ -46,8 +46,7 @@ const SolarName* NameOf(SolarCalendar calendar, int month) {
 // The Gregorian year in which the solar year of the date began, at the sun's entering Mesha: the
 // year before for the months Dhanu to Mina that fall in its first months.
 int MeshaYear(const CivilDate& date, int month) {
-  const int year = static_cast<int>(date.year);
-  return date.month <= 4 && month >= 9 ? year - 1 : year;
+  return date.month <= 4 && month >= 9 ? date.year - 1 : date.year;
 }
 
 }  // namespace
@@ -75,7 +74,7 @@ std::string_view SolarMonthName(SolarCalendar calendar, int month, Language lang
   return "";
 }
 
-double SolarMonthStart(SolarCalendar calendar, const SankrantiDay& day) {
+NoonDayNumber SolarMonthStart(SolarCalendar calendar, const SankrantiDay& day) {
   const double s = day.sankrantiUt;
   switch (calendar) {
     case SolarCalendar::Tamil:
@@ -101,10 +100,9 @@ int SolarYear(SolarCalendar calendar, const CivilDate& date, int month, int aman
     case SolarCalendar::Odia: {
       // Sunia falls between late August and late September: from the 12th tithi of Bhadrapada
       // (not an adhik one), or in a later month of the year, the new year has begun.
-      const int year = static_cast<int>(date.year);
       const bool bhadrapadaFromSunia = amantaMonth == 6 && !adhik && tithiAtSunrise >= 12;
       const bool after = date.month >= 11 || (date.month >= 8 && (amantaMonth > 6 || bhadrapadaFromSunia));
-      return after ? year - 592 : year - 593;
+      return after ? date.year - 592 : date.year - 593;
     }
   }
   return 0;

@@ -41,10 +41,10 @@ std::string_view SolarMonthName(SolarCalendar calendar, int month, Language lang
 struct SankrantiDay {
   UtInstant sankrantiUt = 0;
   NoonDayNumber dayNumber = 0;         // D: the Julian Day number of the civil date whose sunrise begins the day
-  std::optional<double> sunrise;       // D's sunrise and sunset; none on a polar day, which runs
-  std::optional<double> sunset;        // from midnight to midnight
-  UtInstant civilEndUt = 0;               // the local midnight that ends D's civil date
-  double civilDayNumber = 0;           // the civil date of the sankranti itself
+  std::optional<UtInstant> sunrise;    // D's sunrise and sunset; none on a polar day, which runs
+  std::optional<UtInstant> sunset;     // from midnight to midnight
+  UtInstant civilEndUt = 0;            // the local midnight that ends D's civil date
+  NoonDayNumber civilDayNumber = 0;    // the civil date of the sankranti itself
 };
 
 // The Julian Day number of the civil date on which the month begins, by the calendar's rule:
@@ -53,7 +53,7 @@ struct SankrantiDay {
 //   Bengali    before the midnight that ends D's civil date: D + 1; else D + 2
 //   Odia       the civil date of the sankranti
 // On a polar day without sunset the Tamil and Malayalam months begin on D.
-double SolarMonthStart(SolarCalendar calendar, const SankrantiDay& day);
+NoonDayNumber SolarMonthStart(SolarCalendar calendar, const SankrantiDay& day);
 
 // The year of the calendar's era on `date`, in solar month `month` (1..12): Tamil the Kali Yuga
 // year, from Chithirai 1 (Kali 5127 from April 2025); Malayalam the Kollam era, from Chingam 1

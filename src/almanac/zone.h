@@ -9,11 +9,9 @@
 
 #include "calendar/calendar.h"
 
-namespace date {
-class time_zone;
-}  // namespace date
-
 namespace vedoria {
+
+struct ZoneRules;
 
 // "+05:30": an offset from universal time, minutes east, as a sign, two digits of hours and two
 // of minutes.
@@ -25,8 +23,8 @@ class Zone {
   static Zone Fixed(double hours, bool daylightSaving);
 
   // The IANA zone of that name ("America/New_York") in the operating system's time-zone database
-  // (/usr/share/zoneinfo); nothing when the database holds no zone of that exact name or cannot
-  // be read. Names are case-sensitive, as in the database.
+  // (/usr/share/zoneinfo), read from its own file; nothing when the database holds no zone of that
+  // exact name or its file cannot be read. Names are case-sensitive, as in the database.
   static std::optional<Zone> Named(std::string_view name);
 
   // Minutes to add to universal time for the local time at jdUt. A named zone gives the offset in
@@ -51,7 +49,7 @@ class Zone {
 
  private:
   int fixedMinutes_ = 0;
-  const date::time_zone* named_ = nullptr;  // owned by the database, which lives as long as the program
+  const ZoneRules* named_ = nullptr;  // read by Named once, kept as long as the program lives
 };
 
 }  // namespace vedoria

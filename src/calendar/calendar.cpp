@@ -31,7 +31,7 @@ bool IsLeapYear(double year) {
   return DividesEvenly(whole, 4);
 }
 
-int DaysInMonth(double year, int month) { return DaysOfMonth(month - 1, year); }
+int DaysInMonth(int year, int month) { return DaysOfMonth(month - 1, year); }
 
 int DaysOfMonth(int monthIndex, double year) {
   if (monthIndex < 0 || monthIndex > 11) return 0;
@@ -54,7 +54,15 @@ int WeekdayNumber(double jd) {
   return static_cast<int>(weekday);
 }
 
+CivilDate WholeYearDate(const TypedDate& date) {
+  return {static_cast<int>(std::nearbyint(date.year)), date.month, date.day};
+}
+
 double JulianDay(const CivilDate& date, double hour, double minute, double second) {
+  return TypedJulianDay({static_cast<double>(date.year), date.month, date.day}, hour, minute, second);
+}
+
+double TypedJulianDay(const TypedDate& date, double hour, double minute, double second) {
   double y = date.year;
   double m = date.month;
   if (m < 3) {  // January and February count as months 13 and 14 of the year before
@@ -184,7 +192,7 @@ int WeekdayOfDayNumber(NoonDayNumber dayNumber) { return WeekdayNumber(dayNumber
 
 CivilDate DateOfDayNumber(NoonDayNumber dayNumber) {
   const CivilDateTime civil = CivilDateOfDayNumber(dayNumber);
-  return {civil.year, civil.month, civil.day};
+  return {static_cast<int>(civil.year), civil.month, civil.day};
 }
 
 }  // namespace vedoria

@@ -18,10 +18,25 @@ using NoonDayNumber = double;
 
 // A civil date: the same three values in the same order wherever a date is passed.
 struct CivilDate {
-  double year = 0;  // a whole number for every date the program makes; the arithmetic takes any
+  int year = 0;   // proleptic Gregorian
+  int month = 0;  // 1..12
+  int day = 0;    // 1..31
+};
+
+// The date of the classic engine's request: the month and day of its lists and the year as read
+// from the typed text, which may carry a fraction. "2006.5" is reckoned as typed: the Julian Day
+// formula takes the fraction (March 2006.5 falls half a year after March 2006), the leap rule,
+// the month lengths and the sunrise take the year rounded (WholeYearDate), and the lunation of
+// the month takes the decimal year of the month's middle from it.
+struct TypedDate {
+  double year = 0;  // as typed, 1582 .. 9999 once the request's checks have passed
   int month = 0;    // 1..12
   int day = 0;      // 1..31
 };
+
+// The typed date with its year rounded to a whole number, halves to the even one: the date whose
+// leap rule, month lengths and sunrise the classic engine reckons. For a year the checks passed.
+CivilDate WholeYearDate(const TypedDate& date);
 
 // True for a Gregorian leap year; the year is rounded to a whole number first (halves to even).
 // A year that is not finite is no leap year.
@@ -33,7 +48,7 @@ int DaysOfMonth(int monthIndex, double year);
 // Days in the month of a month number 1..12, 28..31; 0 for any other number. The sky engine and
 // the front ends count months 1..12, as CivilDate does; the month list's index is the classic
 // engine's.
-int DaysInMonth(double year, int month);
+int DaysInMonth(int year, int month);
 
 // "January" .. "December" for a month number 1..12.
 std::string_view MonthName(int month);
@@ -48,6 +63,10 @@ int WeekdayNumber(double jd);
 // given. Hour, minute and second are rounded to whole numbers (halves to even) and carry over
 // beyond their ranges.
 double JulianDay(const CivilDate& date, double hour = 0, double minute = 0, double second = 0);
+
+// The same formula for the classic engine's typed date, its year's fraction taken as it is: for a
+// whole year the very same value as JulianDay.
+double TypedJulianDay(const TypedDate& date, double hour = 0, double minute = 0, double second = 0);
 
 // Julian centuries since JD 2451545 (J2000.0); no correction from universal to dynamical time.
 double DynamicTime(double jd);
@@ -84,7 +103,8 @@ std::string CalendarDate(double jd, double timeZone, bool daylightSaving);
 CivilDateTime CivilDateOfDayNumber(double z);
 
 // The day number of a date: the Julian Day of its noon in universal time, a whole number that
-// steps by one from day to day. DateOfDayNumber is its inverse for every Gregorian date.
+// steps by one from day to day. DateOfDayNumber is its inverse for every Gregorian date (of a year
+// that an int holds).
 NoonDayNumber DayNumber(const CivilDate& date);
 CivilDate DateOfDayNumber(NoonDayNumber dayNumber);
 

@@ -91,6 +91,8 @@ AlmanacCsvRow AlmanacRow(const AlmanacDay& day, Language script, MonthSystem mon
     if (!festivals.empty()) festivals += "; ";
     festivals += festival.name(script, months);
   }
+  std::string& notes = row[Column("notes")];
+  for (const std::string& note : day.notes) notes += (notes.empty() ? "" : "; ") + note;
   return row;
 }
 

@@ -42,7 +42,9 @@ int RunAlmanac(const AlmanacOptions& options, const CivilDate& today, std::ostre
   if (!birthRashi) return kExitBadArgument;
   const Checked<CivilDate> asked = DateOrToday(options.date, today, err);
   if (!asked.value) return asked.exitCode;
-  const std::optional<DayAsk> ask = ChosenAsk(options.place, err);
+  // The JSON's place is named in English whatever the language of its texts.
+  const std::optional<DayAsk> ask =
+      ChosenAsk(options.place, err, options.json ? Language::English : LanguageOfCode(options.language).value_or(Language::Marathi));
   if (!ask) return kExitBadArgument;
   const Reckoned<AlmanacDay> day = ReckonDay(*asked.value, *ask);
   if (day.refusal) return RefusalExitCode(*day.refusal, err);

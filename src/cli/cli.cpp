@@ -53,7 +53,7 @@ CivilDate Today() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  return {local.tm_year + 1900.0, local.tm_mon + 1, local.tm_mday};
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
 // The streams of a run.
@@ -107,11 +107,11 @@ void AddProgramOptions(CLI::App& app, ProgramOptions& options) {
       ->check(CLI::IsMember({"smarta", "vaishnava"}));
   app.add_option("--lang", options.language,
                  "the language of the almanac's texts: mr (Marathi, the default), hi (Hindi) or en (English, "
-                 "the names in IAST) (almanac, range --view almanac, ics, sheet)")
+                 "the names in IAST) (almanac, range --view almanac, ics, sheet, festivals, muhurta)")
       ->check(CLI::IsMember({"mr", "hi", "en"}));
   app.add_option("--digits", options.digits,
                  "the digits of the Marathi and Hindi texts: devanagari (०-९, the default) or latin (0-9) "
-                 "(almanac, sheet; JSON and CSV always have 0-9)")
+                 "(almanac, sheet, festivals, muhurta; JSON and CSV always have 0-9)")
       ->check(CLI::IsMember({"devanagari", "latin"}));
   app.add_option("--only", options.place.only,
                  "the kinds of festival listed, separated by commas: festival, vrata, jayanti, sankranti, monthly "
@@ -272,6 +272,9 @@ void AddSheet(CLI::App& app, SheetCommand& sheet) {
   sheet.script = sheet.command->add_option("--script", sheet.scriptName,
                                            "the panchang texts in devanagari (--lang mr) or latin (--lang en) script")
       ->check(CLI::IsMember({"devanagari", "latin"}));
+  sheet.command->add_option("--paper", sheet.sheet.paper, "the paper, landscape: a4, letter or a3 (a wall's size) (default: a4)")
+      ->check(CLI::IsMember({"a4", "letter", "a3"}));
+  sheet.command->add_flag("--cover", sheet.sheet.cover, "a first page with the year at a glance (a year's sheets)");
   sheet.command->add_option("-o,--output", sheet.sheet.output, "the PDF file to write")
       ->required()
       ->type_name("FILE.pdf")

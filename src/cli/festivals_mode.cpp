@@ -50,7 +50,7 @@ Checked<ListedSpan> SpanOf(const FestivalsOptions& options, const CivilDate& tod
       err << "vedoria-cli: --year \"" << *options.year << "\" is no year: give four decimal digits, YYYY\n";
       return {std::nullopt, kExitBadArgument};
     }
-    return {ListedSpan{{static_cast<double>(*year), 1, 1}, {static_cast<double>(*year), 12, 31}}, kExitAnswered};
+    return {ListedSpan{{*year, 1, 1}, {*year, 12, 31}}, kExitAnswered};
   }
   if (options.from || options.to) {
     if (!options.from || !options.to) {

@@ -12,8 +12,9 @@
 #include "cli/options.h"
 #include "day/day.h"
 #include "cli/output_failed.h"
+#include "cli/progress.h"
 #include "festivals/festivals.h"
-#include "festivals/notes.h"
+#include "almanac/format.h"
 #include "almanac/names.h"
 #include "vedoria/version.h"
 
@@ -71,21 +72,19 @@ class IcsWriter {
     Line("CALSCALE:GREGORIAN");
   }
 
-  // The location file's note of the day, unless it names a festival that the festival engine
-  // gives its own day: a note of the user's own, marked as a note.
-  void Note(const PanchangRequest& request, const PanchangResult& result) {
-    if (result.AuspiciousNote.empty()) return;
-    const std::string note = RangeRow(request, result)[12];
-    if (FestivalKeyOfNote(note)) return;
-    const CivilDate date = DateOfRequest(request);
-    AllDay(IcsDate(static_cast<long>(date.year), date.month, date.day), "note",
-           std::string(WordText(Word::Note, language_)) + ": " + note);
+  // The notes of the user's own on an almanac day, each marked as a note; the shipped notes are
+  // the festivals' and never reach the day.
+  void Notes(const AlmanacDay& almanac) {
+    const std::string day = IcsDate(almanac.date.year, almanac.date.month, almanac.date.day);
+    for (std::size_t i = 0; i < almanac.notes.size(); ++i) {
+      AllDay(day, i == 0 ? std::string("note") : "note-" + std::to_string(i + 1), NoteText(almanac.notes[i], language_));
+    }
   }
 
   // The festivals of an almanac day, each with its reason; the key names the event. With the
   // tithis' times, the rows that only name such a tithi or a sankranti are their timed events.
   void Festivals(const AlmanacDay& almanac, bool tithiTimes) {
-    const std::string day = IcsDate(static_cast<long>(almanac.date.year), almanac.date.month, almanac.date.day);
+    const std::string day = IcsDate(almanac.date.year, almanac.date.month, almanac.date.day);
     for (const FestivalOfDay& festival : almanac.festivals) {
       if (tithiTimes && std::ranges::find(kTimedFestivals, festival.key) != kTimedFestivals.end()) continue;
       // The English name beside a Devanagari one, for the calendars that search in it.
@@ -202,6 +201,7 @@ int RunIcs(const SpanOptions& options, std::time_t stamp, std::ostream& out, std
   const Language language = LanguageOfCode(options.language).value_or(Language::Marathi);
   IcsWriter writer(span, stamp, language, out);
   AlmanacEventsOfDays events(language);
+  SpanProgress progress(options.progress ? &err : nullptr, static_cast<long>(DayNumber(span.to) - DayNumber(span.from)) + 1);
   std::optional<DayRefusal> refusal;
   try {
     // The calendar begins with the almanac's first day, so that a refused span writes nothing.
@@ -210,11 +210,9 @@ int RunIcs(const SpanOptions& options, std::time_t stamp, std::ostream& out, std
       if (!begun) {
         begun = true;
         writer.Begin();
-        WalkSpan(span, [&](const PanchangRequest& request, const PanchangResult& result) {
-          writer.Note(request, result);
-          StopUnlessWritten(out);
-        }, options.progress ? &err : nullptr);
       }
+      progress.DayStarts(day.date);
+      writer.Notes(day);
       writer.Festivals(day, options.tithiTimes);
       if (options.tithiTimes) events.Day(day, [&](const AlmanacEvent& event) { writer.Timed(event); });
       StopUnlessWritten(out);

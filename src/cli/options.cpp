@@ -8,6 +8,7 @@
 #include <tuple>
 #include <utility>
 
+#include "almanac/names.h"
 #include "calendar/text.h"
 #include "devanagari/glyphs.h"
 #include "location/location_file.h"
@@ -141,7 +142,14 @@ std::optional<ChosenLocation> ChosenLocationOf(const std::filesystem::path& ini,
     std::string zone = line->empty() ? std::string() : LoadLocationZone(ini, *line);
     return ChosenLocation{std::move(*line), std::move(zone), {}};
   }
-  const std::vector<GazetteerPlace> found = FindPlaces(*location, 1);
+  std::vector<GazetteerPlace> found;
+  try {
+    found = FindPlaces(*location, 1);
+  } catch (const GazetteerMissing& missing) {
+    err << "vedoria-cli: no location in " << ini.string() << " contains \"" << ShownValue(*location)
+        << "\", and the gazetteer cannot be searched: " << missing.what() << "\n";
+    return std::nullopt;
+  }
   if (!found.empty()) {
     if (std::optional<std::string> line = LineOfPlace(found.front())) {
       return ChosenLocation{std::move(*line), found.front().zone, PlaceTitle(found.front())};
@@ -177,13 +185,13 @@ std::optional<CivilDate> ParseIsoDate(std::string_view text) {
   const auto month = NumberOfDigits(text.substr(first + 1, second - first - 1), 2, false);
   const auto day = NumberOfDigits(text.substr(second + 1), 2, false);
   if (!year || !month || !day || *month < 1 || *month > 12 || *day < 1 || *day > 31) return std::nullopt;
-  return CivilDate{static_cast<double>(*year), *month, *day};
+  return CivilDate{*year, *month, *day};
 }
 
 namespace {
 
 // The ask for the place in the zone: the tradition, the region (--region's, said as such, else the
-// place's own) and the kinds of festival of the options.
+// place's own), the kinds of festival of the options and the location file's notes of the user's own.
 DayAsk AskOfPlace(AlmanacPlace place, ZoneChoice zone, const PlaceOptions& options) {
   DayAsk ask{std::move(place), std::move(zone), TraditionOfKey(options.tradition).value_or(Tradition::Smarta),
              std::nullopt};
@@ -191,6 +199,7 @@ DayAsk AskOfPlace(AlmanacPlace place, ZoneChoice zone, const PlaceOptions& optio
     ask.region = RegionChoice{*region, "--region " + *options.region};
   }
   if (options.only) ask.categories = FestivalCategoriesOfList(*options.only).value_or(kAllFestivalCategories);
+  ask.notes = UserNotesOfFile(options.ini);  // the notes belong to the file, not to one of its places
   return ask;
 }
 
@@ -233,7 +242,7 @@ std::optional<DayAsk> AskOfCoordinates(const PlaceOptions& options, std::ostream
 
 }  // namespace
 
-std::optional<DayAsk> ChosenAsk(const PlaceOptions& options, std::ostream& err) {
+std::optional<DayAsk> ChosenAsk(const PlaceOptions& options, std::ostream& err, Language language) {
   if (options.latitude || options.longitude) return AskOfCoordinates(options, err);
   const std::optional<ChosenLocation> chosen = ChosenLocationOf(options.ini, options.location, err);
   if (!chosen) return std::nullopt;
@@ -248,7 +257,9 @@ std::optional<DayAsk> ChosenAsk(const PlaceOptions& options, std::ostream& err) 
     return std::nullopt;
   }
   std::optional<DayAsk> ask = AskOfLine(*line, chosen->zone, options, err);
-  if (ask && !chosen->gazetteerTitle.empty()) ask->place.name = chosen->gazetteerTitle + " (from the gazetteer)";
+  if (ask && !chosen->gazetteerTitle.empty()) {
+    ask->place.name = chosen->gazetteerTitle + " (" + std::string(WordText(Word::FromGazetteer, language)) + ")";
+  }
   return ask;
 }
 

@@ -85,11 +85,13 @@ std::vector<std::string> ClosestPlaceNames(const std::vector<std::string>& lines
                                            std::size_t count);
 
 // What the almanac's commands ask of the day step for the options: the place of the line that
-// --location chooses (or of --latitude and --longitude), the zone, the tradition and the region.
+// --location chooses (or of --latitude and --longitude), the zone, the tradition, the region and
+// the location file's notes of the user's own (UserNotesOfFile).
 // Nothing, with one line on err, when no line holds the text, without --location the file names
 // no default, the line is outside the file's layout (LocationLayoutRefusal), the coordinates are
 // incomplete, off the earth, beside --location or without --tz, or AskOfLine refuses.
-std::optional<DayAsk> ChosenAsk(const PlaceOptions& options, std::ostream& err);
+// A place from the gazetteer says so after its name, in the language of the texts it heads.
+std::optional<DayAsk> ChosenAsk(const PlaceOptions& options, std::ostream& err, Language language = Language::English);
 
 // The ask for a chosen line in the file's layout: its place, the zone (--tz, else the place's own
 // IANA zone `placeZone` when it has one, else its fixed offset with --dst's hour), the tradition and

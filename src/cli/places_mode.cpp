@@ -69,7 +69,13 @@ int AddPlace(const GazetteerPlace& place, const std::filesystem::path& ini, std:
 }  // namespace
 
 int RunPlaces(const PlacesOptions& options, std::ostream& out, std::ostream& err) {
-  const std::vector<GazetteerPlace> places = FindPlaces(options.query, options.add ? 1 : options.limit);
+  std::vector<GazetteerPlace> places;
+  try {
+    places = FindPlaces(options.query, options.add ? 1 : options.limit);
+  } catch (const GazetteerMissing& missing) {
+    err << "vedoria-cli: " << missing.what() << "\n";
+    return kExitRefused;
+  }
   if (places.empty()) {
     err << "vedoria-cli: the gazetteer has no place whose name begins with \"" << ShownValue(options.query) << "\"";
     const std::vector<std::string> closest = ClosestPlaceTitles(options.query, 3);

@@ -21,7 +21,8 @@ struct PlacesOptions {
 // Lists the places, most populous first: name, state, country, latitude, longitude, zone and
 // population. With add, appends the first through the same append as the add dialog and says
 // under which key; a line the file already holds is not added twice. Exit code 0; 2 when nothing
-// matches (the closest names on err) or the file cannot be used; 1 when the append fails.
+// matches (the closest names on err) or the file cannot be used; 1 when the append fails or the
+// gazetteer's library cannot be loaded.
 int RunPlaces(const PlacesOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace vedoria

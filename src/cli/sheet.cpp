@@ -102,8 +102,12 @@ std::optional<int> Ran(const std::filesystem::path& program, const std::vector<s
 }  // namespace
 
 int RunSheet(const SheetOptions& options, std::ostream& err) {
+  if (options.cover && options.month) {
+    err << "vedoria-cli: --cover puts the year at a glance before a whole year's sheets: leave out --month\n";
+    return kExitBadArgument;
+  }
   // The sheet program reckons the days by the day step and says its refusal.
-  const std::optional<DayAsk> ask = ChosenAsk(options.place, err);
+  const std::optional<DayAsk> ask = ChosenAsk(options.place, err, LanguageOfCode(options.language).value_or(Language::Marathi));
   if (!ask) return kExitBadArgument;
   const AlmanacPlace& place = ask->place;
   const RegionChoice region = RegionOf(*ask);
@@ -117,6 +121,8 @@ int RunSheet(const SheetOptions& options, std::ostream& err) {
       "--tradition", std::string(TraditionKey(ask->tradition)),
       "--region",   std::string(RegionKey(region.region)), "--region-reason", region.reason,
       "--only",     FestivalCategoriesList(ask->categories),
+      "--ini",      options.place.ini.string(),
+      "--paper",    options.paper,                      "--cover",     options.cover ? "1" : "0",
       "--output",   options.output.string()};
   std::string said;
   const std::filesystem::path program = options.program.empty() ? FoundSheetProgram() : options.program;

@@ -6,12 +6,16 @@
 
 #include "calendar/text.h"
 #include "devanagari/glyphs.h"
+#include "festivals/notes.h"
+#include "location/ini.h"
+#include "location/location_file.h"
 #include "location/location_line.h"
 
 namespace vedoria {
-namespace {
 
-bool WithinAlmanacYears(double year) { return year >= kFirstAlmanacYear && year <= kLastAlmanacYear; }
+bool WithinAlmanacYears(int year) { return year >= kFirstAlmanacYear && year <= kLastAlmanacYear; }
+
+namespace {
 
 // The civil date after the given one.
 CivilDate DayAfter(const CivilDate& date) {
@@ -28,7 +32,33 @@ DayRefusal EphemerisRefusal(const CivilDate& date, const std::out_of_range& beyo
 // reckons besides (kFestivalMarginDays on either side) stay a small part of it.
 constexpr int kDaysAtATime = 30;
 
+// Adds to the day the notes whose tithi is the one at its sunrise and whose month is its amanta
+// month (UserNote says why adhik and nija alike).
+void MarkNotes(AlmanacDay& day, const std::vector<UserNote>& notes) {
+  if (notes.empty()) return;
+  const auto tithi = std::ranges::find_if(day.tithi, [&](const AngaEntry& t) { return t.end.jdUt > day.reference.jdUt; });
+  if (tithi == day.tithi.end()) return;
+  for (const UserNote& note : notes) {
+    if (note.tithi == tithi->index && note.month == day.amanta.index) day.notes.push_back(note.text);
+  }
+}
+
 }  // namespace
+
+std::vector<UserNote> UserNotesOfFile(const std::filesystem::path& file) {
+  const IniFile ini = LoadIniFile(file);
+  std::vector<UserNote> notes;
+  // The keys the window's label reads: the month 00..11 and the tithi 00..29, amavasya 00.
+  for (int month = 0; month < 12; ++month) {
+    for (int tithi = 0; tithi < 30; ++tithi) {
+      const std::string stored = AuspiciousNoteOf(ini, ZeroPadded(month, 2) + ZeroPadded(tithi, 2));
+      std::string text(Trimmed(DevanagariText(stored), " \t"));
+      if (text.empty() || FestivalKeyOfNote(text)) continue;
+      notes.push_back({month + 1, tithi == 0 ? 30 : tithi, std::move(text)});
+    }
+  }
+  return notes;
+}
 
 std::string RefusalText(const DayRefusal& refusal) {
   switch (refusal.kind) {
@@ -74,6 +104,7 @@ Reckoned<AlmanacDay> ReckonDay(const CivilDate& date, const DayAsk& ask) {
   try {
     AlmanacDay day = FestivalDay(date, ask.place, *zone.value, ask.tradition, RegionOf(ask));
     KeepFestivalCategories(day, ask.categories);
+    MarkNotes(day, ask.notes);
     return {std::move(day), std::nullopt};
   } catch (const std::out_of_range& beyond) {  // the sky's answer where neither ephemeris reaches
     return {std::nullopt, EphemerisRefusal(date, beyond)};
@@ -90,11 +121,12 @@ std::optional<DayRefusal> ReckonDays(const CivilDate& from, const CivilDate& to,
   CivilDate next = from;  // the first day not yet visited
   try {
     ForEachFestivalDay(from, to, ask.place, *zone.value, ask.tradition, RegionOf(ask), [&](const AlmanacDay& day) {
-      if (ask.categories == kAllFestivalCategories) {
+      if (ask.categories == kAllFestivalCategories && ask.notes.empty()) {
         visit(day);
       } else {
         AlmanacDay kept = day;
         KeepFestivalCategories(kept, ask.categories);
+        MarkNotes(kept, ask.notes);
         visit(kept);
       }
       next = DayAfter(day.date);
@@ -106,7 +138,7 @@ std::optional<DayRefusal> ReckonDays(const CivilDate& from, const CivilDate& to,
 }
 
 Reckoned<std::vector<AlmanacDay>> ReckonMonth(int year, int month, const DayAsk& ask) {
-  const CivilDate first{static_cast<double>(year), month, 1};
+  const CivilDate first{year, month, 1};
   if (!WithinAlmanacYears(year)) return {std::nullopt, YearRefusal(first)};
   const Reckoned<Zone> zone = ZoneOf(ask);
   if (!zone.value) return {std::nullopt, zone.refusal};
@@ -116,6 +148,7 @@ Reckoned<std::vector<AlmanacDay>> ReckonMonth(int year, int month, const DayAsk&
     ForEachFestivalDay(first, last, ask.place, *zone.value, ask.tradition, RegionOf(ask), [&](const AlmanacDay& day) {
       days.push_back(day);
       KeepFestivalCategories(days.back(), ask.categories);
+      MarkNotes(days.back(), ask.notes);
     });
   } catch (const std::out_of_range& beyond) {
     const CivilDate refused = days.empty() ? first : DayAfter(days.back().date);

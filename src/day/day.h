@@ -9,6 +9,7 @@
 // region's festivals) and asks for a day, a span or a month. A new choice is a new field of
 // DayAsk with a default that keeps today's answers.
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,6 +32,23 @@ struct ZoneChoice {
   bool daylightSaving = false;      // read only without a name
 };
 
+// A note of the user's own that the location file keeps for a lunar day of every year. It stands
+// on each day whose tithi at sunrise is its tithi and whose amanta month, adhik or nija alike,
+// is its month: a tithi at two sunrises has the note on both days, and in a month where the
+// tithi is at no sunrise (kshaya) no day has it. That is the rule by which the window's
+// "Auspicious day" label finds its note: by the month's name and the one tithi of each day.
+struct UserNote {
+  int month = 1;     // the amanta month, 1 = Chaitra .. 12 = Phalguna
+  int tithi = 1;     // 1..30: 1..15 the bright half, 16..29 the dark half, 30 amavasya
+  std::string text;  // UTF-8, without the blanks around it
+};
+
+// The location file's notes (the section "AUSPICIOUS DAYS", keys "MMTT": MM the month 00 =
+// Chaitra .. 11, TT the tithi 01..29, 00 amavasya) that name no festival the rules know
+// (FestivalKeyOfNote): those the shipped file holds are the festival engine's festivals and are
+// left out. In the order of their months and tithis; none for a file that is missing or unusable.
+std::vector<UserNote> UserNotesOfFile(const std::filesystem::path& file);
+
 // What a front end asks of the almanac besides the dates.
 struct DayAsk {
   AlmanacPlace place;
@@ -38,10 +56,14 @@ struct DayAsk {
   Tradition tradition = Tradition::Smarta;
   std::optional<RegionChoice> region = std::nullopt;  // the festivals' region and why; else the place's own (RegionOfPlace)
   FestivalCategorySet categories = kAllFestivalCategories;  // the kinds of festival the days list
+  std::vector<UserNote> notes = {};  // the notes of the user's own the days show (UserNotesOfFile)
 };
 
 // The region the ask chooses: its own, else the place's.
 RegionChoice RegionOf(const DayAsk& ask);
+
+// Whether the almanac reckons the year: kFirstAlmanacYear .. kLastAlmanacYear.
+bool WithinAlmanacYears(int year);
 
 enum class RefusalKind {
   YearOutside,      // a date outside kFirstAlmanacYear .. kLastAlmanacYear
@@ -80,17 +102,17 @@ AlmanacPlace PlaceOfLocationLine(std::string_view line);
 // The zone the ask chooses for its place.
 Reckoned<Zone> ZoneOf(const DayAsk& ask);
 
-// The almanac of the date with its festivals.
+// The almanac of the date with its festivals and the ask's notes of the day (AlmanacDay::notes).
 Reckoned<AlmanacDay> ReckonDay(const CivilDate& date, const DayAsk& ask);
 
 // Every day from `from` to `to`, both included and `to` not before `from`, in date order, each
-// with its festivals, as they are reckoned. A refusal of the zone, or of the first or the last day
+// with its festivals and notes, as they are reckoned. A refusal of the zone, or of the first or the last day
 // (the ephemeris reaches every day between two days it reaches), comes before any day is visited.
 // A refusal that only the walk finds ends it there.
 std::optional<DayRefusal> ReckonDays(const CivilDate& from, const CivilDate& to, const DayAsk& ask,
                                      const std::function<void(const AlmanacDay&)>& visit);
 
-// The days of a Gregorian month (1..12), day 1 first, each with its festivals; nothing of a month
+// The days of a Gregorian month (1..12), day 1 first, each with its festivals and notes; nothing of a month
 // that cannot be reckoned whole.
 Reckoned<std::vector<AlmanacDay>> ReckonMonth(int year, int month, const DayAsk& ask);
 

@@ -230,11 +230,11 @@ double PhaseInstant(int code, double lunation) {
   }
 }
 
-double LunationOfMonth(const CivilDate& date) {
+double LunationOfMonth(const TypedDate& date) {
   const double halfMonth = DaysOfMonth(date.month - 1, date.year) / 2.0;  // 14..15.5 days
   // The day of the year of the month's day 0 (its last day before it) and half the month on:
   // whole and half days, so that the sum is exact.
-  const double dayOfYear = DayOfYear({date.year, date.month, 0}) + halfMonth;
+  const double dayOfYear = DayOfYear(WholeYearDate({date.year, date.month, 0})) + halfMonth;
   const double middle = date.year + dayOfYear / 365.25;  // decimal year of the middle of the month
   return std::floor((middle - 2000) * 12.3685);
 }

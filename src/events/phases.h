@@ -27,8 +27,9 @@ double QuarterPhaseW(double e, double m, double mPrime, double f);
 // JDE of phase code 0 new, 1 first quarter, 2 full, 3 last quarter of lunation k.
 double PhaseInstant(int code, double lunation);
 
-// The lunation whose phases are shown for the month of a date (its day plays no part).
-double LunationOfMonth(const CivilDate& date);
+// The lunation whose phases are shown for the month of a typed date (its day plays no part): the
+// one reckoned from the decimal year of the month's middle, the typed year's fraction included.
+double LunationOfMonth(const TypedDate& date);
 
 // Date text of the phase in local time.
 std::string MoonPhaseDate(int code, double lunation, double timeZone, bool daylightSaving);

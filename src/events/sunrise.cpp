@@ -26,10 +26,6 @@ SunEvent::Kind KindOfDay(double cosH, double sinDec, double latitude) {
   return SunEvent::Kind::kTime;
 }
 
-// Julian Day of 0:00 of the date. The year is taken to a whole number, halves to the even one;
-// it stays a double, so no year can overflow an integer.
-double MidnightOfDate(const CivilDate& date) { return JulianDay({std::nearbyint(date.year), date.month, date.day}); }
-
 }  // namespace
 
 SunEvent SunRiseSetEvent(const CivilDate& date, double latitude, double longitude, bool rise, double timeZone,
@@ -74,7 +70,7 @@ SunEvent SunRiseSetEvent(const CivilDate& date, double latitude, double longitud
 }
 
 std::string SunEventText(const CivilDate& date, const SunEvent& event) {
-  const double midnight = MidnightOfDate(date);
+  const double midnight = JulianDay(date);  // 0:00 UT of the date
   switch (event.kind) {
     case SunEvent::Kind::kPolarNight:
       return CalendarDate(midnight, 0, false) + " none (polar night)";

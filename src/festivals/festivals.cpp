@@ -17,15 +17,16 @@
 namespace vedoria {
 namespace {
 
-struct TraditionName {
-  std::string_view key, devanagari, latin;
+struct TraditionNamed {
+  std::string_view key;
+  Word name;
 };
-constexpr std::array<TraditionName, 2> kTraditions = {{
-    {"smarta", "स्मार्त", "Smarta"},
-    {"vaishnava", "वैष्णव", "Vaishnava"},
+constexpr std::array<TraditionNamed, 2> kTraditions = {{
+    {"smarta", Word::Smarta},
+    {"vaishnava", Word::Vaishnava},
 }};
 
-const TraditionName& NameOf(Tradition tradition) { return kTraditions[static_cast<std::size_t>(tradition)]; }
+const TraditionNamed& NameOf(Tradition tradition) { return kTraditions[static_cast<std::size_t>(tradition)]; }
 
 // A day chosen by a rule, and why, in one line.
 struct Choice {
@@ -141,6 +142,7 @@ class Reckoning {
     if (covers.size() == 1) return {first.day, Covering(about, time, first, ReasonChoice::Only)};
     const Cover& second = covers[1];
     if (tie == TieRule::First) return {first.day, Covering(about, time, first, ReasonChoice::FirstOfTwo)};
+    if (tie == TieRule::Last) return {second.day, Covering(about, time, second, ReasonChoice::SecondOfTwo)};
     if (IsInstant(first.window)) return {first.day, Covering(about, time, first, ReasonChoice::FirstInstant)};
     const bool later = second.minutes > first.minutes;  // a tie: the first
     const Cover& chosen = later ? second : first;
@@ -263,8 +265,10 @@ class Reckoning {
   }
 
   // Vaishnava: the day whose arunodaya lies wholly in ekadashi; of two the second; of none, the
-  // first day whose arunodaya begins after ekadashi does.
-  Choice VaishnavaEkadashi(const AngaSpell& spell) const {
+  // first day whose arunodaya begins after ekadashi does. After a single such day, the dvadashi
+  // after it where that holds two sunrises.
+  Choice VaishnavaEkadashi(std::size_t index) const {
+    const AngaSpell& spell = spells_[index];
     std::optional<std::size_t> whole, firstAfter;
     int wholeDays = 0;
     for (std::size_t day = spell.firstDay; day <= spell.lastDay + 2 && day < days_.size(); ++day) {
@@ -282,12 +286,34 @@ class Reckoning {
       reason.kind = ReasonKind::ArunodayaUntouched;
       reason.window = *DecidingWindow(days_[*whole], DecidingTime::Arunodaya);
       reason.second = wholeDays > 1;
+      if (!reason.second) {
+        if (const std::optional<Choice> moved = VyanjuliFast(index, *whole, reason)) return *moved;
+      }
       return {*whole, reason};
     }
     const std::size_t day = firstAfter.value_or(spell.lastDay + 1);
     reason.kind = ReasonKind::ArunodayaFirstAfter;
     reason.window = *DecidingWindow(days_[day], DecidingTime::Arunodaya);
     return {day, reason};
+  }
+
+  // The day after a pure ekadashi kept on `ekadashiDay`, where the Vaishnavas keep the fast on it
+  // instead: a vyanjuli mahadvadashi, dvadashi holding its sunrise and the next (Hari Bhakti
+  // Vilasa, the 13th vilasa, as the Gaudiya calendars reckon it; ISKCON's temples kept Nirjala
+  // Ekadashi 2025 on 7 June, its parana on the 8th within dvadashi). Unmilani, ekadashi holding two
+  // arunodayas, is the second of two already; trisprisha, ekadashi at the dawn of a day whose
+  // dvadashi ends before the next sunrise, is the pure ekadashi's own day.
+  std::optional<Choice> VyanjuliFast(std::size_t index, std::size_t ekadashiDay, FestivalReason reason) const {
+    const AngaSpell* dvadashi = Next(index);
+    const std::size_t day = ekadashiDay + 1;
+    if (!dvadashi || dvadashi->index != spells_[index].index + 1 || day + 1 >= days_.size()) return std::nullopt;
+    auto holds = [&](std::size_t of) {
+      const double sunrise = SunriseOf(days_[of]).jdUt;
+      return dvadashi->start.jdUt <= sunrise && sunrise < dvadashi->end.jdUt;
+    };
+    if (!holds(day) || !holds(day + 1)) return std::nullopt;
+    reason.kind = ReasonKind::Vyanjuli;
+    return Choice{day, reason};
   }
 
   // The part of the spell free of bhadra: the half that is not Vishti.
@@ -432,7 +458,7 @@ class Reckoning {
       if (spell.index != rule.tithi || !MonthMatches(rule, spell.month) || spell.lastDay + 2 >= days_.size()) continue;
       switch (rule.kind) {
         case RuleKind::Ekadashi: {
-          const Choice choice = tradition_ == Tradition::Smarta ? SmartaEkadashi(index) : VaishnavaEkadashi(spell);
+          const Choice choice = tradition_ == Tradition::Smarta ? SmartaEkadashi(index) : VaishnavaEkadashi(index);
           if (Place(row, choice, spell.month)) placements_.back().parana = Parana(index, choice.day);
           break;
         }
@@ -500,6 +526,10 @@ class Reckoning {
   // row's lunar month, the sun's rashi or the tithi range at its sunrise, and on its weekday.
   void PlaceNakshatra(std::size_t row) {
     const FestivalRule& rule = rules_[row];
+    if (!rule.anchor.empty()) {
+      PlaceNakshatraBefore(row);
+      return;
+    }
     for (const AngaSpell& spell : nakshatraSpells_) {
       if (spell.index != rule.nakshatra || spell.lastDay + 2 >= days_.size()) continue;
       const Choice choice = Generic(spell, rule.time, rule.tie, AboutSpell(ReasonSubject::Nakshatra, spell.index));
@@ -515,10 +545,44 @@ class Reckoning {
     }
   }
 
+  // Before each day of the anchor row (the Smartas' where the traditions differ), within
+  // kNakshatraReachDays: the last day whose deciding time the nakshatra's last spell before it
+  // covers; where that spell covers none, the day on which it begins (a nakshatra that holds no
+  // sunrise shares the day of the one before it, as the Kerala almanacs print Onam's days).
+  void PlaceNakshatraBefore(std::size_t row) {
+    const FestivalRule& rule = rules_[row];
+    const std::size_t placed = placements_.size();
+    for (std::size_t i = 0; i < placed; ++i) {
+      const Placement anchor = placements_[i];
+      if (rules_[anchor.row].key != rule.anchor || anchor.tradition == Tradition::Vaishnava) continue;
+      const auto reach = static_cast<std::size_t>(kNakshatraReachDays);
+      const std::size_t earliest = anchor.day > reach ? anchor.day - reach : 0;
+      const AngaSpell* last = nullptr;
+      for (const AngaSpell& spell : nakshatraSpells_) {
+        if (spell.index == rule.nakshatra && spell.firstDay < anchor.day && spell.lastDay >= earliest) last = &spell;
+      }
+      if (!last) continue;
+      const FestivalReason about = AboutSpell(ReasonSubject::Nakshatra, last->index);
+      std::vector<Cover> covers = Covers(*last, rule.time, last->start, last->end);
+      std::erase_if(covers, [&](const Cover& cover) { return cover.day >= anchor.day || cover.day < earliest; });
+      Choice choice;
+      if (covers.empty()) {
+        choice = Fallback(*last, rule.time, about);
+        if (choice.day >= anchor.day) continue;
+      } else {
+        const ReasonChoice said = covers.size() > 1 ? ReasonChoice::SecondOfTwo : ReasonChoice::Only;
+        choice = {covers.back().day, Covering(about, rule.time, covers.back(), said)};
+      }
+      Place(row, choice, days_[choice.day].amanta);
+    }
+  }
+
   // A day of a solar calendar: the row's day of its month, or the month's last day; or, with a
   // nakshatra, the day of the month whose deciding time the nakshatra covers (by the tie), the
   // later of two: the nakshatra returns after a sidereal month, and a day is the month's last such
-  // day when that return falls after the month's end.
+  // day when the day of that return (the first whose deciding time it reaches) falls after the
+  // month's end; a return that begins on the month's last day but reaches only the next month's
+  // first sunrise leaves the month one such day (Thiruvonam 2021: 21 August, Chingam 5).
   void PlaceSolar(std::size_t row) {
     const FestivalRule& rule = rules_[row];
     const auto at = static_cast<std::size_t>(rule.calendar);
@@ -546,7 +610,12 @@ class Reckoning {
       const SolarDate& date = day.solar[at];
       if (date.month != rule.rashi) continue;
       const double returns = spell.start.jdUt + kSiderealMonth - day.dayStart.jdUt;  // days from this day's start
-      if (date.day + static_cast<int>(std::floor(returns)) <= date.days) continue;  // it returns within the month
+      // The return's day: the first whose deciding time (at about the same hour each day) ends
+      // after the nakshatra begins again.
+      const std::optional<Span> window = DecidingWindow(day, rule.time);
+      const double windowEnd = window ? window->end.jdUt - day.dayStart.jdUt : 0;  // days after the day's start
+      const int returnDay = date.day + static_cast<int>(std::floor(returns - windowEnd)) + 1;
+      if (returnDay <= date.days) continue;  // it returns within the month
       Choice chosen = choice;
       chosen.reason.solar = mention(date);
       Place(row, chosen, std::nullopt);
@@ -619,17 +688,22 @@ class Reckoning {
       }
       std::ranges::sort(tagged, {}, [&](std::size_t i) { return placements_[i].day; });
       for (std::size_t t = 0; t + 1 < tagged.size(); ++t) {
-        const Placement before = placements_[tagged[t]];
+        const Placement& before = placements_[tagged[t]];
         const Placement& after = placements_[tagged[t + 1]];
         if (after.spanDay != before.spanDay + 1 || after.day != before.day + 2) continue;
-        const FestivalRule& rule = rules_[before.row];
-        const AlmanacDay& between = days_[before.day + 1];
-        const bool atSunrise = rule.kind == RuleKind::Generic && rule.time == DecidingTime::Sunrise;
-        if (!atSunrise || AngaAt(between.tithi, SunriseOf(between).jdUt) != rule.tithi) continue;
-        Placement again = before;
-        again.day = before.day + 1;
-        const Instant sunrise = SunriseOf(between);
-        again.reason = AboutTithi(rule.tithi);
+        const std::size_t between = before.day + 1;
+        // The earlier day's tithi held the sunrise after it too (the first of two), or the later
+        // day's nakshatra held the sunrise before it (the last of two).
+        const Placement* held = HoldsSunrise(before.row, between) ? &before
+                                : HoldsSunrise(after.row, between) ? &after
+                                                                   : nullptr;
+        if (!held) continue;
+        Placement again = *held;
+        again.day = between;
+        const Instant sunrise = SunriseOf(days_[between]);
+        const FestivalRule& rule = rules_[held->row];
+        again.reason = rule.kind == RuleKind::Nakshatra ? AboutSpell(ReasonSubject::Nakshatra, rule.nakshatra)
+                                                        : AboutTithi(rule.tithi);
         again.reason.kind = ReasonKind::Covers;
         again.reason.time = DecidingTime::Sunrise;
         again.reason.window = {sunrise, sunrise};
@@ -637,6 +711,19 @@ class Reckoning {
         placements_.push_back(again);
       }
     }
+  }
+
+  // The row decides by the sunrise, and its tithi (or its nakshatra) prevails at the day's sunrise.
+  bool HoldsSunrise(std::size_t row, std::size_t day) const {
+    const FestivalRule& rule = rules_[row];
+    const double sunrise = SunriseOf(days_[day]).jdUt;
+    if (rule.kind == RuleKind::Generic && rule.time == DecidingTime::Sunrise) {
+      return AngaAt(days_[day].tithi, sunrise) == rule.tithi;
+    }
+    if (rule.kind == RuleKind::Nakshatra && rule.time == DecidingTime::Sunrise) {
+      return AngaAt(days_[day].nakshatra, sunrise) == rule.nakshatra;
+    }
+    return false;
   }
 
   const std::vector<AlmanacDay>& days_;
@@ -700,15 +787,15 @@ FestivalOfDay FestivalOf(const Placement& placement, const std::vector<FestivalR
     festival.purnimanta = FestivalNames(rule, next);
   }
   if (placement.tradition) {
-    const TraditionName& name = NameOf(*placement.tradition);
-    festival.devanagari += " (" + std::string(name.devanagari) + ")";
-    festival.hindi += " (" + std::string(name.devanagari) + ")";
-    festival.latin += " (" + std::string(name.latin) + ")";
+    const auto named = [&](Language language) {
+      return " (" + std::string(TraditionName(*placement.tradition, language)) + ")";
+    };
+    festival.devanagari += named(Language::Marathi);
+    festival.hindi += named(Language::Hindi);
+    festival.latin += named(Language::English);
     for (const Language language : {Language::Marathi, Language::Hindi, Language::English}) {
       std::string& purnimanta = festival.purnimanta[static_cast<std::size_t>(language)];
-      if (!purnimanta.empty()) {
-        purnimanta += " (" + std::string(language == Language::English ? name.latin : name.devanagari) + ")";
-      }
+      if (!purnimanta.empty()) purnimanta += named(language);
     }
   }
   return festival;
@@ -717,6 +804,10 @@ FestivalOfDay FestivalOf(const Placement& placement, const std::vector<FestivalR
 }  // namespace
 
 std::string_view TraditionKey(Tradition tradition) { return NameOf(tradition).key; }
+
+std::string_view TraditionName(Tradition tradition, Language language) {
+  return WordText(NameOf(tradition).name, language);
+}
 
 std::optional<Tradition> TraditionOfKey(std::string_view key) {
   for (std::size_t i = 0; i < kTraditions.size(); ++i) {
@@ -745,7 +836,10 @@ void MarkFestivals(std::vector<AlmanacDay>& days, Tradition tradition, const Reg
     if (placement.day < margin || placement.day + margin >= days.size()) continue;
     AlmanacDay& day = days[placement.day];
     if (purnimanta && placement.month) placement.month = PurnimantaName(*placement.month, rules[placement.row], day);
-    day.festivals.push_back(FestivalOf(placement, rules, day));
+    FestivalOfDay festival = FestivalOf(placement, rules, day);
+    // Named by its purnimanta month already: the name is the same in both systems.
+    if (purnimanta && placement.month) festival.purnimanta = {};
+    day.festivals.push_back(std::move(festival));
   }
 }
 

@@ -5,6 +5,7 @@
 // festival's day depends on the days around it (a tithi touches two or three days, and a rule can
 // move a festival to the day after), so a span is reckoned with a few days more on either side.
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "almanac/almanac.h"
+#include "almanac/language.h"
 #include "almanac/zone.h"
 #include "calendar/calendar.h"
 #include "festivals/region.h"
@@ -25,12 +27,15 @@ enum class Tradition { Smarta, Vaishnava };
 // "smarta", "vaishnava".
 std::string_view TraditionKey(Tradition tradition);
 std::optional<Tradition> TraditionOfKey(std::string_view key);
+// "स्मार्त", "वैष्णव", "Smarta", "Vaishnava": as almanacs name the tradition.
+std::string_view TraditionName(Tradition tradition, Language language);
 
 // The days reckoned before and after the days whose festivals are wanted. A tithi touches at most
 // three days and a festival falls at most two days after the last of them (the Vaishnava ekadashi
 // after an arunodaya in dashami, Dhulivandan after a Holika Dahan on a tithi's last day); a
-// relative row looks up to a week further (Varalakshmi Vratam, the Friday before a purnima).
-inline constexpr int kFestivalMarginDays = 4 + kRelativeReachDays;
+// relative row looks up to a week further (Varalakshmi Vratam, the Friday before a purnima), a
+// nakshatra row before another's day up to eleven days (Atham before Thiruvonam).
+inline constexpr int kFestivalMarginDays = 4 + std::max(kRelativeReachDays, kNakshatraReachDays);
 
 // Writes `festivals`, `tradition` and `region` of days[kFestivalMarginDays .. size -
 // kFestivalMarginDays), decided from all of `days`: consecutive almanac days at one place, in date

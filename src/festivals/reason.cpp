@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "festivals/reason.h"
 
-#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -20,13 +19,14 @@ struct TimeWords {
 };
 // In the order of DecidingTime. Marathi almanacs write "मध्याह्नकाळी", "प्रदोषकाळी"; Hindi ones
 // "मध्याह्न में", "प्रदोष काल में".
-constexpr std::array<TimeWords, 9> kTimes = {{
+constexpr std::array<TimeWords, 10> kTimes = {{
     {"सूर्योदय", "सूर्योदयाला", "सूर्योदय"},
     {"अरुणोदय", "अरुणोदयकाळी", "अरुणोदय"},
     {"प्रातःकाल", "प्रातःकाळी", "प्रातःकाल"},
     {"पूर्वाह्ण", "पूर्वाह्णकाळी", "पूर्वाह्न"},
     {"मध्याह्न", "मध्याह्नकाळी", "मध्याह्न"},
     {"अपराह्ण", "अपराह्णकाळी", "अपराह्न"},
+    {"सूर्यास्त", "सूर्यास्ताला", "सूर्यास्त"},
     {"प्रदोष", "प्रदोषकाळी", "प्रदोष काल"},
     {"निशीथ", "निशीथकाळी", "निशीथ काल"},
     {"चंद्रोदय", "चंद्रोदयाला", "चंद्रोदय"},
@@ -35,7 +35,9 @@ static_assert(kTimes.size() == static_cast<std::size_t>(DecidingTime::Moonrise) 
 
 const TimeWords& WordsOf(DecidingTime time) { return kTimes[static_cast<std::size_t>(time)]; }
 
-bool IsInstantTime(DecidingTime time) { return time == DecidingTime::Sunrise || time == DecidingTime::Moonrise; }
+bool IsInstantTime(DecidingTime time) {
+  return time == DecidingTime::Sunrise || time == DecidingTime::Sunset || time == DecidingTime::Moonrise;
+}
 
 // "मध्याह्नकाळी", "मध्याह्न में", "सूर्योदय के समय": the deciding time as the place of a statement.
 std::string TimeAt(DecidingTime time, Language language) {
@@ -151,6 +153,9 @@ std::string English(const FestivalReason& r, const Clocks& clock) {
              (r.second ? ", as on the day before: the second" : "");
     case ReasonKind::ArunodayaFirstAfter:
       return "No arunodaya lies wholly in Ekadashi; this day's, " + clock.Over(r.window) + ", is the first after it begins";
+    case ReasonKind::Vyanjuli:
+      return "Dvadashi holds this sunrise and the next after a pure Ekadashi the day before: a vyanjuli "
+             "mahadvadashi, the fast moves to it";
     case ReasonKind::HolikaNextDay:
       return "Bhadra covers the " + time + " of the day before; " + what +
              " lasts three and a half praharas after sunrise, until " + clock.At(r.until) + ", and " +
@@ -238,6 +243,8 @@ std::string Marathi(const FestivalReason& r, const Clocks& clock) {
     case ReasonKind::ArunodayaFirstAfter:
       return "कोणताही अरुणोदय पूर्णपणे एकादशीत नाही; एकादशी सुरू झाल्यानंतरचा पहिला अरुणोदय आजचा (" +
              clock.Over(r.window) + ")";
+    case ReasonKind::Vyanjuli:
+      return "आदल्या दिवशीच्या शुद्ध एकादशीनंतर द्वादशी आज व उद्याही सूर्योदयाला: व्यंजुली महाद्वादशी, उपवास आज";
     case ReasonKind::HolikaNextDay:
       return "आदल्या दिवशी " + at + " भद्रा; " + what + " आज सूर्योदयानंतर साडेतीन प्रहर, " + clock.At(r.until) +
              " पर्यंत, आणि " + SubjectName(ReasonSubject::Tithi, r.other, mr) + " एका दिवसाहून अधिक";
@@ -322,6 +329,8 @@ std::string Hindi(const FestivalReason& r, const Clocks& clock) {
     case ReasonKind::ArunodayaFirstAfter:
       return "कोई अरुणोदय पूरा एकादशी में नहीं; एकादशी आरंभ होने के बाद का पहला अरुणोदय आज का (" + clock.Over(r.window) +
              ")";
+    case ReasonKind::Vyanjuli:
+      return "पिछले दिन की शुद्ध एकादशी के बाद द्वादशी आज और कल भी सूर्योदय पर: व्यंजुली महाद्वादशी, व्रत आज";
     case ReasonKind::HolikaNextDay:
       return "पिछले दिन " + at + " भद्रा; " + what + " आज सूर्योदय के बाद साढ़े तीन प्रहर, " + clock.At(r.until) +
              " तक, और " + SubjectName(ReasonSubject::Tithi, r.other, hi) + " एक दिन से अधिक";
@@ -364,14 +373,16 @@ std::string Hindi(const FestivalReason& r, const Clocks& clock) {
 
 // What the rule's tradition adds: in English after the sentence, as in the others.
 std::string TraditionText(ReasonTradition tradition, Language language) {
-  constexpr std::array<std::array<std::string_view, 3>, 4> kTexts = {{
-      {"", "", ""},
-      {"; सूर्योदयालाही असल्याने वैष्णवांचाही हाच दिवस", "; सूर्योदय के समय भी होने से वैष्णवों का भी यही दिन",
-       "; it prevails at sunrise too, as Vaishnavas keep it"},
-      {" (स्मार्त)", " (स्मार्त)", " (Smarta)"},
-      {" (वैष्णव)", " (वैष्णव)", " (Vaishnava)"},
-  }};
-  return std::string(kTexts[static_cast<std::size_t>(tradition)][static_cast<std::size_t>(language)]);
+  constexpr std::array<std::string_view, 3> kAgree = {"; सूर्योदयालाही असल्याने वैष्णवांचाही हाच दिवस",
+                                                     "; सूर्योदय के समय भी होने से वैष्णवों का भी यही दिन",
+                                                     "; it prevails at sunrise too, as Vaishnavas keep it"};
+  switch (tradition) {
+    case ReasonTradition::None: return {};
+    case ReasonTradition::Agree: return std::string(kAgree[static_cast<std::size_t>(language)]);
+    case ReasonTradition::Smarta: return " (" + std::string(WordText(Word::Smarta, language)) + ")";
+    case ReasonTradition::Vaishnava: return " (" + std::string(WordText(Word::Vaishnava, language)) + ")";
+  }
+  return {};
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ enum class ReasonKind {
   ArunodayaUntouched,   // Vaishnava: arunodaya (`window`) lies wholly in ekadashi; `second`: as on the
                         // day before
   ArunodayaFirstAfter,  // Vaishnava: none does; this day's (`window`) is the first after it begins
+  Vyanjuli,             // Vaishnava: after a pure ekadashi the day before, dvadashi holds this sunrise
+                        // and the next: the fast moves to this vyanjuli mahadvadashi
   HolikaNextDay,        // bhadra covered the time the day before; the tithi lasts three and a half
                         // praharas after sunrise, until `until`, and the next tithi (`other`) longer
                         // than a day

@@ -14,8 +14,8 @@
 namespace vedoria {
 namespace {
 
-constexpr std::array<std::string_view, 9> kTimeNames = {
-    "sunrise", "arunodaya", "pratah", "purvahna", "madhyahna", "aparahna", "pradosha", "nishita", "moonrise",
+constexpr std::array<std::string_view, 10> kTimeNames = {
+    "sunrise", "arunodaya", "pratah", "purvahna", "madhyahna", "aparahna", "sunset", "pradosha", "nishita", "moonrise",
 };
 static_assert(kTimeNames.size() == static_cast<std::size_t>(DecidingTime::Moonrise) + 1);
 
@@ -298,18 +298,25 @@ class RowReader {
     rule.tithi = words[1] == "shukla" ? number : 15 + number;
   }
 
-  // nakshatra NAKSHATRA [in MONTH | in MONTH PAKSHA N-M | in sun RASHI] [on WEEKDAY]
+  // nakshatra NAKSHATRA [in MONTH | in MONTH PAKSHA N-M | in sun RASHI] [on WEEKDAY],
+  // nakshatra NAKSHATRA before KEY
   void ReadNakshatra(FestivalRule& rule, const std::vector<std::string_view>& all, const std::string& when) {
     const std::vector<std::string_view> words = WithoutWeekday(rule, all);
     const std::string form = when + ": a nakshatra row is \"nakshatra NAKSHATRA\", then \"in MONTH\", "
                                     "\"in MONTH shukla|krishna N-M\" or \"in sun RASHI\" if it asks one, then "
-                                    "\"on WEEKDAY\" if it asks one";
+                                    "\"on WEEKDAY\" if it asks one; or \"nakshatra NAKSHATRA before KEY\"";
     if (words.size() < 2) Fail(form);
     const std::optional<int> nakshatra = PositionOf(kNakshatraWords, words[1]);
     if (!nakshatra) Fail("unknown nakshatra \"" + std::string(words[1]) + "\" (" + Listed(kNakshatraWords) + ")");
     rule.nakshatra = *nakshatra;
     rule.months = MonthMatch::Every;
     if (words.size() == 2) return;
+    if (words[2] == "before") {
+      if (words.size() != 4 || all.size() != words.size()) Fail(form);
+      rule.anchor = words[3];
+      if (rule.anchor == rule.key || !Known(rule.anchor)) Fail(when + ": no row above has the key " + rule.anchor);
+      return;
+    }
     if (words[2] != "in" || words.size() < 4) Fail(form);
     if (words[3] == "sun") {
       if (words.size() != 5) Fail(form);
@@ -425,12 +432,18 @@ class RowReader {
     const std::optional<int> position = PositionOf(kTimeNames, time);
     if (!position) Fail("unknown deciding time \"" + std::string(time) + "\" (" + Listed(kTimeNames) + ")");
     rule.time = static_cast<DecidingTime>(*position - 1);
+    if (!rule.anchor.empty()) {  // the last such day before the anchor's: no tie to break
+      if (tie != "-") Fail("the row \"" + rule.key + "\" takes the last day before " + rule.anchor + ": its tie is -");
+      return;
+    }
     if (tie == "more") {
       rule.tie = TieRule::More;
     } else if (tie == "first") {
       rule.tie = TieRule::First;
+    } else if (tie == "last") {
+      rule.tie = TieRule::Last;
     } else {
-      Fail("unknown tie \"" + std::string(tie) + "\" (more, first)");
+      Fail("unknown tie \"" + std::string(tie) + "\" (more, first, last)");
     }
   }
 

@@ -21,6 +21,7 @@ enum class DecidingTime {
   Purvahna,   // sunrise to midday
   Madhyahna,  // the third fifth of the daylight
   Aparahna,   // the fourth fifth
+  Sunset,     // the instant of sunset
   Pradosha,   // the night's first three muhurtas
   Nishita,    // the night's 8th muhurta
   Moonrise,   // the day's first moonrise after its sunrise
@@ -33,6 +34,7 @@ std::string_view DecidingTimeName(DecidingTime time);
 enum class TieRule {
   More,   // the day with more minutes of it; on a tie the first
   First,  // the first
+  Last,   // the second
 };
 
 // How a row finds its day.
@@ -84,7 +86,8 @@ struct FestivalRule {
   int weekday = kAnyWeekday;  // 0 Sunday .. 6 Saturday
   SolarCalendar calendar = SolarCalendar::Tamil;  // Solar: the calendar; its month is `rashi`
   int solarDay = 0;  // Solar: the day of the month 1..32, kLastSolarDay for its last; 0 with `nakshatra`
-  std::string anchor;  // Relative: the key of the row it counts from (empty when it counts from a tithi)
+  std::string anchor;  // Relative: the key of the row it counts from (empty when it counts from a tithi);
+                       // Nakshatra: the row before whose days it looks (empty for none)
   int days = 0;        // Relative: the days after (> 0) or before (< 0) the anchor's day; with a weekday,
                        // +1 for the first such weekday after it, -1 for the last before it
   std::vector<std::vector<std::string>> members;  // Span: the keys of each of its days, in order
@@ -113,6 +116,11 @@ inline constexpr int kLastSolarDay = 99;
 
 // The furthest a relative row looks from its anchor's day, in days.
 inline constexpr int kRelativeReachDays = 7;
+
+// The furthest a "nakshatra ... before KEY" row looks back from its anchor's day, in days: nine
+// nakshatras, Atham (Hasta) to Thiruvonam (Shravana), last at most eleven days (eight whole
+// nakshatras of at most 1.13 days each, and a day at either end).
+inline constexpr int kNakshatraReachDays = 11;
 
 // Gives the rows of `rules` their Hindi names and aliases from the text of data/festival-names.txt
 // (its format is written at the top of that file), matched by the Latin name. A row the text does

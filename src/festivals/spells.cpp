@@ -106,6 +106,9 @@ std::optional<Span> DecidingWindow(const AlmanacDay& day, DecidingTime time) {
     case DecidingTime::Moonrise:
       if (!day.moonrise) return std::nullopt;
       return Span{*day.moonrise, *day.moonrise};
+    case DecidingTime::Sunset:
+      if (!day.sunset) return std::nullopt;
+      return Span{*day.sunset, *day.sunset};
     case DecidingTime::Purvahna:
       if (!day.sunrise || !day.sunset) return std::nullopt;
       return Span{*day.sunrise, {(day.sunrise->jdUt + day.sunset->jdUt) / 2, day.sunrise->offsetMinutes}};

@@ -31,8 +31,8 @@ void CountMoment() {
 }
 
 // The Julian Day of a whole second of the date, universal time.
-double MomentOfDay(const CivilDate& date, int second) {
-  return JulianDay(date, second / 3600, second / 60 % 60, second % 60);
+double MomentOfDay(const TypedDate& date, int second) {
+  return TypedJulianDay(date, second / 3600, second / 60 % 60, second % 60);
 }
 
 // The tithi at one moment, and the elongation it came from (degrees, not reduced).
@@ -82,7 +82,7 @@ TithiLongitudes TithiLongitudesAt(double jd) {
           SolarLongitudeCorrection(jd)};
 }
 
-TithiEnd TithiEndScan(const CivilDate& date) {
+TithiEnd TithiEndScan(const TypedDate& date) {
   TithiEnd end;
   auto tithiAt = [&](int hour, int minute, int second) {
     CountMoment();
@@ -206,7 +206,7 @@ std::optional<double> EstimatedCrossing(double jd0, double startElongation, doub
 // caller holds them, guide the first step, and the next midnight is one more sample; the answer
 // only ever comes from tested seconds. After a few steps that do not settle it the bracket is
 // halved instead, so the search always ends.
-TithiEnd TithiEndSearch(const CivilDate& date, const TithiLongitudes& atMidnight, const MidnightLongitudes* midnights) {
+TithiEnd TithiEndSearch(const TypedDate& date, const TithiLongitudes& atMidnight, const MidnightLongitudes* midnights) {
   constexpr double kSteadyCenturies = 100;
   if (!(std::abs(DynamicTime(MomentOfDay(date, 0))) <= kSteadyCenturies)) {
     return TithiEndScan(date);

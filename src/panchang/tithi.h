@@ -45,17 +45,17 @@ inline constexpr std::size_t kMidnightOfTheDate = 2;
 
 // When the tithi of the date's 0:00 UT ends: the first changed second homed in on from a
 // predicted crossing, then with secant steps, from the longitudes that the caller holds for 0:00
-// UT of the date (TithiLongitudesAt(JulianDay(date))). Without `midnights` the first prediction
+// UT of the date (TithiLongitudesAt(TypedJulianDay(date))). Without `midnights` the first prediction
 // comes from an estimate of the elongation (about three moments computed); with the six
 // midnights around the date, from a polynomial through their elongations, which on most days
 // leaves little more than the changed second and the one before it to test.
-TithiEnd TithiEndSearch(const CivilDate& date, const TithiLongitudes& atMidnight,
+TithiEnd TithiEndSearch(const TypedDate& date, const TithiLongitudes& atMidnight,
                         const MidnightLongitudes* midnights = nullptr);
 
 // The coarse-to-fine scan that the search answers like: hours 0..23, then the minutes of the
 // last hour still in the tithi, then the seconds of its last such minute, stopping at the first
 // moment whose tithi differs from that of 0:00. At most 24 + 59 + 59 = 142 moments.
-TithiEnd TithiEndScan(const CivilDate& date);
+TithiEnd TithiEndScan(const TypedDate& date);
 
 // Test seam: while set, each moment at which the search or the scan computes the tithi adds one
 // to *counter, the 0:00 whose longitudes the caller gave among them. nullptr (the default)

@@ -74,8 +74,8 @@ std::string IngressText(double jd, double timeZone, bool daylightSaving, int ras
 namespace {
 
 // The ingress of the day, once the day is known.
-SolarIngress IngressOfDay(const CivilDate& date) {
-  const double jd = JulianDay(date);  // 0:00 UT
+SolarIngress IngressOfDay(const TypedDate& date) {
+  const double jd = TypedJulianDay(date);  // 0:00 UT
   const double after = SiderealSolarLongitude(jd);
   const double before = SiderealSolarLongitude(jd - 1);
   const double quotient = std::floor(after / 30);  // not folded
@@ -85,9 +85,9 @@ SolarIngress IngressOfDay(const CivilDate& date) {
 }
 
 // Every day compared with the midnight before it, in order.
-std::optional<SolarIngress> WalkToIngress(const CivilDate& from, int days) {
-  for (CivilDate date = from; date.day <= days; ++date.day) {
-    const double jd = JulianDay(date);
+std::optional<SolarIngress> WalkToIngress(const TypedDate& from, int days) {
+  for (TypedDate date = from; date.day <= days; ++date.day) {
+    const double jd = TypedJulianDay(date);
     // The folded rashis compare equal across the wrap of the mean longitude past 360, and while
     // the sidereal sun is still below 0 (Mina either way).
     if (SolarRaashiIndex(SiderealSolarLongitude(jd)) != SolarRaashiIndex(SiderealSolarLongitude(jd - 1))) {
@@ -106,13 +106,13 @@ std::optional<SolarIngress> WalkToIngress(const CivilDate& from, int days) {
 // that differs from that rashi: three or four solar longitudes instead of up to 62. Every month
 // from 1582 to 10000 gives the walk's day; more than 10000 years from J2000, where the mean
 // elements run away, the walk answers.
-std::optional<SolarIngress> FindSolarIngress(const CivilDate& from) {
+std::optional<SolarIngress> FindSolarIngress(const TypedDate& from) {
   constexpr double kSteadyCenturies = 100;
   constexpr double kMeanSolarMotion = 0.9856;  // degrees a day
   const int days = DaysOfMonth(from.month - 1, from.year);
   const int firstDay = from.day;
   if (firstDay < 1 || firstDay > days) return std::nullopt;
-  auto midnight = [&](int day) { return JulianDay({from.year, from.month, day}); };  // 0:00 UT
+  auto midnight = [&](int day) { return TypedJulianDay({from.year, from.month, day}); };  // 0:00 UT
   if (!(std::abs(DynamicTime(midnight(firstDay))) <= kSteadyCenturies)) {
     return WalkToIngress(from, days);
   }
@@ -133,7 +133,7 @@ std::optional<SolarIngress> FindSolarIngress(const CivilDate& from) {
   return IngressOfDay({from.year, from.month, day});
 }
 
-std::string SolarRaasIngress(const CivilDate& date, double timeZone, bool daylightSaving) {
+std::string SolarRaasIngress(const TypedDate& date, double timeZone, bool daylightSaving) {
   const std::optional<SolarIngress> ingress = FindSolarIngress({date.year, date.month, 1});
   if (!ingress) return "";
   return IngressText(ingress->jd, timeZone, daylightSaving, ingress->rashi);

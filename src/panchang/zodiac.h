@@ -38,10 +38,10 @@ struct SolarIngress {
 
 // The first day from `from` to the end of its month whose folded rashi at 0:00 UT differs from
 // that of the midnight before it; nothing when every such day keeps the rashi.
-std::optional<SolarIngress> FindSolarIngress(const CivilDate& from);
+std::optional<SolarIngress> FindSolarIngress(const TypedDate& from);
 
 // SolarRaasIngress keeps its established name: the text of the sun's ingress into a rashi within
 // the month of `date` (its day plays no part), in Xdvng bytes, or "" when it enters none.
-std::string SolarRaasIngress(const CivilDate& date, double timeZone, bool daylightSaving);
+std::string SolarRaasIngress(const TypedDate& date, double timeZone, bool daylightSaving);
 
 }  // namespace vedoria

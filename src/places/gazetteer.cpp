@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "places/gazetteer.h"
 
+#include <dlfcn.h>
 #include <geonames.h>
 #include <glib.h>
 
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <type_traits>
 #include <utility>
 
 #include "calendar/text.h"
@@ -14,27 +19,90 @@
 namespace vedoria {
 namespace {
 
+// The gazetteer's library, and GLib through it, loaded the first time a search asks for them:
+// linked to the program, the two and the libraries they need (GIO, GObject, libmount, SELinux)
+// took longer to load than a day's almanac takes to reckon, in every run of the terminal program.
+constexpr const char* kGazetteerLibrary = "libgeonames.so.0";
+
+struct Gazetteer {
+  decltype(&geonames_query_cities_sync) queryCities;
+  decltype(&geonames_get_city) getCity;
+  decltype(&geonames_get_n_cities) cityCount;
+  decltype(&geonames_city_free) freeCity;
+  decltype(&geonames_city_get_name) name;
+  decltype(&geonames_city_get_state) state;
+  decltype(&geonames_city_get_country) country;
+  decltype(&geonames_city_get_country_code) countryCode;
+  decltype(&geonames_city_get_timezone) zone;
+  decltype(&geonames_city_get_latitude) latitude;
+  decltype(&geonames_city_get_longitude) longitude;
+  decltype(&geonames_city_get_population) population;
+  decltype(&g_free) free;
+  decltype(&g_utf8_validate) validate;
+  decltype(&g_utf8_normalize) normalize;
+  decltype(&g_utf8_get_char) getChar;
+  decltype(&g_utf8_find_next_char) nextChar;
+  decltype(&g_unichar_tolower) toLower;
+  decltype(&g_unichar_to_utf8) toUtf8;
+};
+
+// Each entry point of the library by its name; the first one missing is the error.
+Gazetteer Loaded() {
+  void* library = dlopen(kGazetteerLibrary, RTLD_NOW | RTLD_LOCAL);
+  if (!library) throw GazetteerMissing(std::string("the gazetteer library cannot be loaded: ") + dlerror());
+  Gazetteer g{};
+  auto bind = [&](auto& entry, const char* symbol) {
+    void* address = dlsym(library, symbol);
+    if (!address) throw GazetteerMissing(std::string("the gazetteer library lacks ") + symbol);
+    entry = reinterpret_cast<std::remove_reference_t<decltype(entry)>>(address);
+  };
+  bind(g.queryCities, "geonames_query_cities_sync");
+  bind(g.getCity, "geonames_get_city");
+  bind(g.cityCount, "geonames_get_n_cities");
+  bind(g.freeCity, "geonames_city_free");
+  bind(g.name, "geonames_city_get_name");
+  bind(g.state, "geonames_city_get_state");
+  bind(g.country, "geonames_city_get_country");
+  bind(g.countryCode, "geonames_city_get_country_code");
+  bind(g.zone, "geonames_city_get_timezone");
+  bind(g.latitude, "geonames_city_get_latitude");
+  bind(g.longitude, "geonames_city_get_longitude");
+  bind(g.population, "geonames_city_get_population");
+  bind(g.free, "g_free");
+  bind(g.validate, "g_utf8_validate");
+  bind(g.normalize, "g_utf8_normalize");
+  bind(g.getChar, "g_utf8_get_char");
+  bind(g.nextChar, "g_utf8_find_next_char");
+  bind(g.toLower, "g_unichar_tolower");
+  bind(g.toUtf8, "g_unichar_to_utf8");
+  return g;
+}
+
+// The library, loaded once; a load that failed is tried again at the next search.
+const Gazetteer& Library() {
+  static std::mutex mutex;
+  static std::optional<Gazetteer> loaded;
+  const std::lock_guard lock(mutex);
+  if (!loaded) loaded = Loaded();
+  return *loaded;
+}
+
 struct GFreeDeleter {
-  void operator()(void* memory) const { g_free(memory); }
+  void operator()(void* memory) const { Library().free(memory); }
 };
 using GString = std::unique_ptr<gchar, GFreeDeleter>;
 
 struct CityDeleter {
-  void operator()(GeonamesCity* city) const { geonames_city_free(city); }
+  void operator()(GeonamesCity* city) const { Library().freeCity(city); }
 };
 using City = std::unique_ptr<GeonamesCity, CityDeleter>;
 
 std::string TextOf(const gchar* text) { return text ? std::string(text) : std::string(); }
 
 GazetteerPlace PlaceOf(GeonamesCity* city) {
-  return {TextOf(geonames_city_get_name(city)),
-          TextOf(geonames_city_get_state(city)),
-          TextOf(geonames_city_get_country(city)),
-          TextOf(geonames_city_get_country_code(city)),
-          TextOf(geonames_city_get_timezone(city)),
-          geonames_city_get_latitude(city),
-          geonames_city_get_longitude(city),
-          geonames_city_get_population(city)};
+  const Gazetteer& g = Library();
+  return {TextOf(g.name(city)),      TextOf(g.state(city)),    TextOf(g.country(city)), TextOf(g.countryCode(city)),
+          TextOf(g.zone(city)),      g.latitude(city),         g.longitude(city),       g.population(city)};
 }
 
 // The Latin letters that decompose into no base letter and a mark, as the letters they stand for.
@@ -56,7 +124,8 @@ constexpr Spelling kSpellings[] = {
 
 bool HasLetterOrDigit(std::string_view text) {
   return std::ranges::any_of(SearchFolded(text), [](char c) {
-    return static_cast<unsigned char>(c) >= 0x80 || g_ascii_isalnum(c);
+    return static_cast<unsigned char>(c) >= 0x80 || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') ||
+           (c >= 'A' && c <= 'Z');
   });
 }
 
@@ -88,12 +157,13 @@ std::string PlaceTitle(const GazetteerPlace& place) {
 }
 
 std::string SearchFolded(std::string_view text) {
+  const Gazetteer& g = Library();
   const std::string bytes(text);
-  if (!g_utf8_validate(bytes.data(), static_cast<gssize>(bytes.size()), nullptr)) return bytes;
-  const GString decomposed{g_utf8_normalize(bytes.data(), static_cast<gssize>(bytes.size()), G_NORMALIZE_NFD)};
+  if (!g.validate(bytes.data(), static_cast<gssize>(bytes.size()), nullptr)) return bytes;
+  const GString decomposed{g.normalize(bytes.data(), static_cast<gssize>(bytes.size()), G_NORMALIZE_NFD)};
   std::string folded;
-  for (const gchar* p = decomposed.get(); *p; p = g_utf8_next_char(p)) {
-    const gunichar c = g_unichar_tolower(g_utf8_get_char(p));
+  for (const gchar* p = decomposed.get(); *p; p = g.nextChar(p, nullptr)) {
+    const gunichar c = g.toLower(g.getChar(p));
     if (c >= 0x0300 && c <= 0x036F) continue;  // the combining diacritical marks of Latin, Greek, Cyrillic
     const auto spelling = std::ranges::find(kSpellings, c, &Spelling::letter);
     if (spelling != std::end(kSpellings)) {
@@ -101,7 +171,7 @@ std::string SearchFolded(std::string_view text) {
       continue;
     }
     gchar utf8[6];
-    folded.append(utf8, static_cast<std::size_t>(g_unichar_to_utf8(c, utf8)));
+    folded.append(utf8, static_cast<std::size_t>(g.toUtf8(c, utf8)));
   }
   return folded;
 }
@@ -111,12 +181,12 @@ std::vector<GazetteerPlace> FindPlaces(std::string_view query, std::size_t limit
   const std::string text(query);
   guint length = 0;
   const std::unique_ptr<gint, GFreeDeleter> found{
-      geonames_query_cities_sync(text.c_str(), GEONAMES_QUERY_DEFAULT, &length, nullptr, nullptr)};
+      Library().queryCities(text.c_str(), GEONAMES_QUERY_DEFAULT, &length, nullptr, nullptr)};
   if (!found) return {};
   std::vector<GazetteerPlace> places;
   places.reserve(length);
   for (guint i = 0; i < length; ++i) {
-    const City city{geonames_get_city(found.get()[i])};
+    const City city{Library().getCity(found.get()[i])};
     if (city) places.push_back(PlaceOf(city.get()));
   }
   const std::string folded = SearchFolded(Trimmed(text));
@@ -139,19 +209,20 @@ std::vector<std::string> ClosestPlaceTitles(std::string_view query, std::size_t 
     int index;
   };
   std::vector<Candidate> candidates;
-  const int cities = geonames_get_n_cities();
+  const Gazetteer& g = Library();
+  const int cities = g.cityCount();
   for (int index = 0; index < cities; ++index) {
-    const City city{geonames_get_city(index)};
+    const City city{g.getCity(index)};
     if (!city) continue;
-    const std::size_t distance = PrefixDistance(folded, SearchFolded(TextOf(geonames_city_get_name(city.get()))));
-    if (distance <= farthest) candidates.push_back({distance, geonames_city_get_population(city.get()), index});
+    const std::size_t distance = PrefixDistance(folded, SearchFolded(TextOf(g.name(city.get()))));
+    if (distance <= farthest) candidates.push_back({distance, g.population(city.get()), index});
   }
   std::ranges::sort(candidates, [](const Candidate& a, const Candidate& b) {
     return a.distance != b.distance ? a.distance < b.distance : a.population > b.population;
   });
   std::vector<std::string> titles;
   for (std::size_t i = 0; i < candidates.size() && titles.size() < count; ++i) {
-    const City city{geonames_get_city(candidates[i].index)};
+    const City city{g.getCity(candidates[i].index)};
     std::string title = PlaceTitle(PlaceOf(city.get()));
     if (std::ranges::find(titles, title) == titles.end()) titles.push_back(std::move(title));
   }

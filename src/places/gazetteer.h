@@ -2,17 +2,25 @@
 #pragma once
 // The gazetteer: the cities of 15,000 people and more of GeoNames (geonames.org, CC BY 4.0), as
 // Debian's libgeonames carries them built into the library, each with its first-order division
-// (state or province), country, coordinates, population and IANA time zone. The library reads its
-// data the first time a search asks for it, never before; a program that searches nothing pays
-// nothing for it.
+// (state or province), country, coordinates, population and IANA time zone. The library is loaded,
+// and reads its data, the first time a search asks for it, never before; a program that searches
+// nothing pays nothing for it.
 
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vedoria {
+
+// The gazetteer's library (libgeonames.so.0) cannot be loaded: what() says why, in the loader's
+// words. The searches below, SearchFolded included, throw it.
+class GazetteerMissing : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 struct GazetteerPlace {
   std::string name;         // UTF-8, as GeoNames writes it: "Tromsø"

@@ -23,9 +23,9 @@ namespace {
 constexpr double kKaliYugaShift = 1132959;
 
 // The calendar values of the day: its day of the year, Julian Day and weekday.
-void CalendarStages(PanchangResult& result, const CivilDate& date) {
-  result.YearDay = DayOfYear(date);
-  result.JD0 = JulianDay(date);
+void CalendarStages(PanchangResult& result, const TypedDate& date) {
+  result.YearDay = DayOfYear(WholeYearDate(date));
+  result.JD0 = TypedJulianDay(date);
   result.Weekday = WeekdayNumber(result.JD0);
 }
 
@@ -48,7 +48,7 @@ void LongitudeStage(PanchangResult& result, const TithiLongitudes& atMidnight) {
 // The tithi of 0 h universal time and the local time at which it ends. The end search starts at
 // that same 0 h, from the day's longitudes, guided by the midnights around the day when the
 // caller holds them.
-void TithiStage(PanchangResult& result, const LocationEntry& location, const CivilDate& date,
+void TithiStage(PanchangResult& result, const LocationEntry& location, const TypedDate& date,
                 const MidnightLongitudes* midnights) {
   result.Tithi = FoldedIndex(TithiNumber(result.LunarMeanLongitude, result.SolarMeanLongitude,
                                          result.LunarCorrection, result.SolarCorrection),
@@ -105,7 +105,7 @@ MonthContext MonthContextOf(double year, int monthIndex, const LocationEntry& lo
   context.monthIndex = monthIndex;
   context.location = location;
   context.daylightSaving = daylightSaving;
-  const CivilDate first{year, monthIndex + 1, 1};
+  const TypedDate first{year, monthIndex + 1, 1};
   const double zone = location.TimeZone;
   // The sun's ingress within the month.
   context.IngressText = SolarRaasIngress(first, zone, daylightSaving);
@@ -120,7 +120,7 @@ MonthContext MonthContextOf(double year, int monthIndex, const LocationEntry& lo
   context.LastQuarter = MoonPhaseDate(3, k, zone, daylightSaving);
   // The values the month grid is filled from.
   context.MonthDays = DaysOfMonth(monthIndex, year);
-  context.FirstWeekday = WeekdayNumber(JulianDay(first));
+  context.FirstWeekday = WeekdayNumber(TypedJulianDay(first));
   return context;
 }
 
@@ -130,12 +130,12 @@ namespace {
 // may be.
 PanchangResult DayStages(const MonthContext& m, int day, const NoteLookup& notes, const TithiLongitudes& atMidnight,
                          const MidnightLongitudes* midnights) {
-  const CivilDate date{m.year, m.monthIndex + 1, day};
+  const TypedDate date{m.year, m.monthIndex + 1, day};
   const LocationEntry& location = m.location;
   const bool dst = m.daylightSaving;
   PanchangResult result;
   CalendarStages(result, date);
-  SunStage(result, location, date, dst);
+  SunStage(result, location, WholeYearDate(date), dst);
   LongitudeStage(result, atMidnight);
   TithiStage(result, location, date, midnights);
   result.SuryaRaashi = FoldedIndex(RaasNumber(result.JD0, 0), 12);  // the sun's rashi
@@ -159,7 +159,7 @@ PanchangResult DayStages(const MonthContext& m, int day, const NoteLookup& notes
 }  // namespace
 
 PanchangResult CalculateDay(const MonthContext& m, int day, const NoteLookup& notes) {
-  return DayStages(m, day, notes, TithiLongitudesAt(JulianDay({m.year, m.monthIndex + 1, day})), nullptr);
+  return DayStages(m, day, notes, TithiLongitudesAt(TypedJulianDay({m.year, m.monthIndex + 1, day})), nullptr);
 }
 
 PanchangResult CalculateDay(const MonthContext& m, int day, const NoteLookup& notes,

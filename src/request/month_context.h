@@ -17,7 +17,7 @@
 namespace vedoria {
 
 struct MonthContext {
-  double year = 0;      // as the request reads it
+  double year = 0;      // as the request reads it from the typed text, a fraction and all
   int monthIndex = 0;   // 0 = January .. 11 = December
   LocationEntry location;
   bool daylightSaving = false;

@@ -60,7 +60,7 @@ PanchangRequest DayRequest(const CivilDate& date, const std::string& line, bool 
 }
 
 CivilDate DateOfRequest(const PanchangRequest& request) {
-  return {std::trunc(LeadingNumber(request.YearText)), request.MonthIndex + 1, request.DayIndex + 1};
+  return {static_cast<int>(std::trunc(LeadingNumber(request.YearText))), request.MonthIndex + 1, request.DayIndex + 1};
 }
 
 PanchangOutcome CalculatePanchang(const PanchangRequest& request, LocationEntry& location,

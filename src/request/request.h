@@ -65,7 +65,8 @@ struct PanchangOutcome {
 // line selected.
 PanchangRequest DayRequest(const CivilDate& date, const std::string& line, bool daylightSaving);
 
-// The date a request made by DayRequest names.
+// The date a request made by DayRequest names (or one whose year passed the checks, its fraction
+// cut off).
 CivilDate DateOfRequest(const PanchangRequest& request);
 
 // The note stored under a four-digit key (lunar month, then tithi 0..29), "" when there is none.

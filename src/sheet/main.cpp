@@ -4,7 +4,9 @@
 // small program loads Qt. Its arguments come from that program, every one given:
 //   --year Y --month M (0: the whole year) --name TEXT --latitude DEG --longitude DEG --height M
 //   --zone HOURS --tz NAME (an IANA zone, "" for the fixed zone) --dst 0|1 --lang mr|hi|en --digits devanagari|latin --tradition smarta|vaishnava
-//   --region KEY --region-reason TEXT (the festivals' region and why it is the one) --output FILE
+//   --region KEY --region-reason TEXT (the festivals' region and why it is the one) --only CATEGORIES
+//   --paper a4|letter|a3 --cover 0|1 (the year at a glance first)
+//   --ini FILE (the location file whose notes of the user's own the squares show; "" for none) --output FILE
 // It prints nothing when the file is written (exit 0); otherwise one line on standard error
 // saying why, without the program's name (exit 1), or for arguments not of that form (exit 2).
 
@@ -32,7 +34,7 @@ namespace {
 
 constexpr std::string_view kKeys[] = {"--year",   "--month", "--name",   "--latitude",  "--longitude", "--height",
                                       "--zone",   "--tz",    "--dst",   "--lang",   "--digits",    "--tradition", "--region",
-                                      "--region-reason", "--only", "--output"};
+                                      "--region-reason", "--only", "--paper", "--cover", "--ini", "--output"};
 
 // The number of the whole text, read the same in every locale; nothing for any other text.
 template <typename Number>
@@ -62,7 +64,8 @@ int main(int argc, char** argv) {
   const auto arguments = ArgumentsOf(argc, argv);
   if (!arguments) {
     std::cerr << "the sheet program takes every one of --year --month --name --latitude --longitude --height "
-                 "--zone --tz --dst --lang --digits --tradition --region --region-reason --only --output, each once with its value\n";
+                 "--zone --tz --dst --lang --digits --tradition --region --region-reason --only --paper --cover --ini --output, "
+                 "each once with its value\n";
     return 2;
   }
   const auto& value = *arguments;
@@ -78,8 +81,10 @@ int main(int argc, char** argv) {
   const std::string& digits = value.at("--digits");
   const std::optional<Region> region = RegionOfKey(value.at("--region"));
   const std::optional<FestivalCategorySet> categories = FestivalCategoriesOfList(value.at("--only"));
+  const std::optional<Paper> paper = PaperOfKey(value.at("--paper"));
+  const auto cover = NumberOf<int>(value.at("--cover"));
   if (!year || !month || *month < 0 || *month > 12 || !latitude || !longitude || !height || !zoneHours || !dst ||
-      *dst < 0 || *dst > 1 || !tradition || !region || !categories || !language || (digits != "devanagari" && digits != "latin")) {
+      *dst < 0 || *dst > 1 || !paper || !cover || *cover < 0 || *cover > 1 || !tradition || !region || !categories || !language || (digits != "devanagari" && digits != "latin")) {
     std::cerr << "the sheet program's arguments are not of their form\n";
     return 2;
   }
@@ -87,7 +92,8 @@ int main(int argc, char** argv) {
                    {value.at("--tz").empty() ? std::nullopt : std::optional<std::string>(value.at("--tz")), *dst == 1},
                    *tradition,
                    RegionChoice{*region, value.at("--region-reason")},
-                   *categories};
+                   *categories,
+                   value.at("--ini").empty() ? std::vector<UserNote>() : UserNotesOfFile(value.at("--ini"))};
   const Reckoned<Zone> zone = ZoneOf(ask);
   if (zone.refusal) {
     std::cerr << RefusalText(*zone.refusal) << "\n";
@@ -105,7 +111,7 @@ int main(int argc, char** argv) {
                                   digits == "latin" ? Digits::Latin : Digits::Native));
   }
   const std::filesystem::path output = value.at("--output");
-  if (const auto failure = WriteSheetsPdf(sheets, output)) {
+  if (const auto failure = WriteSheetsPdf(sheets, output, {*paper, true}, *cover == 1)) {
     std::cerr << output.string() << ": " << *failure << "\n";
     return 1;
   }

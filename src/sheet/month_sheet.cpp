@@ -8,6 +8,7 @@
 
 #include "almanac/format.h"
 #include "calendar/text.h"
+#include "festivals/festivals.h"
 #include "festivals/rules.h"
 
 namespace vedoria {
@@ -36,6 +37,7 @@ std::string FromDayText(const CivilDate& date, Language language) {
 // The zone as the header names it. A named zone with each offset its clocks keep in the month and
 // the day each new one starts, the day of a change being the day whose clocks change:
 // "America/New_York -05:00, from 8 March -04:00". A fixed zone by its offset.
+// In Marathi and Hindi a named zone other than India's is named by its offsets alone (ZoneNameText).
 std::string ZoneText(const std::vector<AlmanacDay>& days, const Zone& zone, Language language) {
   std::string text = zone.Name();
   if (!zone.IsNamed()) return text;
@@ -43,7 +45,8 @@ std::string ZoneText(const std::vector<AlmanacDay>& days, const Zone& zone, Lang
     return zone.OffsetMinutesAt(zone.LocalMidnightUt(DayNumber(date) + daysAfter));
   };
   int offset = midnightOffset(days.front().date, 0);
-  text += ' ' + OffsetText(offset);
+  text = ZoneNameText(text, offset, language, Digits::Latin);
+  if (text != OffsetText(offset)) text += ' ' + OffsetText(offset);
   for (const AlmanacDay& day : days) {
     const int next = midnightOffset(day.date, 1);  // the offset the day ends in
     if (next == offset) continue;
@@ -160,16 +163,8 @@ std::string LunarText(const AlmanacDay& day, Language language, MonthSystem mont
 // The tradition whose festival rules the days follow, as almanacs name it (स्मार्त, वैष्णव); nothing
 // for a day without one.
 std::string_view TraditionText(std::string_view key, Language language) {
-  struct Named {
-    std::string_view key;
-    std::array<std::string_view, 3> names;  // in the order of Language
-  };
-  static constexpr std::array<Named, 2> kTraditions{{{"smarta", {"स्मार्त", "स्मार्त", "Smarta"}},
-                                                     {"vaishnava", {"वैष्णव", "वैष्णव", "Vaishnava"}}}};
-  for (const Named& tradition : kTraditions) {
-    if (tradition.key == key) return tradition.names[static_cast<std::size_t>(language)];
-  }
-  return {};
+  const std::optional<Tradition> tradition = TraditionOfKey(key);
+  return tradition ? TraditionName(*tradition, language) : std::string_view();
 }
 
 }  // namespace
@@ -203,10 +198,12 @@ SquareTexts SquareTextsOf(const AlmanacDay& day, Language language, Digits digit
   // The monthly vratas stand in the square only where no festival of the year needs its room; the
   // sheet's band lists them then.
   const bool yearly = HasYearlyFestival(day);
+  square.yearly = yearly;
   for (const FestivalOfDay& festival : day.festivals) {
     if (yearly && festival.category == FestivalCategory::Monthly) continue;
     square.festivals.push_back(festival.name(language, months));
   }
+  for (const std::string& note : day.notes) square.notes.push_back(NoteText(note, language));
   if (day.sankranti) {
     square.sankranti = RashiName(day.sankranti->rashi, language);
     square.sankranti += ' ';
@@ -244,31 +241,35 @@ MonthSheet MonthSheetOf(const std::vector<AlmanacDay>& days, const Zone& zone, L
     lastLunar = std::move(lunar);
   }
   if (days.empty()) return sheet;
-  for (const AlmanacDay& day : days) {
-    if (!HasYearlyFestival(day)) continue;
-    for (const FestivalOfDay& festival : day.festivals) {
-      if (festival.category != FestivalCategory::Monthly) continue;
-      sheet.band += sheet.band.empty() ? std::string(WordText(Word::MonthlyVratas, language)) + ": " : std::string(kDot);
-      sheet.band += LocalDigits(std::to_string(day.date.day), language, digits) + " " + festival.name(language, months);
-    }
-  }
+  sheet.digits = digits;
+  sheet.year = days.front().date.year;
+  sheet.month = days.front().date.month;
 
-  // The eclipses seen at the place, with their times.
-  const auto entry = [&](const std::string& text, std::string_view head, bool& headed) {
-    if (!sheet.band.empty()) sheet.band += kDot;
-    if (!headed) sheet.band += std::string(head) + ": ";
-    headed = true;
-    sheet.band += LocalDigits(text, language, digits);
+  const auto dayNumber = [&](const AlmanacDay& day) {
+    return LocalDigits(std::to_string(day.date.day), language, digits) + ' ';
   };
-  bool eclipses = false;
+  BandList festivals{std::string(WordText(Word::FestivalsAndFasts, language)), {}};
+  BandList monthly{std::string(WordText(Word::MonthlyVratas, language)), {}};
+  for (const AlmanacDay& day : days) {
+    for (const FestivalOfDay& festival : day.festivals) {
+      BandList& list = festival.category == FestivalCategory::Monthly ? monthly : festivals;
+      list.entries.push_back(dayNumber(day) + festival.name(language, months));
+    }
+    // The user's notes after the day's festivals, marked as notes, as a square that has no room
+    // for one moves it here.
+    for (const std::string& note : day.notes) festivals.entries.push_back(dayNumber(day) + NoteText(note, language));
+  }
+  // The eclipses seen at the place, with their times.
+  BandList eclipses{std::string(WordText(Word::Eclipse, language)), {}};
   for (const AlmanacDay& day : days) {
     if (!day.eclipse) continue;
-    entry(std::to_string(day.date.day) + ' ' + std::string(EclipseKindName(day.eclipse->kind, language)) + ' ' +
-              SquareTimeText(day.eclipse->begin, day.date) + "–" + SquareTimeText(day.eclipse->end, day.date),
-          WordText(Word::Eclipse, language), eclipses);
+    eclipses.entries.push_back(
+        dayNumber(day) + std::string(EclipseKindName(day.eclipse->kind, language)) + ' ' +
+        LocalDigits(SquareTimeText(day.eclipse->begin, day.date) + "–" + SquareTimeText(day.eclipse->end, day.date),
+                    language, digits));
   }
   // The Rahu kalam of each weekday, on its first and last day in the month, as wall calendars give it.
-  bool rahu = false;
+  BandList rahu{std::string(PeriodName(Period::RahuKalam, language)), {}};
   for (int weekday = 0; weekday < 7; ++weekday) {
     const AlmanacDay* firstDay = nullptr;
     const AlmanacDay* lastDay = nullptr;
@@ -282,9 +283,12 @@ MonthSheet MonthSheetOf(const std::vector<AlmanacDay>& days, const Zone& zone, L
       return SquareTimeText(day.periods->rahuKalam.start, day.date) + "–" + SquareTimeText(day.periods->rahuKalam.end, day.date);
     };
     std::string text = sheet.weekdays[static_cast<std::size_t>(weekday)];  // as the column heads name it
-    text += ' ' + span(*firstDay);
-    if (lastDay != firstDay) text += " … " + span(*lastDay);
-    entry(text, PeriodName(Period::RahuKalam, language), rahu);
+    text += ' ' + LocalDigits(span(*firstDay), language, digits);
+    if (lastDay != firstDay) text += " … " + LocalDigits(span(*lastDay), language, digits);
+    rahu.entries.push_back(std::move(text));
+  }
+  for (BandList* list : {&festivals, &monthly, &eclipses, &rahu}) {
+    if (!list->entries.empty()) sheet.band.push_back(std::move(*list));
   }
 
   const AlmanacDay& first = days.front();

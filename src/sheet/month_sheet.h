@@ -29,6 +29,8 @@ struct SquareTexts {
   std::string nakshatra;       // the nakshatra at sunrise with its end time, the same way
   std::vector<std::string> festivals;  // the festivals of the day, each whole, the monthly vratas only
                                        // where no other festival is; empty on most days
+  bool yearly = false;                 // a festival or fast of the year is among them
+  std::vector<std::string> notes;  // the user's own notes of the day, each marked: "टीप: …"
   std::string sankranti;       // "मकर संक्रांति 14:32" when the sun enters a rashi within the day
   std::string sun;             // "सूर्योदय 07:11 सूर्यास्त 18:18", set small; empty on a polar day
   std::string sunTimes;        // "07:11–18:18": the same for a narrow square
@@ -47,14 +49,26 @@ struct SheetHeader {
                             // region last where the days have their festivals
 };
 
+// One list of the band under the grid: its heading and its entries, each to be set whole.
+struct BandList {
+  std::string head;                  // "सण व उत्सव", "मासिक व्रते", "ग्रहण", "राहू काळ"
+  std::vector<std::string> entries;  // "१४ मकर संक्रांत", "रविवार 16:30–18:00 … 16:40–18:10"
+};
+
 struct MonthSheet {
   SheetHeader header;
-  // The monthly vratas the squares leave out for a festival of the year, each after its day:
-  // "मासिक व्रते: ३ विनायकी चतुर्थी · १७ संकष्टी चतुर्थी"; empty where there are none.
-  std::string band;
+  // What printed wall calendars list under the month, each list where it has entries: every
+  // festival and fast of the year in the month after its day's number, with the user's own notes
+  // marked as notes ("१८ टीप: …"); the monthly vratas the same
+  // way; the eclipses seen at the place with their times; the Rahu kalam of each weekday on its
+  // first and last day in the month.
+  std::vector<BandList> band;
   std::vector<std::string> weekdays;  // the seven column heads, Sunday first: "रविवार", "Sunday"
   std::vector<SquareTexts> squares;   // day 1 .. the month's last, in order
   Language language = Language::Marathi;
+  Digits digits = Digits::Native;
+  int year = 0;   // the Gregorian month: its year and 1..12
+  int month = 0;
 };
 
 // The sheet of the days of one Gregorian month (day 1 first, each day of the month once), with the

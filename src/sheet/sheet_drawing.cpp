@@ -36,17 +36,7 @@ constexpr double kSmallestPoints = 7;
 // The band's lines are this share of the area's height, never below the smallest size.
 constexpr double kBandLineShare = 0.017;
 
-const QColor kInk(0x20, 0x20, 0x20);
-const QColor kSunday(0xC0, 0x00, 0x00);
-const QColor kBrown(0x80, 0x40, 0x00);
-const QColor kFestivalInk(0x8B, 0x00, 0x00);
-const QColor kFestivalFill(0xFF, 0xE8, 0xC0);
-const QColor kSankrantiInk(0x00, 0x00, 0xC0);
-const QColor kSunInk(0x60, 0x50, 0x40);
-const QColor kHeadFill(0xF6, 0xEA, 0xD6);
-const QColor kGridLine(0xB0, 0x80, 0x50);
-const QColor kMoonDark(0x30, 0x30, 0x40);
-const QColor kMoonLight(0xFF, 0xFF, 0xF0);
+using namespace sheet_colour;
 
 // The width of the grid's lines: a thousandth of the area's height, at least a device unit.
 double GridLineWidth(const QRectF& area) { return std::max(area.height() / 1000.0, 1.0); }
@@ -88,7 +78,9 @@ bool FitsAtSmallest(const QString& text, double width, bool bold, const QPaintDe
 // The text in the line's rectangle: at the size the line's height allows, smaller when it is too
 // wide, cut with an ellipsis only below the smallest size. A device's fonts come in whole pixels, so
 // the width is measured again after each step down.
-PlacedText Fitted(const QString& text, const QRectF& rect, bool bold, const QColor& colour, int alignment,
+}  // namespace
+
+PlacedText FittedText(const QString& text, const QRectF& rect, bool bold, const QColor& colour, int alignment,
                   const QPaintDevice& device) {
   const double smallest = SmallestPixels(device);
   const double pixels = std::max(rect.height() / kLineToPixels, smallest);
@@ -100,6 +92,8 @@ PlacedText Fitted(const QString& text, const QRectF& rect, bool bold, const QCol
   }
   return {QFontMetricsF(font, &device).elidedText(text, Qt::ElideRight, rect.width()), rect, font, colour, alignment};
 }
+
+namespace {
 
 // The two halves of a text split at the separator nearest its middle ("a, b, c" -> "a, b," "c"),
 // a comma before a blank; the text and nothing when it has neither.
@@ -148,7 +142,7 @@ std::vector<QString> FestivalLines(const QString& name, double linePixels, doubl
 
 struct LaidSquare {
   DaySquare square;
-  std::vector<std::string> moved;  // the festivals with no room in the square, for the band
+  std::vector<std::string> moved;  // the festivals and notes with no room in the square, for the band
 };
 
 LaidSquare LayOutSquare(const SquareTexts& square, const QRectF& rect, const QPaintDevice& device) {
@@ -164,7 +158,7 @@ LaidSquare LayOutSquare(const SquareTexts& square, const QRectF& rect, const QPa
   const double moon = kMoonShare * h;
   laid.moon = QRectF(rect.right() - pad - moon, rect.top() + pad, moon, moon);
   const QRectF number(rect.left() + pad, rect.top() + pad * 0.5, rect.width() * 0.5, kNumberShare * h);
-  laid.texts.push_back(Fitted(QString::fromStdString(square.number), number, true, square.weekday == 0 ? kSunday : kInk,
+  laid.texts.push_back(FittedText(QString::fromStdString(square.number), number, true, square.weekday == 0 ? kSunday : kInk,
                               Qt::AlignLeft | Qt::AlignVCenter, device));
 
   const double lineWidth = rect.width() - 2 * pad;
@@ -179,7 +173,7 @@ LaidSquare LayOutSquare(const SquareTexts& square, const QRectF& rect, const QPa
     const double left = number.left() + QFontMetricsF(shown.font, &device).horizontalAdvance(shown.text) + pad;
     const double right = square.phase == MoonPhase::None ? rect.right() - pad : laid.moon.left() - pad;
     if (FitsAtSmallest(text, right - left, false, device)) {
-      small.push_back(Fitted(text, QRectF(left, number.center().y() - smallLine / 2, right - left, smallLine), false,
+      small.push_back(FittedText(text, QRectF(left, number.center().y() - smallLine / 2, right - left, smallLine), false,
                              kBrown, Qt::AlignRight | Qt::AlignVCenter, device));
     } else {
       lines.push_back({text, false, kBrown});
@@ -191,7 +185,7 @@ LaidSquare LayOutSquare(const SquareTexts& square, const QRectF& rect, const QPa
   if (!square.sun.empty()) {
     bottom -= smallLine;
     const QString sun = QString::fromStdString(square.sun);
-    small.push_back(Fitted(FitsAtSmallest(sun, lineWidth, false, device) ? sun : QString::fromStdString(square.sunTimes), QRectF(rect.left() + pad, bottom, lineWidth, smallLine),
+    small.push_back(FittedText(FitsAtSmallest(sun, lineWidth, false, device) ? sun : QString::fromStdString(square.sunTimes), QRectF(rect.left() + pad, bottom, lineWidth, smallLine),
                            false, kSunInk, Qt::AlignLeft | Qt::AlignVCenter, device));
   }
   const double linePixels = kLineShare * h / kLineToPixels;
@@ -202,27 +196,31 @@ LaidSquare LayOutSquare(const SquareTexts& square, const QRectF& rect, const QPa
   if (!square.nakshatra.empty()) lines.push_back({QString::fromStdString(square.nakshatra), false, kInk});
   if (!square.sankranti.empty()) lines.push_back({QString::fromStdString(square.sankranti), false, kSankrantiInk});
   if (!square.moonrise.empty()) lines.push_back({QString::fromStdString(square.moonrise), false, kSankrantiInk});
-  for (const std::string& festival : square.festivals) {
-    const std::vector<QString> parts = FestivalLines(QString::fromStdString(festival), linePixels, lineWidth, device);
+  // The user's notes after the festivals, in their own ink, and to the band in the same way.
+  const auto place = [&](const std::string& text, bool bold, const QColor& ink) {
+    const std::vector<QString> parts = FestivalLines(QString::fromStdString(text), linePixels, lineWidth, device);
     if (parts.empty() || lines.size() + parts.size() > rows || !result.moved.empty()) {
-      result.moved.push_back(festival);
-      continue;
+      result.moved.push_back(text);
+      return;
     }
-    for (const QString& part : parts) lines.push_back({part, true, kFestivalInk});
-  }
+    for (const QString& part : parts) lines.push_back({part, bold, ink});
+  };
+  for (const std::string& festival : square.festivals) place(festival, true, kFestivalInk);
+  for (const std::string& note : square.notes) place(note, false, kNoteInk);
   const double lineHeight = std::min(kLineShare * h, (bottom - top) / static_cast<double>(std::max<std::size_t>(lines.size(), 1)));
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const QRectF line(rect.left() + pad, top + lineHeight * static_cast<double>(i), lineWidth, lineHeight);
-    laid.texts.push_back(Fitted(lines[i].text, line, lines[i].bold, lines[i].colour, Qt::AlignLeft | Qt::AlignVCenter,
+    laid.texts.push_back(FittedText(lines[i].text, line, lines[i].bold, lines[i].colour, Qt::AlignLeft | Qt::AlignVCenter,
                                 device));
   }
   laid.texts.insert(laid.texts.end(), small.begin(), small.end());
   return result;
 }
 
-// The band's entries ("१७ संकष्टी चतुर्थी") on as many lines as they need in the width, at `pixels`,
+// The band's lists on as many lines as they need in the width, at `pixels`: each list from a new
+// line, its heading before its first entry ("सण व उत्सव: १४ मकर संक्रांत · २६ प्रजासत्ताक दिन"),
 // an entry never broken; the texts start at `top`.
-std::vector<PlacedText> BandLines(const std::vector<QString>& entries, double left, double top, double width,
+std::vector<PlacedText> BandLines(const std::vector<BandList>& lists, double left, double top, double width,
                                   double pixels, const QPaintDevice& device) {
   std::vector<PlacedText> placed;
   const QString separator = QStringLiteral(" · ");
@@ -234,19 +232,41 @@ std::vector<PlacedText> BandLines(const std::vector<QString>& entries, double le
     placed.push_back({line, rect, FontOfPixels(pixels, false, line, device), kInk, Qt::AlignLeft | Qt::AlignVCenter});
     line.clear();
   };
-  for (const QString& entry : entries) {
-    const QString longer = line.isEmpty() ? entry : line + separator + entry;
-    const QFont font = FontOfPixels(pixels, false, longer, device);
-    if (!line.isEmpty() && QFontMetricsF(font, &device).horizontalAdvance(longer) > width) {
-      flush();
-      line = entry;
-    } else {
-      line = longer;
+  for (const BandList& list : lists) {
+    flush();
+    for (std::size_t i = 0; i < list.entries.size(); ++i) {
+      QString entry = QString::fromStdString(list.entries[i]);
+      if (i == 0 && !list.head.empty()) entry = QString::fromStdString(list.head) + QStringLiteral(": ") + entry;
+      const QString longer = line.isEmpty() ? entry : line + separator + entry;
+      const QFont font = FontOfPixels(pixels, false, longer, device);
+      if (!line.isEmpty() && QFontMetricsF(font, &device).horizontalAdvance(longer) > width) {
+        flush();
+        line = entry;
+      } else {
+        line = longer;
+      }
     }
   }
   flush();
   return placed;
 }
+
+// The band's lists with the festivals the squares had no room for and the band does not name yet,
+// added to its first list.
+std::vector<BandList> BandWith(const std::vector<BandList>& band, const std::vector<std::string>& moved) {
+  std::vector<BandList> lists = band;
+  for (const std::string& entry : moved) {
+    const bool named = std::ranges::any_of(band, [&](const BandList& list) {
+      return std::ranges::find(list.entries, entry) != list.entries.end();
+    });
+    if (named) continue;
+    if (lists.empty()) lists.emplace_back();
+    lists.front().entries.push_back(entry);
+  }
+  return lists;
+}
+
+}  // namespace
 
 void DrawTexts(QPainter& painter, const std::vector<PlacedText>& texts) {
   for (const PlacedText& text : texts) {
@@ -255,8 +275,6 @@ void DrawTexts(QPainter& painter, const std::vector<PlacedText>& texts) {
     painter.drawText(text.rect, text.alignment | Qt::TextDontClip | Qt::TextSingleLine, text.text);
   }
 }
-
-}  // namespace
 
 SheetLayout LayOutSheet(const MonthSheet& sheet, const QRectF& whole, const QPaintDevice& device) {
   SheetLayout layout;
@@ -272,13 +290,13 @@ SheetLayout LayOutSheet(const MonthSheet& sheet, const QRectF& whole, const QPai
   const QRectF first(area.left() + pad, area.top(), width, headerHeight * 0.6);
   const QRectF second(area.left() + pad, first.bottom(), width, headerHeight * 0.4);
   const auto text = [](const std::string& value) { return QString::fromStdString(value); };
-  layout.header.push_back(Fitted(text(sheet.header.month), first.adjusted(0, 0, -width / 2, 0), true, kBrown,
+  layout.header.push_back(FittedText(text(sheet.header.month), first.adjusted(0, 0, -width / 2, 0), true, kBrown,
                                  Qt::AlignLeft | Qt::AlignVCenter, device));
-  layout.header.push_back(Fitted(text(sheet.header.lunarMonths), first.adjusted(width / 2, 0, 0, 0).adjusted(0, first.height() * 0.2, 0, 0), true,
+  layout.header.push_back(FittedText(text(sheet.header.lunarMonths), first.adjusted(width / 2, 0, 0, 0).adjusted(0, first.height() * 0.2, 0, 0), true,
                                  kBrown, Qt::AlignRight | Qt::AlignVCenter, device));
-  layout.header.push_back(Fitted(text(sheet.header.years), second.adjusted(0, 0, -width * 0.58, 0), false, kInk,
+  layout.header.push_back(FittedText(text(sheet.header.years), second.adjusted(0, 0, -width * 0.58, 0), false, kInk,
                                  Qt::AlignLeft | Qt::AlignVCenter, device));
-  layout.header.push_back(Fitted(text(sheet.header.place), second.adjusted(width * 0.43, 0, 0, 0), false, kInk,
+  layout.header.push_back(FittedText(text(sheet.header.place), second.adjusted(width * 0.43, 0, 0, 0), false, kInk,
                                  Qt::AlignRight | Qt::AlignVCenter, device));
 
   const double columnWidth = area.width() / 7;
@@ -290,7 +308,7 @@ SheetLayout LayOutSheet(const MonthSheet& sheet, const QRectF& whole, const QPai
     const QString head = column < static_cast<int>(sheet.weekdays.size())
                              ? QString::fromStdString(sheet.weekdays[static_cast<std::size_t>(column)])
                              : QString();
-    layout.weekdays.push_back(Fitted(head, cell.adjusted(pad / 2, weekdayHeight * 0.1, -pad / 2, -weekdayHeight * 0.1),
+    layout.weekdays.push_back(FittedText(head, cell.adjusted(pad / 2, weekdayHeight * 0.1, -pad / 2, -weekdayHeight * 0.1),
                                      true, column == 0 ? kSunday : kBrown, Qt::AlignCenter, device));
   }
   SetInOneSize(layout.weekdays);
@@ -300,25 +318,20 @@ SheetLayout LayOutSheet(const MonthSheet& sheet, const QRectF& whole, const QPai
   const int count = static_cast<int>(sheet.squares.size());
   const int rows = (lead + count + 6) / 7;
   const double gridTop = weekdayTop + weekdayHeight;
-  // The band holds the monthly vratas the squares leave out and the festivals a square has no room
-  // for, each after its day's number. It stands in the empty squares before day 1 or after the last
+  // The band holds the sheet's lists and the festivals a square has no room for that they do not
+  // name, each after its day's number. It stands in the empty squares before day 1 or after the last
   // day where three or more are together and hold it, else in a strip under the grid as high as its
   // lines. A taller strip leaves smaller squares, which may move more festivals: the layout is made
   // again until the band holds what the squares leave out.
-  std::vector<QString> given;
-  if (!sheet.band.empty()) {
-    for (const QString& entry : QString::fromStdString(sheet.band).split(QStringLiteral(" · "))) given.push_back(entry);
-  }
   const int trailing = rows * 7 - lead - count;
   const double bandPixels = std::max(SmallestPixels(device), kBandLineShare * area.height());
   const double bandLine = bandPixels * kLineToPixels;
   std::vector<std::string> moved;
   for (int pass = 0; pass < 8; ++pass) {
-    std::vector<QString> entries = given;
-    for (const std::string& entry : moved) entries.push_back(QString::fromStdString(entry));
+    const std::vector<BandList> lists = BandWith(sheet.band, moved);
     double gridBottom = area.bottom();
     layout.band.clear();
-    if (!entries.empty()) {
+    if (!lists.empty()) {
       const double fullRow = (area.bottom() - gridTop) / rows;
       QRectF cells;
       if (lead >= 3) {
@@ -329,13 +342,13 @@ SheetLayout LayOutSheet(const MonthSheet& sheet, const QRectF& whole, const QPai
       }
       cells.adjust(pad, pad / 2, -pad, -pad / 2);
       if (!cells.isEmpty()) {
-        layout.band = BandLines(entries, cells.left(), cells.top(), cells.width(), bandPixels, device);
+        layout.band = BandLines(lists, cells.left(), cells.top(), cells.width(), bandPixels, device);
       }
       if (cells.isEmpty() || static_cast<double>(layout.band.size()) * bandLine > cells.height()) {
-        const std::vector<PlacedText> strip = BandLines(entries, area.left() + pad, 0, area.width() - 2 * pad, bandPixels, device);
+        const std::vector<PlacedText> strip = BandLines(lists, area.left() + pad, 0, area.width() - 2 * pad, bandPixels, device);
         const double stripHeight = static_cast<double>(strip.size()) * bandLine + pad;
         gridBottom = area.bottom() - stripHeight;
-        layout.band = BandLines(entries, area.left() + pad, gridBottom + pad / 2, area.width() - 2 * pad, bandPixels, device);
+        layout.band = BandLines(lists, area.left() + pad, gridBottom + pad / 2, area.width() - 2 * pad, bandPixels, device);
       }
     }
     const double rowHeight = (gridBottom - gridTop) / rows;

@@ -4,14 +4,13 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QGuiApplication>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPdfWriter>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -63,12 +62,6 @@ class GuiForCall {
   char* argv_[2] = {name_, nullptr};
   std::unique_ptr<QGuiApplication> app_;
 };
-
-QPageLayout PageLayoutOf(const PageChoice& page) {
-  return QPageLayout(QPageSize(page.paper == Paper::A4 ? QPageSize::A4 : QPageSize::Letter),
-                     page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
-}
 
 std::string ErrnoText(int errnum) { return std::strerror(errnum); }
 
@@ -122,10 +115,21 @@ std::optional<std::string> ReplaceFile(const std::filesystem::path& file, std::s
   return std::nullopt;
 }
 
+constexpr std::array<std::string_view, 3> kPaperKeys{"a4", "letter", "a3"};  // in the order of Paper
+
 }  // namespace
 
+std::string_view PaperKey(Paper paper) { return kPaperKeys[static_cast<std::size_t>(paper)]; }
+
+std::optional<Paper> PaperOfKey(std::string_view key) {
+  for (std::size_t i = 0; i < kPaperKeys.size(); ++i) {
+    if (kPaperKeys[i] == key) return static_cast<Paper>(i);
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> WriteSheetsPdf(const std::vector<MonthSheet>& sheets, const std::filesystem::path& file,
-                                          const PageChoice& page) {
+                                          const PageChoice& page, bool cover) {
   // A device, a pipe or a folder is no file to put a PDF in: a pipe without a reader would hold
   // the writer for ever, and a device would be replaced by the renamed file.
   std::error_code error;
@@ -145,14 +149,14 @@ std::optional<std::string> WriteSheetsPdf(const std::vector<MonthSheet>& sheets,
     output.open(QIODevice::WriteOnly);
     QPdfWriter writer(&output);
     writer.setResolution(kPdfResolution);
-    writer.setPageLayout(PageLayoutOf(page));
+    writer.setPageLayout(SheetPageLayout(page, kMarginMm));
     if (!sheets.empty()) {
       QString title = QString::fromStdString(sheets.front().header.month);
       if (sheets.size() > 1) title += QStringLiteral(" – ") + QString::fromStdString(sheets.back().header.month);
       writer.setTitle(title);
     }
     writer.setCreator(QStringLiteral("Vedoria Calendar"));
-    if (!PaintSheetPages(writer, sheets)) return std::string("the PDF could not be drawn");
+    if (!PaintSheetPages(writer, sheets, cover)) return std::string("the PDF could not be drawn");
   }
   return ReplaceFile(target, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
 }

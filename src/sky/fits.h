@@ -32,17 +32,17 @@ struct FittedBody {
   Ephemeris ephemeris = Ephemeris::Files;
 };
 
-FittedBody BodyAt(Body body, double jdUt);
+FittedBody BodyAt(Body body, UtInstant jdUt);
 
 // The Lahiri ayanamsha without nutation and its rate, degrees and degrees a day.
 struct FittedAngle {
   double degrees = 0;
   double speed = 0;
 };
-FittedAngle MeanAyanamshaAt(double jdUt);
+FittedAngle MeanAyanamshaAt(UtInstant jdUt);
 
 // The nutation in longitude, degrees: apparent less mean-equinox longitude.
-double NutationInLongitudeAt(double jdUt);
+double NutationInLongitudeAt(UtInstant jdUt);
 
 // The body's apparent right ascension and declination of date, degrees, and its distance in
 // astronomical units (the moon's), from its fitted position, the nutation and the true obliquity.
@@ -51,10 +51,10 @@ struct FittedEquatorial {
   double declination = 0;
   double distanceAu = 0;
 };
-FittedEquatorial EquatorialAt(Body body, double jdUt);
+FittedEquatorial EquatorialAt(Body body, UtInstant jdUt);
 
 // Greenwich apparent sidereal time, degrees 0..360: the library's at the day's middle, carried at
 // the sidereal rate, with the change of the equation of the equinoxes from the nutation's fit.
-double SiderealTimeAt(double jdUt);
+double SiderealTimeAt(UtInstant jdUt);
 
 }  // namespace vedoria::fits

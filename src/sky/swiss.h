@@ -32,21 +32,21 @@ enum class Frame {
                  // the fits, a fraction of the cost of Tropical
 };
 
-BodyState BodyAt(Body body, Frame frame, double jdUt);
+BodyState BodyAt(Body body, Frame frame, UtInstant jdUt);
 
 // The Lahiri ayanamsha without nutation, so that the mean-equinox longitude less it is sidereal.
-double MeanAyanamsha(double jdUt);
+double MeanAyanamsha(UtInstant jdUt);
 
 // The nutation of date: in longitude, and the true obliquity of the ecliptic, degrees.
 struct Nutation {
   double longitude = 0;
   double trueObliquity = 0;
 };
-Nutation NutationAt(double jdUt);
+Nutation NutationAt(UtInstant jdUt);
 
 // Greenwich apparent sidereal time, degrees 0..360, from the true obliquity and the nutation in
 // longitude of the instant (degrees), which the library would otherwise reckon again.
-double SiderealTimeDegrees(double jdUt, double trueObliquity, double nutationInLongitude);
+double SiderealTimeDegrees(UtInstant jdUt, double trueObliquity, double nutationInLongitude);
 
 // An eclipse as the library's searches give it: the next one after fromUt that the library finds
 // visible at the place (swe_sol_eclipse_when_loc, swe_lun_eclipse_when_loc). Its contacts are
@@ -54,23 +54,23 @@ double SiderealTimeDegrees(double jdUt, double trueObliquity, double nutationInL
 // local search leaves out those it cannot see.
 struct LibraryEclipse {
   EclipseKind kind = EclipseKind::SolarPartial;
-  double beginUt = 0, endUt = 0;  // sun: first and last contact; moon: the umbral ones (penumbral)
-  double maximumUt = 0;           // moon: the greatest eclipse; sun: the greatest one seen there
+  UtInstant beginUt = 0, endUt = 0;  // sun: first and last contact; moon: the umbral ones (penumbral)
+  UtInstant maximumUt = 0;           // moon: the greatest eclipse; sun: the greatest one seen there
   bool maximumVisible = false;
   double magnitude = 0;           // as Eclipse::magnitude
   // The moon's phases in full, beside the umbral ones above: its penumbral contacts, and its
   // totality (0 and 0 when it has none).
-  double penumbralBeginUt = 0, penumbralEndUt = 0;
-  double totalBeginUt = 0, totalEndUt = 0;
+  UtInstant penumbralBeginUt = 0, penumbralEndUt = 0;
+  UtInstant totalBeginUt = 0, totalEndUt = 0;
 };
 
 // The umbral and penumbral magnitudes of a lunar eclipse at an instant (swe_lun_eclipse_how).
 struct LunarMagnitudes {
   double umbral = 0, penumbral = 0;
 };
-LunarMagnitudes LunarMagnitudesAt(double jdUt);
-LibraryEclipse NextLocalSolarEclipse(const GeoPoint& place, double fromUt);
-LibraryEclipse NextLocalLunarEclipse(const GeoPoint& place, double fromUt);
+LunarMagnitudes LunarMagnitudesAt(UtInstant jdUt);
+LibraryEclipse NextLocalSolarEclipse(const GeoPoint& place, UtInstant fromUt);
+LibraryEclipse NextLocalLunarEclipse(const GeoPoint& place, UtInstant fromUt);
 
 // Calls into the library since the program started: for the benchmarks, which report the
 // calls each result costs.

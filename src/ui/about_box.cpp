@@ -79,18 +79,20 @@ class AboutBox : public QDialog {
       QString text;
       QRect rect;
     };
+    // In English the box's own texts letter for letter; in Marathi and Hindi their translations
+    // (the names of the program, the licence, the help file and the gazetteer stay as they are).
     const std::array<Line, 7> lines{{
-        {"Label1", QStringLiteral("Gregorian Calendar and "), UnitsRect(1920, 120, 2415, 255)},
+        {"Label1", QCoreApplication::translate("AboutBox", "Gregorian Calendar and "), UnitsRect(1920, 120, 2415, 255)},
         {"Label5", NameAndVersion(),
          UnitsRect(1920, 360, 2415, 255)},
-        {"Label2", QStringLiteral("Project: %1").arg(QString::fromLatin1(kProjectName)),
+        {"Label2", QCoreApplication::translate("AboutBox", "Project: %1").arg(QString::fromLatin1(kProjectName)),
          UnitsRect(1920, 720, 2175, 255)},
-        {"Label3", QStringLiteral("Free software: GPL-3.0-or-later;"),
+        {"Label3", QCoreApplication::translate("AboutBox", "Free software: GPL-3.0-or-later;"),
          UnitsRect(1920, 960, 2295, 255)},
-        {"Label4", QStringLiteral("see its LICENSE"), UnitsRect(2640, 1200, 1575, 255)},
-        {"Label6", QStringLiteral("Help: Calendar.html"), UnitsRect(1920, 1440, 2415, 255)},
+        {"Label4", QCoreApplication::translate("AboutBox", "see its LICENSE"), UnitsRect(2640, 1200, 1575, 255)},
+        {"Label6", QCoreApplication::translate("AboutBox", "Help: Calendar.html"), UnitsRect(1920, 1440, 2415, 255)},
         // The gazetteer's data asks to be credited where it is used (CC BY 4.0).
-        {"lblGazetteer", QStringLiteral("Cities: GeoNames.org, CC BY 4.0"), UnitsRect(1920, 1680, 2415, 255)},
+        {"lblGazetteer", QCoreApplication::translate("AboutBox", "Cities: GeoNames.org, CC BY 4.0"), UnitsRect(1920, 1680, 2415, 255)},
     }};
     for (const Line& line : lines) {
       auto* label = new QLabel(line.text, this);
@@ -109,7 +111,7 @@ class AboutBox : public QDialog {
       if (OpenHelp()) close();
     });
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(QCoreApplication::translate("AboutBox", "OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setGeometry(UnitsRect(3360, 1800 + kCreditRow, 855, 375));
     ok->setToolTip(QCoreApplication::translate("AboutBox", "Leave the About box"));

@@ -2,6 +2,7 @@
 #include "ui/add_location_dialog.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QLabel>
@@ -86,7 +87,7 @@ AddLocationDialog::AddLocationDialog(std::filesystem::path locationFile, QWidget
     : QDialog(parent), locationFile_(std::move(locationFile)), lockWait_(lockWait) {
   setObjectName(QStringLiteral("frmAddLocation"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(tr("Add a Location"));
+  setWindowTitle(QCoreApplication::translate("AddLocationDialog", "Add a Location"));
   // A fixed single border with a close button only.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -103,12 +104,12 @@ AddLocationDialog::AddLocationDialog(std::filesystem::path locationFile, QWidget
 }
 
 void AddLocationDialog::createButtons() {
-  auto* ok = new QPushButton(tr("OK"), this);
+  auto* ok = new QPushButton(QCoreApplication::translate("AddLocationDialog", "OK"), this);
   ok->setObjectName(QStringLiteral("cmdOK"));
   ok->setGeometry(Below(4680, 960, 975, 495));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &AddLocationDialog::onOK);
-  auto* cancel = new QPushButton(tr("Cancel"), this);
+  auto* cancel = new QPushButton(QCoreApplication::translate("AddLocationDialog", "Cancel"), this);
   cancel->setObjectName(QStringLiteral("cmdCancel"));
   cancel->setGeometry(Below(4680, 1560, 975, 495));
   connect(cancel, &QPushButton::clicked, this, &AddLocationDialog::reject);
@@ -130,7 +131,7 @@ void AddLabel(QWidget* parent, const char* name, const char* caption, QRect rect
 }  // namespace
 
 void AddLocationDialog::createSearch() {
-  auto* label = new QLabel(tr("Find a city:"), this);
+  auto* label = new QLabel(QCoreApplication::translate("AddLocationDialog", "Find a city:"), this);
   label->setObjectName(QStringLiteral("lblSearch"));
   label->setFont(SansFont(12, true));
   label->setGeometry(UnitsRect(120, 120, 2055, 375));
@@ -138,7 +139,7 @@ void AddLocationDialog::createSearch() {
   txtSearch_->setObjectName(QStringLiteral("txtSearch"));
   txtSearch_->setFont(SansFont(12, true));
   txtSearch_->setGeometry(UnitsRect(2280, 120, 3375, 375));
-  txtSearch_->setPlaceholderText(tr("the first letters of its name"));
+  txtSearch_->setPlaceholderText(QCoreApplication::translate("AddLocationDialog", "the first letters of its name"));
   txtSearch_->setClearButtonEnabled(true);
   label->setBuddy(txtSearch_);
   connect(txtSearch_, &QLineEdit::textEdited, this, &AddLocationDialog::onSearchEdited);
@@ -159,10 +160,17 @@ void AddLocationDialog::createSearch() {
 void AddLocationDialog::onSearchEdited(const QString& text) {
   lstMatches_->clear();
   matches_.clear();
-  if (text.trimmed().size() >= kSearchLetters) matches_ = FindPlaces(text.toStdString(), kMatchesShown);
+  try {
+    if (text.trimmed().size() >= kSearchLetters) matches_ = FindPlaces(text.toStdString(), kMatchesShown);
+  } catch (const GazetteerMissing& missing) {  // the list says so, in a line that cannot be chosen
+    auto* item = new QListWidgetItem(QString::fromStdString(missing.what()), lstMatches_);
+    item->setFlags(Qt::NoItemFlags);
+    lstMatches_->show();
+    return;
+  }
   for (const GazetteerPlace& place : matches_) {
     auto* item = new QListWidgetItem(QString::fromStdString(PlaceTitle(place)), lstMatches_);
-    item->setToolTip(tr("%1, population %2").arg(QString::fromStdString(place.zone)).arg(place.population));
+    item->setToolTip(QCoreApplication::translate("AddLocationDialog", "%1, population %2").arg(QString::fromStdString(place.zone)).arg(place.population));
   }
   lstMatches_->setVisible(!matches_.empty());
   if (!matches_.empty()) lstMatches_->setCurrentRow(0);
@@ -335,7 +343,7 @@ void AddLocationDialog::onOK() {
   }
   const std::optional<std::string> line = ComposeLocationLine(input);
   if (!line) {
-    ShowMessage(this, tr("Please shorten the description"));
+    ShowMessage(this, QCoreApplication::translate("AddLocationDialog", "Please shorten the description"));
     return;
   }
   // A line that Calculate would refuse is not stored: its message says which field to change.
@@ -349,13 +357,13 @@ void AddLocationDialog::onOK() {
       close();
       return;
     case AppendStatus::Full:
-      ShowMessage(this, tr("The location list is full."));
+      ShowMessage(this, QCoreApplication::translate("AddLocationDialog", "The location list is full."));
       return;
     case AppendStatus::Busy:  // the dialog stays, with everything entered, for another try
       ShowMessage(this, QString::fromLatin1(kLocationFileBusyMessage));
       return;
     case AppendStatus::WriteFailed:
-      ShowMessage(this, tr("The location could not be stored in %1: %2")
+      ShowMessage(this, QCoreApplication::translate("AddLocationDialog", "The location could not be stored in %1: %2")
                             .arg(QString::fromStdString(locationFile_.string()),
                                  QString::fromStdString(outcome.error)));
       return;

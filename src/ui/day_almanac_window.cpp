@@ -74,7 +74,7 @@ QString OptionalTimeText(const std::optional<Instant>& instant, const AlmanacDay
 
 // "14 September 2026", "14 सप्टेंबर 2026"
 QString LongDateText(const CivilDate& date, Language language) {
-  return QStringLiteral("%1 %2 %3").arg(date.day).arg(FromUtf8(GregorianMonthName(date.month, language))).arg(date.year, 0, 'f', 0);
+  return QStringLiteral("%1 %2 %3").arg(date.day).arg(FromUtf8(GregorianMonthName(date.month, language))).arg(date.year);
 }
 
 
@@ -249,10 +249,12 @@ std::vector<QStringList> PeriodTableRows(const AlmanacDay& day, Language languag
   return rows;
 }
 
+// The festivals one a line, then the user's own notes, each marked as a note.
 QString FestivalsText(const AlmanacDay& day, Language language, MonthSystem months) {
-  if (day.festivals.empty()) return WordOf(Word::None, language);
   QStringList lines;
   for (const FestivalOfDay& festival : day.festivals) lines << QString::fromStdString(FestivalLineText(festival, day, language, months));
+  for (const std::string& note : day.notes) lines << QString::fromStdString(NoteText(note, language));
+  if (lines.isEmpty()) return WordOf(Word::None, language);
   return lines.join(QLatin1Char('\n'));
 }
 
@@ -285,6 +287,7 @@ DayAlmanacWindow::DayAlmanacWindow(AlmanacDay day, QWidget* parent) : QWidget(pa
 
   const QSettings settings;
   language_ = WindowLanguage();
+  digits_ = WindowDigits();
   months_ = settings.value(kMonthsKey).toString() == QLatin1String("purnimanta") ? MonthSystem::Purnimanta
                                                                                   : MonthSystem::Amanta;
 
@@ -300,7 +303,8 @@ DayAlmanacWindow::DayAlmanacWindow(AlmanacDay day, QWidget* parent) : QWidget(pa
 
 void DayAlmanacWindow::retranslate() {
   setWindowTitle(QCoreApplication::translate("DayAlmanacWindow", "Almanac of %1 \u2014 %2")
-                     .arg(LongDateText(day_.date, language_), QString::fromStdString(day_.place.name)));
+                     .arg(shown(LongDateText(day_.date, language_)), QString::fromStdString(day_.place.name)));
+  digitsBox_->setTitle(QCoreApplication::translate("DayAlmanacWindow", "Digits"));
   languageBox_->setTitle(QCoreApplication::translate("DayAlmanacWindow", "Language"));
   monthsBox_->setTitle(QCoreApplication::translate("DayAlmanacWindow", "Months"));
   amanta_->setText(WordOf(Word::Amanta, language_));
@@ -315,11 +319,26 @@ void DayAlmanacWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() != QEvent::LanguageChange) return;
   language_ = WindowLanguage();
+  digits_ = WindowDigits();
   QRadioButton* option = language_ == Language::Marathi ? marathi_ : language_ == Language::Hindi ? hindi_ : english_;
   const QSignalBlocker quiet(option);
   option->setChecked(true);
+  showDigitsChoice();
   retranslate();
   showTexts();
+}
+
+void DayAlmanacWindow::showDigitsChoice() {
+  QRadioButton* option = digits_ == Digits::Native ? nativeDigits_ : latinDigits_;
+  {
+    const QSignalBlocker quiet(option);
+    option->setChecked(true);
+  }
+  digitsBox_->setEnabled(WritesDevanagari(language_));  // English has Latin digits only
+}
+
+QString DayAlmanacWindow::shown(const QString& text) const {
+  return QString::fromStdString(LocalDigits(text.toStdString(), language_, digits_));
 }
 
 QLabel* DayAlmanacWindow::caption(const char* name, Word word) {
@@ -362,6 +381,18 @@ void DayAlmanacWindow::createSwitches() {
   monthsLayout->addWidget(amanta_);
   monthsLayout->addWidget(purnimanta_);
 
+  // The digits, each choice written in its own: ०-९ or 0-9.
+  digitsBox_ = new QGroupBox(this);
+  digitsBox_->setObjectName(QStringLiteral("grpDigits"));
+  nativeDigits_ = Option("optNativeDigits", QStringLiteral("\u0966-\u096F"), digitsBox_);
+  latinDigits_ = Option("optLatinDigits", QStringLiteral("0-9"), digitsBox_);
+  auto* digitsLayout = new QHBoxLayout(digitsBox_);
+  digitsLayout->addWidget(nativeDigits_);
+  digitsLayout->addWidget(latinDigits_);
+  showDigitsChoice();
+  connect(nativeDigits_, &QRadioButton::toggled, this, [this](bool on) { if (on) setDigits(Digits::Native); });
+  connect(latinDigits_, &QRadioButton::toggled, this, [this](bool on) { if (on) setDigits(Digits::Latin); });
+
   (language_ == Language::Marathi ? marathi_ : language_ == Language::Hindi ? hindi_ : english_)->setChecked(true);
   (months_ == MonthSystem::Amanta ? amanta_ : purnimanta_)->setChecked(true);
   connect(marathi_, &QRadioButton::toggled, this, [this](bool on) { if (on) setLanguage(Language::Marathi); });
@@ -395,6 +426,7 @@ void DayAlmanacWindow::createSwitches() {
 
   auto* row = new QHBoxLayout;
   row->addWidget(languageBox_);
+  row->addWidget(digitsBox_);
   row->addWidget(monthsBox_);
   row->addWidget(hora_, 0, Qt::AlignBottom);
   row->addWidget(regionChoice_, 0, Qt::AlignBottom);
@@ -476,17 +508,17 @@ QGridLayout* DayAlmanacWindow::createNotes() {
 }
 
 void DayAlmanacWindow::showTexts() {
-  date_->setText(FromUtf8(VaraName(day_.vara, language_)) + QStringLiteral(", ") +
-                 LongDateText(day_.date, language_));
-  place_->setText(QString::fromStdString(PlaceLineText(day_, language_, Digits::Latin)));
+  // Every text of the day with the digits chosen, but the place's stored name (PlaceLineText keeps it).
+  date_->setText(shown(FromUtf8(VaraName(day_.vara, language_)) + QStringLiteral(", ") + LongDateText(day_.date, language_)));
+  place_->setText(QString::fromStdString(PlaceLineText(day_, language_, digits_)));
   const bool amanta = months_ == MonthSystem::Amanta;
-  monthLine_->setText(QString::fromStdString(QualifiedMonthName(amanta ? day_.amanta : day_.purnimanta, language_)) +
+  monthLine_->setText(shown(QString::fromStdString(QualifiedMonthName(amanta ? day_.amanta : day_.purnimanta, language_)) +
                       QStringLiteral(" %1 (%2)  \u00B7  %3 %4  \u00B7  %5 %6  \u00B7  %7")
                           .arg(FromUtf8(PakshaName(day_.paksha, language_)),
                                WordOf(amanta ? Word::Amanta : Word::Purnimanta, language_), WordOf(Word::Shaka, language_))
                           .arg(day_.shaka)
                           .arg(FromUtf8(SamvatsaraName(day_.samvatsara, language_)), WordOf(Word::Samvatsara, language_),
-                               QString::fromStdString(VikramYearText(day_, language_))));
+                               QString::fromStdString(VikramYearText(day_, language_)))));
   for (const auto& [label, word] : captions_) label->setText(WordOf(word, language_) + QLatin1Char(':'));
   {
     const QSignalBlocker quiet(regionChoice_);
@@ -498,28 +530,34 @@ void DayAlmanacWindow::showTexts() {
     regionChoice_->setItemText(0, QCoreApplication::translate("DayAlmanacWindow", "%1 (the place's)").arg(name(own.region)));
     for (int i = 0; i < kRegionCount; ++i) regionChoice_->setItemText(i + 1, name(static_cast<Region>(i)));
   }
-  sunrise_->setText(OptionalTimeText(day_.sunrise, day_, language_));
-  sunset_->setText(OptionalTimeText(day_.sunset, day_, language_));
-  moonrise_->setText(OptionalTimeText(day_.moonrise, day_, language_));
-  moonset_->setText(OptionalTimeText(day_.moonset, day_, language_));
-  polarNote_->setText(day_.polar ? PolarNote(day_, language_) : QString());
-  bar_->setDay(day_, language_);
-  FillTable(angas_, AngaTableRows(day_, language_));
-  FillTable(periods_, PeriodTableRows(day_, language_, hora_->isChecked()), kMostShownPeriodRows);
+  sunrise_->setText(shown(OptionalTimeText(day_.sunrise, day_, language_)));
+  sunset_->setText(shown(OptionalTimeText(day_.sunset, day_, language_)));
+  moonrise_->setText(shown(OptionalTimeText(day_.moonrise, day_, language_)));
+  moonset_->setText(shown(OptionalTimeText(day_.moonset, day_, language_)));
+  polarNote_->setText(day_.polar ? shown(PolarNote(day_, language_)) : QString());
+  bar_->setDay(day_, language_, digits_);
+  const auto shownRows = [this](std::vector<QStringList> rows) {
+    for (QStringList& row : rows) {
+      for (QString& cell : row) cell = shown(cell);
+    }
+    return rows;
+  };
+  FillTable(angas_, shownRows(AngaTableRows(day_, language_)));
+  FillTable(periods_, shownRows(PeriodTableRows(day_, language_, hora_->isChecked())), kMostShownPeriodRows);
   hora_->setText(FromUtf8(MuhurtaName(Muhurta::Hora, language_)));
   sankranti_->setText(day_.sankranti ? FromUtf8(RashiName(day_.sankranti->rashi, language_)) + QLatin1Char(' ') +
-                                           TimeText(day_.sankranti->instant, day_)
+                                           shown(TimeText(day_.sankranti->instant, day_))
                                      : WordOf(Word::None, language_));
-  festivals_->setText(FestivalsText(day_, language_, months_));
-  eclipse_->setText(EclipseText(day_.eclipse, day_, language_));
-  engine_->setText(FromUtf8(EngineText(day_.ephemeris, language_)));
+  festivals_->setText(shown(FestivalsText(day_, language_, months_)));
+  eclipse_->setText(shown(EclipseText(day_.eclipse, day_, language_)));
+  engine_->setText(shown(FromUtf8(EngineText(day_.ephemeris, language_))));
   // The region whose festivals these are, and the day of its solar calendar where it keeps one.
   QString region = QString::fromStdString(RegionLineText(day_, language_));
   if (day_.region.solar) {
     region += QLatin1Char('\n') + WordOf(Word::SolarMonth, language_) + QStringLiteral(": ") +
               QString::fromStdString(SolarLineText(day_, language_));
   }
-  region_->setText(region);
+  region_->setText(shown(region));
 }
 
 void DayAlmanacWindow::chooseRegion() {
@@ -538,7 +576,9 @@ void DayAlmanacWindow::chooseRegion() {
   ask.region = ChosenRegion();
   const Reckoned<AlmanacDay> reckoned = ReckonDay(day_.date, ask);
   if (!reckoned.value) return;  // the day was reckoned before: its neighbours are too
+  std::vector<std::string> notes = std::move(day_.notes);  // the day's notes, whatever the region
   day_ = *reckoned.value;
+  day_.notes = std::move(notes);
   showTexts();
 }
 
@@ -549,9 +589,18 @@ void DayAlmanacWindow::setLanguage(Language language) {
     const QSignalBlocker quiet(option);
     option->setChecked(true);
   }
+  showDigitsChoice();
   retranslate();
   showTexts();
   if (WindowLanguage() != language) SetWindowLanguage(language);  // every window follows
+}
+
+void DayAlmanacWindow::setDigits(Digits digits) {
+  digits_ = digits;
+  showDigitsChoice();
+  retranslate();
+  showTexts();
+  if (WindowDigits() != digits) SetWindowDigits(digits);  // every window follows
 }
 
 void DayAlmanacWindow::setMonths(MonthSystem months) {
@@ -565,7 +614,7 @@ void DayAlmanacWindow::setMonths(MonthSystem months) {
 }
 
 void DayAlmanacWindow::copyAsText() const {
-  QApplication::clipboard()->setText(QString::fromStdString(ReadableDay(day_, language_, months_, hora_->isChecked())));
+  QApplication::clipboard()->setText(QString::fromStdString(ReadableDay(day_, language_, months_, hora_->isChecked(), digits_)));
 }
 
 DayAsk AskOfSelection(const AlmanacSelection& selection) {
@@ -573,7 +622,8 @@ DayAsk AskOfSelection(const AlmanacSelection& selection) {
   // fixed offset's.
   std::optional<std::string> zone;
   if (!selection.zone.empty()) zone = selection.zone;
-  return {selection.place, {zone, selection.daylightSaving}, selection.tradition, ChosenRegion()};
+  return {selection.place, {zone, selection.daylightSaving}, selection.tradition, ChosenRegion(), kAllFestivalCategories,
+          selection.notes};
 }
 
 DayAlmanacWindow* ShowDayAlmanac(const AlmanacSelection& selection, QWidget* beside) {

@@ -37,10 +37,11 @@ struct AlmanacSelection {
   bool daylightSaving = false;
   Tradition tradition = Tradition::Smarta;  // as Maharashtra's almanacs keep them
   std::string zone = {};  // the place's IANA zone from the location file; "" keeps the fixed offset and daylightSaving
+  std::vector<UserNote> notes = {};  // the location file's notes of the user's own (UserNotesOfFile)
 };
 
-// What the selection asks of the day step: its place, its zone, its tradition and the region the
-// windows' setting chooses (the region box of the day's window; none: the place's own).
+// What the selection asks of the day step: its place, its zone, its tradition, its notes and the
+// region the windows' setting chooses (the region box of the day's window; none: the place's own).
 DayAsk AskOfSelection(const AlmanacSelection& selection);
 
 class DayAlmanacWindow : public QWidget {
@@ -53,11 +54,14 @@ class DayAlmanacWindow : public QWidget {
   const AlmanacDay& day() const { return day_; }
   Language language() const { return language_; }
   MonthSystem months() const { return months_; }
+  Digits digits() const { return digits_; }
 
   // Switching rewrites every name and remembers the choice; the language is the windows' own
   // (every window follows it).
   void setLanguage(Language language);
   void setMonths(MonthSystem months);
+  // The digits of Marathi and Hindi (English has Latin ones), the windows' own like the language.
+  void setDigits(Digits digits);
 
   // Puts the readable day, as the terminal prints it, on the clipboard.
   void copyAsText() const;
@@ -73,13 +77,16 @@ class DayAlmanacWindow : public QWidget {
   void createTables();
   QGridLayout* createNotes();  // the sankranti, festivals, eclipse and ephemeris, for createTables()
   void showTexts();
-  void chooseRegion();  // the day again, by the rules of the region chosen
+  void chooseRegion();
+  void showDigitsChoice();  // the digits' option checked, usable where the language has a choice
+  QString shown(const QString& text) const;  // the text with the digits chosen  // the day again, by the rules of the region chosen
   // A caption whose word follows the script.
   QLabel* caption(const char* name, Word word);
 
   AlmanacDay day_;
   Language language_ = Language::Marathi;
   MonthSystem months_ = MonthSystem::Amanta;
+  Digits digits_ = Digits::Native;
 
   QLabel* date_ = nullptr;
   QLabel* place_ = nullptr;
@@ -89,6 +96,9 @@ class DayAlmanacWindow : public QWidget {
   QRadioButton* english_ = nullptr;
   QGroupBox* languageBox_ = nullptr;
   QGroupBox* monthsBox_ = nullptr;
+  QGroupBox* digitsBox_ = nullptr;
+  QRadioButton* nativeDigits_ = nullptr;
+  QRadioButton* latinDigits_ = nullptr;
   QPushButton* copy_ = nullptr;
   QPushButton* close_ = nullptr;
   QRadioButton* amanta_ = nullptr;

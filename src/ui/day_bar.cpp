@@ -157,11 +157,11 @@ DayBar::DayBar(QWidget* parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void DayBar::setDay(const AlmanacDay& day, Language language) {
+void DayBar::setDay(const AlmanacDay& day, Language language, Digits digits) {
   marks_ = DayBarMarks(day, language);
   language_ = language;
-  auto timeText = [](const std::optional<Instant>& instant) {
-    return instant ? QString::fromStdString(LocalTimeText(*instant)) : QString();
+  auto timeText = [&](const std::optional<Instant>& instant) {
+    return instant ? QString::fromStdString(LocalDigits(LocalTimeText(*instant), language, digits)) : QString();
   };
   sunriseText_ = timeText(day.sunrise);
   sunsetText_ = timeText(day.sunset);

@@ -56,7 +56,8 @@ class DayBar : public QWidget {
  public:
   explicit DayBar(QWidget* parent = nullptr);
 
-  void setDay(const AlmanacDay& day, Language language);
+  // The names in the language, the times of sunrise and sunset with its digits.
+  void setDay(const AlmanacDay& day, Language language, Digits digits);
   const std::vector<BarMark>& marks() const { return marks_; }
 
   // The horizontal pixel of a fraction of the day, and the vertical band of a lane.

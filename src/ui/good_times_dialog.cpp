@@ -2,6 +2,8 @@
 #include "ui/good_times_dialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -18,28 +20,45 @@
 
 #include "almanac/format.h"
 #include "almanac/names.h"
+#include "ui/translation.h"
 
 namespace vedoria::ui {
 namespace {
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-QDate QDateOf(const CivilDate& date) { return {static_cast<int>(date.year), date.month, date.day}; }
-CivilDate CivilDateOf(const QDate& date) { return {static_cast<double>(date.year()), date.month(), date.day()}; }
+QDate QDateOf(const CivilDate& date) { return {date.year, date.month, date.day}; }
+CivilDate CivilDateOf(const QDate& date) { return {date.year(), date.month(), date.day()}; }
 
-// A list to choose any number of entries from, each carrying its number.
-QListWidget* ChoiceList(const char* name, int first, int last, std::string_view (*label)(int, Language),
-                        Language language, QWidget* parent) {
+// A list to choose any number of entries from, each carrying its number; NameChoices names them.
+QListWidget* ChoiceList(const char* name, int first, int last, QWidget* parent) {
   auto* list = new QListWidget(parent);
   list->setObjectName(QString::fromLatin1(name));
   list->setSelectionMode(QAbstractItemView::MultiSelection);
   for (int number = first; number <= last; ++number) {
-    auto* item = new QListWidgetItem(FromUtf8(label(number, language)), list);
+    auto* item = new QListWidgetItem(list);
     item->setData(Qt::UserRole, number);
   }
   list->setMinimumHeight(120);
   return list;
 }
+
+// A tithi with its half of the month: "Śukla Pañcamī", "Kṛṣṇa Pañcamī"; Pūrṇimā and Amāvāsyā alone.
+QString TithiChoiceName(int tithi, Language language) {
+  const QString name = FromUtf8(TithiName(tithi, language));
+  if (tithi == 15 || tithi == 30) return name;
+  return FromUtf8(PakshaName(tithi > 15 ? 1 : 0, language)) + QLatin1Char(' ') + name;
+}
+
+// The names of a list's entries, by their numbers.
+template <typename NameOf>
+void NameChoices(QListWidget* list, NameOf name) {
+  for (int row = 0; row < list->count(); ++row) {
+    QListWidgetItem* item = list->item(row);
+    item->setText(name(item->data(Qt::UserRole).toInt()));
+  }
+}
+
 
 std::vector<int> Chosen(const QListWidget* list) {
   std::vector<int> numbers;
@@ -49,8 +68,8 @@ std::vector<int> Chosen(const QListWidget* list) {
   return numbers;
 }
 
-QGroupBox* Titled(const QString& title, QWidget* content, QWidget* parent) {
-  auto* box = new QGroupBox(title, parent);
+QGroupBox* Titled(QWidget* content, QWidget* parent) {
+  auto* box = new QGroupBox(parent);
   auto* layout = new QVBoxLayout(box);
   layout->addWidget(content);
   return box;
@@ -61,11 +80,51 @@ QGroupBox* Titled(const QString& title, QWidget* content, QWidget* parent) {
 GoodTimesDialog::GoodTimesDialog(const AlmanacSelection& selection, QWidget* parent)
     : QDialog(parent), selection_(selection) {
   setObjectName(QStringLiteral("dlgGoodTimes"));
-  setWindowTitle(QStringLiteral("Find good times \u2014 %1").arg(QString::fromStdString(selection.place.name)));
   setModal(false);
+  language_ = WindowLanguage();
   new QVBoxLayout(this);  // owned by the dialog; createConditions and createResults fill it
   createConditions();
   createResults();
+  retranslate();
+}
+
+void GoodTimesDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange || list_ == nullptr) return;
+  language_ = WindowLanguage();
+  retranslate();
+}
+
+void GoodTimesDialog::retranslate() {
+  setWindowTitle(QCoreApplication::translate("GoodTimesDialog", "Find good times \u2014 %1").arg(QString::fromStdString(selection_.place.name)));
+  fromCaption_->setText(QCoreApplication::translate("GoodTimesDialog", "From", "the first day searched"));
+  toCaption_->setText(QCoreApplication::translate("GoodTimesDialog", "to", "the last day searched"));
+  tithiBox_->setTitle(QCoreApplication::translate("GoodTimesDialog", "Tithi (any when none is chosen)"));
+  nakshatraBox_->setTitle(QCoreApplication::translate("GoodTimesDialog", "Nakshatra"));
+  varaBox_->setTitle(QCoreApplication::translate("GoodTimesDialog", "Weekday"));
+  yogaBox_->setTitle(QCoreApplication::translate("GoodTimesDialog", "Yogas to avoid"));
+  goodChoghadiya_->setText(QCoreApplication::translate("GoodTimesDialog", "Good choghadiya only (%1, %2, %3)")
+                               .arg(FromUtf8(ChoghadiyaName(Choghadiya::Amrit, language_)),
+                                    FromUtf8(ChoghadiyaName(Choghadiya::Shubh, language_)),
+                                    FromUtf8(ChoghadiyaName(Choghadiya::Labh, language_))));
+  noBhadra_->setText(QCoreApplication::translate("GoodTimesDialog", "Not in %1").arg(FromUtf8(MuhurtaName(Muhurta::Bhadra, language_))));
+  noRahu_->setText(QCoreApplication::translate("GoodTimesDialog", "Not in %1").arg(FromUtf8(PeriodName(Period::RahuKalam, language_))));
+  noPanchaka_->setText(QCoreApplication::translate("GoodTimesDialog", "Not in %1").arg(FromUtf8(MuhurtaName(Muhurta::Panchaka, language_))));
+  birthCaption_->setText(QCoreApplication::translate("GoodTimesDialog", "Good tarabala for one born in"));
+  find_->setText(QCoreApplication::translate("GoodTimesDialog", "Find"));
+  open_->setText(QCoreApplication::translate("GoodTimesDialog", "Open day"));
+  close_->setText(QCoreApplication::translate("GoodTimesDialog", "Close"));
+  NameChoices(tithis_, [this](int tithi) { return TithiChoiceName(tithi, language_); });
+  NameChoices(nakshatras_, [this](int nakshatra) { return FromUtf8(NakshatraName(nakshatra, language_)); });
+  NameChoices(varas_, [this](int vara) { return FromUtf8(VaraName(vara, language_)); });
+  NameChoices(yogasToAvoid_, [this](int yoga) { return FromUtf8(YogaName(yoga, language_)); });
+  birthNakshatra_->setItemText(0, QCoreApplication::translate("GoodTimesDialog", "(none)"));
+  for (int nakshatra = 1; nakshatra <= 27; ++nakshatra) {
+    birthNakshatra_->setItemText(nakshatra, FromUtf8(NakshatraName(nakshatra, language_)));
+  }
+  list_->setHorizontalHeaderLabels({QCoreApplication::translate("GoodTimesDialog", "Date"), QCoreApplication::translate("GoodTimesDialog", "Weekday"), QCoreApplication::translate("GoodTimesDialog", "From"), QCoreApplication::translate("GoodTimesDialog", "Until"), QCoreApplication::translate("GoodTimesDialog", "Tithi"), QCoreApplication::translate("GoodTimesDialog", "Nakshatra"),
+                                    QCoreApplication::translate("GoodTimesDialog", "Choghadiya")});
+  showWindows();
 }
 
 void GoodTimesDialog::createConditions() {
@@ -78,59 +137,53 @@ void GoodTimesDialog::createConditions() {
     edit->setCalendarPopup(true);
   }
   // A tithi's list shows both halves of the month: "Śukla Pañcamī", "Kṛṣṇa Pañcamī".
-  tithis_ = ChoiceList("lstTithi", 1, 30, TithiName, language_, this);
-  for (int row = 0; row < tithis_->count(); ++row) {
-    const int tithi = row + 1;
-    if (tithi != 15 && tithi != 30) {
-      tithis_->item(row)->setText(FromUtf8(PakshaName(tithi > 15 ? 1 : 0, language_)) + QLatin1Char(' ') +
-                                  tithis_->item(row)->text());
-    }
-  }
-  nakshatras_ = ChoiceList("lstNakshatra", 1, 27, NakshatraName, language_, this);
-  varas_ = ChoiceList("lstVara", 0, 6, VaraName, language_, this);
-  yogasToAvoid_ = ChoiceList("lstYogaNot", 1, 27, YogaName, language_, this);
-  goodChoghadiya_ = new QCheckBox(QStringLiteral("Good choghadiya only (Amrit, Shubh, Labh)"), this);
+  tithis_ = ChoiceList("lstTithi", 1, 30, this);
+  nakshatras_ = ChoiceList("lstNakshatra", 1, 27, this);
+  varas_ = ChoiceList("lstVara", 0, 6, this);
+  yogasToAvoid_ = ChoiceList("lstYogaNot", 1, 27, this);
+  goodChoghadiya_ = new QCheckBox(this);
   goodChoghadiya_->setObjectName(QStringLiteral("chkGoodChoghadiya"));
-  noBhadra_ = new QCheckBox(QStringLiteral("Not in bhadra"), this);
+  noBhadra_ = new QCheckBox(this);
   noBhadra_->setObjectName(QStringLiteral("chkNoBhadra"));
-  noRahu_ = new QCheckBox(QStringLiteral("Not in Rahu kalam"), this);
+  noRahu_ = new QCheckBox(this);
   noRahu_->setObjectName(QStringLiteral("chkNoRahu"));
-  noPanchaka_ = new QCheckBox(QStringLiteral("Not in panchaka"), this);
+  noPanchaka_ = new QCheckBox(this);
   noPanchaka_->setObjectName(QStringLiteral("chkNoPanchaka"));
   birthNakshatra_ = new QComboBox(this);
   birthNakshatra_->setObjectName(QStringLiteral("cboBirthNakshatra"));
-  birthNakshatra_->addItem(QStringLiteral("(none)"), 0);
-  for (int nakshatra = 1; nakshatra <= 27; ++nakshatra) {
-    birthNakshatra_->addItem(FromUtf8(NakshatraName(nakshatra, language_)), nakshatra);
-  }
+  for (int nakshatra = 0; nakshatra <= 27; ++nakshatra) birthNakshatra_->addItem(QString(), nakshatra);  // 0: none
 
+  fromCaption_ = new QLabel(this);
+  toCaption_ = new QLabel(this);
+  birthCaption_ = new QLabel(this);
   auto* dates = new QHBoxLayout;
-  dates->addWidget(new QLabel(QStringLiteral("From"), this));
+  dates->addWidget(fromCaption_);
   dates->addWidget(from_);
-  dates->addWidget(new QLabel(QStringLiteral("to"), this));
+  dates->addWidget(toCaption_);
   dates->addWidget(to_);
   dates->addStretch(1);
   auto* lists = new QHBoxLayout;
-  lists->addWidget(Titled(QStringLiteral("Tithi (any when none is chosen)"), tithis_, this));
-  lists->addWidget(Titled(QStringLiteral("Nakshatra"), nakshatras_, this));
-  lists->addWidget(Titled(QStringLiteral("Weekday"), varas_, this));
-  lists->addWidget(Titled(QStringLiteral("Yogas to avoid"), yogasToAvoid_, this));
+  tithiBox_ = Titled(tithis_, this);
+  nakshatraBox_ = Titled(nakshatras_, this);
+  varaBox_ = Titled(varas_, this);
+  yogaBox_ = Titled(yogasToAvoid_, this);
+  for (QGroupBox* box : {tithiBox_, nakshatraBox_, varaBox_, yogaBox_}) lists->addWidget(box);
   auto* checks = new QGridLayout;
   checks->addWidget(goodChoghadiya_, 0, 0);
   checks->addWidget(noBhadra_, 0, 1);
   checks->addWidget(noRahu_, 1, 0);
   checks->addWidget(noPanchaka_, 1, 1);
-  checks->addWidget(new QLabel(QStringLiteral("Good tarabala for one born in"), this), 2, 0);
+  checks->addWidget(birthCaption_, 2, 0);
   checks->addWidget(birthNakshatra_, 2, 1);
-  auto* find = new QPushButton(QStringLiteral("Find"), this);
-  find->setObjectName(QStringLiteral("cmdFind"));
-  find->setDefault(true);
-  connect(find, &QPushButton::clicked, this, &GoodTimesDialog::find);
+  find_ = new QPushButton(this);
+  find_->setObjectName(QStringLiteral("cmdFind"));
+  find_->setDefault(true);
+  connect(find_, &QPushButton::clicked, this, &GoodTimesDialog::find);
   auto* vertical = static_cast<QVBoxLayout*>(layout());
   vertical->addLayout(dates);
   vertical->addLayout(lists);
   vertical->addLayout(checks);
-  vertical->addWidget(find, 0, Qt::AlignLeft);
+  vertical->addWidget(find_, 0, Qt::AlignLeft);
 }
 
 void GoodTimesDialog::createResults() {
@@ -139,9 +192,6 @@ void GoodTimesDialog::createResults() {
   status_->setWordWrap(true);
   list_ = new QTableWidget(0, 7, this);
   list_->setObjectName(QStringLiteral("tblWindows"));
-  list_->setHorizontalHeaderLabels({QStringLiteral("Date"), QStringLiteral("Weekday"), QStringLiteral("From"),
-                                    QStringLiteral("Until"), QStringLiteral("Tithi"), QStringLiteral("Nakshatra"),
-                                    QStringLiteral("Choghadiya")});
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -149,16 +199,16 @@ void GoodTimesDialog::createResults() {
   list_->horizontalHeader()->setStretchLastSection(true);
   list_->setMinimumHeight(200);
   connect(list_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { openDay(row); });
-  auto* open = new QPushButton(QStringLiteral("Open day"), this);
-  open->setObjectName(QStringLiteral("cmdOpenDay"));
-  connect(open, &QPushButton::clicked, this, [this] { openDay(list_->currentRow()); });
-  auto* close = new QPushButton(QStringLiteral("Close"), this);
-  close->setObjectName(QStringLiteral("cmdClose"));
-  connect(close, &QPushButton::clicked, this, &QDialog::close);
+  open_ = new QPushButton(this);
+  open_->setObjectName(QStringLiteral("cmdOpenDay"));
+  connect(open_, &QPushButton::clicked, this, [this] { openDay(list_->currentRow()); });
+  close_ = new QPushButton(this);
+  close_->setObjectName(QStringLiteral("cmdClose"));
+  connect(close_, &QPushButton::clicked, this, &QDialog::close);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  buttons->addWidget(open);
-  buttons->addWidget(close);
+  buttons->addWidget(open_);
+  buttons->addWidget(close_);
   auto* vertical = static_cast<QVBoxLayout*>(layout());
   vertical->addWidget(status_);
   vertical->addWidget(list_, 1);
@@ -181,45 +231,60 @@ GoodTimeQuery GoodTimesDialog::query() const {
 
 void GoodTimesDialog::find() {
   windows_.clear();
+  searched_ = false;
   list_->setRowCount(0);
   const QDate from = from_->date(), to = to_->date();
   if (to < from) {
-    status_->setText(QStringLiteral("The last day comes before the first."));
+    refusal_ = [] { return QCoreApplication::translate("GoodTimesDialog", "The last day comes before the first."); };
+  } else if (from.daysTo(to) + 1 > kMostSearchedDays) {
+    refusal_ = [] { return QCoreApplication::translate("GoodTimesDialog", "The search covers ten years at most."); };
+  } else if (from.year() < kFirstAlmanacYear || to.year() > kLastAlmanacYear) {
+    refusal_ = [this] {
+      return ShownDigits(QCoreApplication::translate("GoodTimesDialog", "The almanac reckons the years %1 to %2.").arg(kFirstAlmanacYear).arg(kLastAlmanacYear), language_);
+    };
+  } else {
+    try {
+      windows_ = GoodTimesBetween(CivilDateOf(from), CivilDateOf(to), selection_.place,
+                                  Zone::Fixed(selection_.place.zoneHours, selection_.daylightSaving), query());
+      refusal_ = nullptr;
+      searched_ = true;
+    } catch (const std::out_of_range& beyond) {
+      const QString why = QString::fromUtf8(beyond.what());
+      refusal_ = [why] { return QCoreApplication::translate("GoodTimesDialog", "The almanac cannot reckon these days: %1").arg(why); };
+    }
+  }
+  showWindows();
+  if (!windows_.empty()) list_->selectRow(0);
+}
+
+void GoodTimesDialog::showWindows() {
+  if (refusal_) {
+    status_->setText(refusal_());
     return;
   }
-  if (from.daysTo(to) + 1 > kMostSearchedDays) {
-    status_->setText(QStringLiteral("The search covers ten years at most."));
-    return;
-  }
-  if (from.year() < kFirstAlmanacYear || to.year() > kLastAlmanacYear) {
-    status_->setText(QStringLiteral("The almanac reckons the years %1 to %2.").arg(kFirstAlmanacYear).arg(kLastAlmanacYear));
-    return;
-  }
-  try {
-    windows_ = GoodTimesBetween(CivilDateOf(from), CivilDateOf(to), selection_.place,
-                                Zone::Fixed(selection_.place.zoneHours, selection_.daylightSaving), query());
-  } catch (const std::out_of_range& beyond) {
-    status_->setText(QStringLiteral("The almanac cannot reckon these days: %1").arg(QString::fromUtf8(beyond.what())));
-    return;
-  }
-  status_->setText(windows_.empty() ? QStringLiteral("No window meets every condition.")
-                                    : QStringLiteral("%1 windows meet every condition.").arg(windows_.size()));
+  if (!searched_) return;
+  status_->setText(windows_.empty()
+                       ? QCoreApplication::translate("GoodTimesDialog", "No window meets every condition.")
+                       : ShownDigits(QCoreApplication::translate("GoodTimesDialog", "%1 windows meet every condition.").arg(windows_.size()), language_));
+  const int current = list_->currentRow();
   list_->setRowCount(static_cast<int>(windows_.size()));
+  // The dates and times with the digits of the windows (JSON and the terminal keep 0-9).
+  const auto shown = [this](const std::string& text) { return ShownDigits(QString::fromStdString(text), language_); };
   for (int row = 0; row < list_->rowCount(); ++row) {
     const GoodTime& w = windows_[static_cast<std::size_t>(row)];
     const QStringList cells{
-        QDateOf(w.date).toString(QStringLiteral("yyyy-MM-dd")),
+        shown(QDateOf(w.date).toString(QStringLiteral("yyyy-MM-dd")).toStdString()),
         FromUtf8(VaraName(w.vara, language_)),
-        QString::fromStdString(DateTimeText(w.span.start, w.date)),
-        QString::fromStdString(DateTimeText(w.span.end, w.date)),
-        FromUtf8(PakshaName(w.tithi > 15 ? 1 : 0, language_)) + QLatin1Char(' ') + FromUtf8(TithiName(w.tithi, language_)),
+        shown(DateTimeText(w.span.start, w.date)),
+        shown(DateTimeText(w.span.end, w.date)),
+        TithiChoiceName(w.tithi, language_),
         FromUtf8(NakshatraName(w.nakshatra, language_)),
         FromUtf8(ChoghadiyaName(w.choghadiya, language_)),
     };
     for (int column = 0; column < cells.size(); ++column) list_->setItem(row, column, new QTableWidgetItem(cells[column]));
   }
   list_->resizeColumnsToContents();
-  if (!windows_.empty()) list_->selectRow(0);
+  if (current >= 0 && current < list_->rowCount()) list_->selectRow(current);
 }
 
 void GoodTimesDialog::openDay(int row) {

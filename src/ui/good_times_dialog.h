@@ -5,6 +5,7 @@
 // chosen holds, and opens the day of the one chosen in the day's almanac window.
 
 #include <QDialog>
+#include <functional>
 #include <vector>
 
 #include "almanac/good_times.h"
@@ -12,6 +13,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QPushButton;
 class QDateEdit;
 class QLabel;
 class QListWidget;
@@ -34,13 +37,30 @@ class GoodTimesDialog : public QDialog {
   // Opens the day of the window in the given row of the list.
   void openDay(int row);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void createConditions();
   void createResults();
+  void retranslate();  // every caption, name and table head in the windows' language
+  void showWindows();  // the status and the list of the last search, in the windows' language
 
   AlmanacSelection selection_;
   Language language_ = Language::English;
   std::vector<GoodTime> windows_;
+  bool searched_ = false;                  // windows_ holds a search's answer
+  std::function<QString()> refusal_;       // why the last search was refused, in the language of now
+  QLabel* fromCaption_ = nullptr;
+  QLabel* toCaption_ = nullptr;
+  QLabel* birthCaption_ = nullptr;
+  QGroupBox* tithiBox_ = nullptr;
+  QGroupBox* nakshatraBox_ = nullptr;
+  QGroupBox* varaBox_ = nullptr;
+  QGroupBox* yogaBox_ = nullptr;
+  QPushButton* find_ = nullptr;
+  QPushButton* open_ = nullptr;
+  QPushButton* close_ = nullptr;
   QDateEdit* from_ = nullptr;
   QDateEdit* to_ = nullptr;
   QListWidget* tithis_ = nullptr;

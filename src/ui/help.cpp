@@ -36,7 +36,7 @@ void ShowHelpWindow(const QUrl& page) {
     browser->resize(820, 900);
   }
   browser->setSource(page);
-  browser->setWindowTitle(browser->documentTitle().isEmpty() ? QStringLiteral("Help")
+  browser->setWindowTitle(browser->documentTitle().isEmpty() ? QCoreApplication::translate("AboutBox", "Help")
                                                              : browser->documentTitle());
   browser->show();
   browser->raise();

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <tuple>
 
 #include "almanac/format.h"
 #include "calendar/text.h"
@@ -334,11 +335,12 @@ void MainWindow::retranslate() {
     }
   }
   for (QAction* action : gridMenu_->actions()) {
-    if (action->objectName() == QLatin1String("mnuDayAlmanac")) action->setText(tr("Day almanac"));
-    if (action->objectName() == QLatin1String("mnuMonthSheet")) action->setText(tr("Month sheet"));
-    if (action->objectName() == QLatin1String("mnuGoodTimes")) action->setText(tr("Find good times…"));
+    if (action->objectName() == QLatin1String("mnuDayAlmanac")) action->setText(QCoreApplication::translate("MainWindow", "Day almanac"));
+    if (action->objectName() == QLatin1String("mnuMonthSheet")) action->setText(QCoreApplication::translate("MainWindow", "Month sheet"));
+    if (action->objectName() == QLatin1String("mnuGoodTimes")) action->setText(QCoreApplication::translate("MainWindow", "Find good times…"));
   }
-  languageMenu_->setTitle(tr("Language"));
+  languageMenu_->setTitle(QCoreApplication::translate("MainWindow", "Language"));
+  digitsMenu_->setTitle(QCoreApplication::translate("MainWindow", "Digits"));
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -349,6 +351,10 @@ void MainWindow::changeEvent(QEvent* event) {
     for (QAction* action : languageMenu_->actions()) {
       action->setChecked(action->data().toString() == QString::fromLatin1(LanguageCode(language).data()));
     }
+    const Digits digits = WindowDigits();
+    for (QAction* action : digitsMenu_->actions()) action->setChecked(action->data().toInt() == static_cast<int>(digits));
+    digitsMenu_->setEnabled(WritesDevanagari(language));
+    if (calculatedMonth_) setGridTips();  // the tooltips in the new language and digits
   }
 }
 
@@ -442,7 +448,7 @@ void MainWindow::loadStartupState(QDate today) {
   // A missing file is a file without keys; one that is there and cannot be used is said once,
   // and the list stays empty.
   if (const LocationFileCheck check = CheckLocationFile(locationFile_); check.state == LocationFileState::Unusable) {
-    ShowMessage(this, tr("The locations cannot be loaded. ") + QString::fromStdString(check.reason));
+    ShowMessage(this, QCoreApplication::translate("MainWindow", "The locations cannot be loaded. ") + QString::fromStdString(check.reason));
   }
   for (const std::string& line : SortedLocations(LoadLocationLines(locationFile_))) {
     auto* item = new QListWidgetItem(FromBytes(line), lstLocation_);
@@ -508,10 +514,11 @@ void MainWindow::onCalculate() {
     ShowMessage(this, FromBytes(*outcome.message));
     return;
   }
-  const CivilDateTime calculated = CivilDateOfDayNumber(outcome.result.JD0 + 0.5);
+  const CivilDate calculated = DateOfDayNumber(outcome.result.JD0 + 0.5);
   calculatedMonth_ = AlmanacSelection{PlaceOfLocationLine(request.LocationLine), {calculated.year, calculated.month, 0},
                                       request.DaylightSaving};
   calculatedMonth_->zone = LoadLocationZone(locationFile_, request.LocationLine);
+  calculatedMonth_->notes = UserNotesOfFile(locationFile_);
   monthSheet_->setEnabled(true);
   goodTimes_->setEnabled(true);
   showResult(request, outcome.result);
@@ -601,7 +608,7 @@ void MainWindow::onLocationDefault() {
     return;
   }
   if (!written.ok) {
-    ShowMessage(this, tr("The default location could not be stored: ") +
+    ShowMessage(this, QCoreApplication::translate("MainWindow", "The default location could not be stored: ") +
                           FromBytes(written.error));
     return;
   }
@@ -612,7 +619,7 @@ void MainWindow::onLocationDefault() {
     const QList<uint> shown = characters.mid(0, kConfirmedCharacters);
     line = QString::fromUcs4(reinterpret_cast<const char32_t*>(shown.data()), shown.size());
   }
-  ShowMessage(this, tr("Default set to ") + line);
+  ShowMessage(this, QCoreApplication::translate("MainWindow", "Default set to ") + line);
 }
 
 void MainWindow::onAddLocation() {
@@ -641,19 +648,19 @@ void MainWindow::createGridMenu() {
     grid_->addAction(action);
     return action;
   };
-  QAction* dayAlmanac = addCommand("mnuDayAlmanac", tr("Day almanac"),
+  QAction* dayAlmanac = addCommand("mnuDayAlmanac", QCoreApplication::translate("MainWindow", "Day almanac"),
                                    {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
                                    Qt::WidgetShortcut, &MainWindow::onDayAlmanac);
   // The month of the last successful Calculate, from anywhere in the window.
-  monthSheet_ = addCommand("mnuMonthSheet", tr("Month sheet"), {QKeySequence(Qt::CTRL | Qt::Key_M)},
+  monthSheet_ = addCommand("mnuMonthSheet", QCoreApplication::translate("MainWindow", "Month sheet"), {QKeySequence(Qt::CTRL | Qt::Key_M)},
                            Qt::WindowShortcut, &MainWindow::onMonthSheet);
   monthSheet_->setEnabled(false);
   // The search for good times at the place of the last successful Calculate, from its date.
-  goodTimes_ = addCommand("mnuGoodTimes", tr("Find good times…"), {QKeySequence(Qt::CTRL | Qt::Key_G)},
+  goodTimes_ = addCommand("mnuGoodTimes", QCoreApplication::translate("MainWindow", "Find good times…"), {QKeySequence(Qt::CTRL | Qt::Key_G)},
                           Qt::WindowShortcut, &MainWindow::onGoodTimes);
   goodTimes_->setEnabled(false);
   // The windows' language, each named in itself, remembered for the next start.
-  languageMenu_ = gridMenu_->addMenu(tr("Language"));
+  languageMenu_ = gridMenu_->addMenu(QCoreApplication::translate("MainWindow", "Language"));
   languageMenu_->setObjectName(QStringLiteral("mnuLanguage"));
   auto* languages = new QActionGroup(languageMenu_);
   for (const Language language : {Language::Marathi, Language::Hindi, Language::English}) {
@@ -666,6 +673,21 @@ void MainWindow::createGridMenu() {
     languages->addAction(action);
     connect(action, &QAction::triggered, this, [language] { SetWindowLanguage(language); });
   }
+  // The digits of Marathi and Hindi, each choice written in its own; English has Latin ones.
+  digitsMenu_ = gridMenu_->addMenu(QCoreApplication::translate("MainWindow", "Digits"));
+  digitsMenu_->setObjectName(QStringLiteral("mnuDigits"));
+  auto* digitChoices = new QActionGroup(digitsMenu_);
+  for (const auto& [digits, name, text] : {std::tuple{Digits::Native, "mnuDigits_native", QStringLiteral("\u0966-\u096F")},
+                                           std::tuple{Digits::Latin, "mnuDigits_latin", QStringLiteral("0-9")}}) {
+    QAction* action = digitsMenu_->addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setData(static_cast<int>(digits));
+    action->setCheckable(true);
+    action->setChecked(digits == WindowDigits());
+    digitChoices->addAction(action);
+    connect(action, &QAction::triggered, this, [digits] { SetWindowDigits(digits); });
+  }
+  digitsMenu_->setEnabled(WritesDevanagari(WindowLanguage()));
 
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grid_, &QWidget::customContextMenuRequested, this, [this, dayAlmanac](QPoint at) {
@@ -730,19 +752,20 @@ std::optional<AlmanacSelection> MainWindow::defaultSelection() const {
   if (LocationLayoutRefusal(ParseLocationLine(line))) return std::nullopt;
   AlmanacSelection home{PlaceOfLocationLine(line), {}, false};
   home.zone = LoadLocationZone(locationFile_, line);  // its days at their own offsets, where it keeps a zone
+  home.notes = UserNotesOfFile(locationFile_);
   return home;
 }
 
 void MainWindow::setGridTips() {
   const Reckoned<std::vector<AlmanacDay>> days =
-      ReckonMonth(static_cast<int>(calculatedMonth_->date.year), calculatedMonth_->date.month, AskOfSelection(*calculatedMonth_));
+      ReckonMonth(calculatedMonth_->date.year, calculatedMonth_->date.month, AskOfSelection(*calculatedMonth_));
   for (int row = 0; row < grid_->rowCount(); ++row) {
     for (int column = 1; column < grid_->columnCount(); ++column) {
       QTableWidgetItem* item = grid_->item(row, column);
       if (item == nullptr) continue;
       const int day = static_cast<int>(LeadingNumber(ToBytes(item->text())));
       if (day <= 0 || !days.value || day > static_cast<int>(days.value->size())) continue;
-      item->setToolTip(QString::fromStdString(DayTipText((*days.value)[static_cast<std::size_t>(day - 1)], WindowLanguage())));
+      item->setToolTip(QString::fromStdString(DayTipText((*days.value)[static_cast<std::size_t>(day - 1)], WindowLanguage(), WindowDigits())));
     }
   }
 }

@@ -99,6 +99,7 @@ class MainWindow : public QWidget {
   QAction* goodTimes_ = nullptr;   // the same
   TodayPane* today_ = nullptr;     // the almanac of today, or of the day clicked on the grid
   QMenu* languageMenu_ = nullptr;   // the windows' language, in the grid's menu
+  QMenu* digitsMenu_ = nullptr;     // the digits of Marathi and Hindi, beside it
 };
 
 }  // namespace vedoria::ui

@@ -48,8 +48,10 @@ constexpr QSize kSmallestSize(840, 620);
 // The page margin of a print, millimetres; the PDF's is the sheet library's own.
 constexpr double kPrintMarginMm = 8;
 
-// The position of a paper and an orientation in their lists.
-constexpr int kA4 = 0, kLetter = 1;
+// The position of a paper (in the order of Paper) and an orientation in their lists.
+constexpr int kA4 = 0, kLetter = 1, kA3 = 2;
+static_assert(kA4 == static_cast<int>(Paper::A4) && kLetter == static_cast<int>(Paper::Letter) &&
+              kA3 == static_cast<int>(Paper::A3));
 constexpr int kLandscape = 0, kPortrait = 1;
 
 QPushButton* Button(const char* name, const QString& text, QWidget* parent) {
@@ -67,8 +69,9 @@ QComboBox* Choice(const char* name, const QStringList& entries, QWidget* parent)
 }
 
 QString MonthTitle(const AlmanacSelection& month, Language language) {
-  return QString::fromUtf8(GregorianMonthName(month.date.month, language).data()) + QLatin1Char(' ') +
-         QString::number(static_cast<long long>(month.date.year));
+  return ShownDigits(QString::fromUtf8(GregorianMonthName(month.date.month, language).data()) + QLatin1Char(' ') +
+                         QString::number(month.date.year),
+                     language);
 }
 
 
@@ -77,8 +80,6 @@ QString SuggestedFileName(const AlmanacSelection& month) {
   const std::string yearAndMonth = IsoDateText({month.date.year, month.date.month, 1}).substr(0, 7);
   return QStringLiteral("Sheet ") + QString::fromStdString(yearAndMonth) + QStringLiteral(".pdf");
 }
-
-bool WithinAlmanacYears(double year) { return year >= kFirstAlmanacYear && year <= kLastAlmanacYear; }
 
 // The month `delta` months after the given one, the place and daylight saving kept.
 AlmanacSelection MonthAfter(AlmanacSelection month, int delta) {
@@ -93,18 +94,12 @@ AlmanacSelection MonthAfter(AlmanacSelection month, int delta) {
 // The month's almanac, or the day step's refusal as a message.
 std::optional<std::vector<AlmanacDay>> ReckonedMonth(const AlmanacSelection& month, QWidget* parent) {
   Reckoned<std::vector<AlmanacDay>> days =
-      ReckonMonth(static_cast<int>(month.date.year), month.date.month, AskOfSelection(month));
+      ReckonMonth(month.date.year, month.date.month, AskOfSelection(month));
   if (days.refusal) {
     ShowMessage(parent, QString::fromStdString(SentenceOf(RefusalText(*days.refusal))));
     return std::nullopt;
   }
   return std::move(days.value);
-}
-
-QPageLayout PrintLayoutOf(const PageChoice& page) {
-  return QPageLayout(QPageSize(page.paper == Paper::A4 ? QPageSize::A4 : QPageSize::Letter),
-                     page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                     QMarginsF(kPrintMarginMm, kPrintMarginMm, kPrintMarginMm, kPrintMarginMm), QPageLayout::Millimeter);
 }
 
 }  // namespace
@@ -195,11 +190,11 @@ void MonthSheetWindow::createChoices() {
   bar->addSpacing(16);
 
   paperCaption_ = new QLabel(this);
-  paper_ = Choice("cboSheetPaper", {QString(), QString()}, this);
+  paper_ = Choice("cboSheetPaper", {QString(), QString(), QString()}, this);
   orientation_ = Choice("cboSheetOrientation", {QString(), QString()}, this);
   paperCaption_->setBuddy(paper_);
   const QSettings settings;
-  paper_->setCurrentIndex(settings.value(kPaperKey).toString() == QLatin1String("letter") ? kLetter : kA4);
+  paper_->setCurrentIndex(static_cast<int>(PaperOfKey(settings.value(kPaperKey).toString().toStdString()).value_or(Paper::A4)));
   orientation_->setCurrentIndex(settings.value(kOrientationKey).toString() == QLatin1String("portrait") ? kPortrait
                                                                                                        : kLandscape);
   const auto remember = [this] { setPage(page()); };
@@ -231,6 +226,7 @@ void MonthSheetWindow::retranslate() {
   paperCaption_->setText(QCoreApplication::translate("MonthSheetWindow", "&Paper:"));
   paper_->setItemText(kA4, QCoreApplication::translate("MonthSheetWindow", "A4"));
   paper_->setItemText(kLetter, QCoreApplication::translate("MonthSheetWindow", "Letter"));
+  paper_->setItemText(kA3, QCoreApplication::translate("MonthSheetWindow", "A3"));
   orientation_->setItemText(kLandscape, QCoreApplication::translate("MonthSheetWindow", "Landscape"));
   orientation_->setItemText(kPortrait, QCoreApplication::translate("MonthSheetWindow", "Portrait"));
   print_->setText(QCoreApplication::translate("MonthSheetWindow", "&Print..."));
@@ -253,7 +249,7 @@ void MonthSheetWindow::changeEvent(QEvent* event) {
 
 void MonthSheetWindow::showSheet() {
   // The days were reckoned in this zone, so the day step knows it.
-  sheet_ = MonthSheetOf(days_, *ZoneOf(AskOfSelection(month_)).value, language_);
+  sheet_ = MonthSheetOf(days_, *ZoneOf(AskOfSelection(month_)).value, language_, MonthSystem::Amanta, WindowDigits());
   view_->setSheet(sheet_);
   setWindowTitle(QCoreApplication::translate("MonthSheetWindow", "Month sheet \u2014 %1 \u2014 %2").arg(MonthTitle(month_, language_), QString::fromStdString(month_.place.name)));
   previous_->setEnabled(WithinAlmanacYears(MonthAfter(month_, -1).date.year));
@@ -261,7 +257,7 @@ void MonthSheetWindow::showSheet() {
 }
 
 PageChoice MonthSheetWindow::page() const {
-  return {paper_->currentIndex() == kLetter ? Paper::Letter : Paper::A4, orientation_->currentIndex() == kLandscape};
+  return {static_cast<Paper>(paper_->currentIndex()), orientation_->currentIndex() == kLandscape};
 }
 
 void MonthSheetWindow::showMonth(const AlmanacSelection& month, std::vector<AlmanacDay> days) {
@@ -291,11 +287,11 @@ void MonthSheetWindow::setPage(const PageChoice& page) {
   {
     const QSignalBlocker quietPaper(paper_);
     const QSignalBlocker quietOrientation(orientation_);
-    paper_->setCurrentIndex(page.paper == Paper::Letter ? kLetter : kA4);
+    paper_->setCurrentIndex(static_cast<int>(page.paper));
     orientation_->setCurrentIndex(page.landscape ? kLandscape : kPortrait);
   }
   QSettings settings;
-  settings.setValue(kPaperKey, page.paper == Paper::Letter ? QStringLiteral("letter") : QStringLiteral("a4"));
+  settings.setValue(kPaperKey, QString::fromUtf8(PaperKey(page.paper).data()));
   settings.setValue(kOrientationKey, page.landscape ? QStringLiteral("landscape") : QStringLiteral("portrait"));
 }
 
@@ -307,7 +303,7 @@ std::optional<std::string> MonthSheetWindow::exportPdf(const QString& file) cons
 
 void MonthSheetWindow::onPrint() {
   if (printer_ == nullptr) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  printer_->setPageLayout(PrintLayoutOf(page()));
+  printer_->setPageLayout(SheetPageLayout(page(), kPrintMarginMm));
   printer_->setDocName(MonthTitle(month_, language_));
   // Window-modal and opened, not run: the sheet window stays responsive to the window system.
   auto* preview = new QPrintPreviewDialog(printer_.get(), this);

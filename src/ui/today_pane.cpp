@@ -72,7 +72,8 @@ TodayPane::TodayPane(std::function<QDateTime()> now, QWidget* parent) : QFrame(p
   periods_ = TextLabel("lblTodayPeriods", inside);
   festivals_ = TextLabel("lblTodayFestivals", inside);
   coming_ = TextLabel("lblTodayComing", inside);
-  for (QLabel* label : {heading_, lunarDate_, sunAndMoon_, angas_, periods_, festivals_, coming_}) column->addWidget(label);
+  notes_ = TextLabel("lblTodayNotes", inside);  // the user's own notes of the day, shown where there are some
+  for (QLabel* label : {heading_, lunarDate_, sunAndMoon_, angas_, periods_, festivals_, notes_, coming_}) column->addWidget(label);
   column->addStretch();
 
   auto* scroll = new QScrollArea(this);
@@ -123,7 +124,7 @@ TodayPane::TodayPane(std::function<QDateTime()> now, QWidget* parent) : QFrame(p
 
 CivilDate TodayPane::Today() const {
   const QDate today = now_().date();
-  return {static_cast<double>(today.year()), today.month(), today.day()};
+  return {today.year(), today.month(), today.day()};
 }
 
 void TodayPane::setHome(std::optional<AlmanacSelection> home) {
@@ -180,7 +181,8 @@ void TodayPane::armMidnightTimer() {
 }
 
 void TodayPane::showTexts() {
-  for (QLabel* label : {lunarDate_, sunAndMoon_, angas_, periods_, festivals_, coming_}) label->clear();
+  for (QLabel* label : {lunarDate_, sunAndMoon_, angas_, periods_, festivals_, notes_, coming_}) label->clear();
+  notes_->hide();
   dayAlmanac_->setEnabled(false);
   monthSheet_->setEnabled(false);
   if (!place_) {
@@ -201,13 +203,13 @@ void TodayPane::showTexts() {
   dayAlmanac_->setEnabled(true);
   monthSheet_->setEnabled(true);
   // The lunar month as the place's region names it: purnimanta in the North, else amanta.
-  const DayGlance glance = GlanceOfDay(*day.value, language_, FestivalMonths(RegionOf(ask).region));
+  const DayGlance glance = GlanceOfDay(*day.value, language_, FestivalMonths(RegionOf(ask).region), WindowDigits());
   const QString title = FromUtf8(glance.date) + (DayNumber(date_) == DayNumber(Today())
                                                      ? QStringLiteral(" (") + WordOf(Word::Today, language_) + QLatin1Char(')')
                                                      : QString());
   // The zone the times are in: the place's own ("America/New_York") or its fixed offset.
   heading_->setText(title + QLatin1Char('\n') + FromUtf8(day.value->place.name) + QStringLiteral(" · ") +
-                    FromUtf8(day.value->zone));
+                    FromUtf8(ZoneNameText(day.value->zone, day.value->reference.offsetMinutes, language_, WindowDigits())));
   lunarDate_->setText(FromUtf8(glance.lunarDate));
   sunAndMoon_->setText(FromUtf8(glance.sunAndMoon));
   QStringList angas;
@@ -215,6 +217,10 @@ void TodayPane::showTexts() {
   angas_->setText(angas.join(QLatin1Char('\n')));
   periods_->setText(FromUtf8(glance.periods));
   festivals_->setText(ListText(Word::Festivals, glance.festivals, language_));
+  QStringList notes;
+  for (const std::string& note : glance.notes) notes << FromUtf8(note);
+  notes_->setText(notes.join(QLatin1Char('\n')));
+  notes_->setVisible(!notes.isEmpty());
 
   const Reckoned<std::vector<DatedFestival>> coming = ReckonFestivalsAfter(date_, kComingFestivals, kComingHorizonDays, ask);
   if (!coming.value) {
@@ -224,7 +230,7 @@ void TodayPane::showTexts() {
   std::vector<std::string> lines;
   for (const DatedFestival& next : *coming.value) {
     const int days = static_cast<int>(DayNumber(next.date) - DayNumber(date_));
-    lines.push_back(ComingFestivalText(next.date, next.festival, days, language_));
+    lines.push_back(ComingFestivalText(next.date, next.festival, days, language_, WindowDigits()));
   }
   coming_->setText(ListText(Word::ComingFestivals, lines, language_));
 }

@@ -3,7 +3,7 @@
 // The main window's Today pane: the almanac of one day at the default location, shown at start
 // without a Calculate. Today by the clock, or a day chosen on the grid: its date with the lunar
 // date and the years, sunrise, sunset, moonrise and moonset, each anga with its end, Rahu kalam and
-// Abhijit, the day's festivals with their reasons, and the next festivals with how far away they
+// Abhijit, the day's festivals with their reasons and the user's own notes, and the next festivals with how far away they
 // are. At local midnight it moves on to the new day, when it shows today. Its texts are the
 // almanac's formatter's (DayGlance); the pane only places them.
 
@@ -78,6 +78,7 @@ class TodayPane : public QFrame {
   QLabel* angas_ = nullptr;
   QLabel* periods_ = nullptr;
   QLabel* festivals_ = nullptr;
+  QLabel* notes_ = nullptr;
   QLabel* coming_ = nullptr;
   QPushButton* today_ = nullptr;
   QPushButton* dayAlmanac_ = nullptr;

@@ -2,6 +2,7 @@
 #include "ui/translation.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLocale>
 #include <QSettings>
 #include <QTranslator>
@@ -11,6 +12,7 @@ namespace vedoria::ui {
 namespace {
 
 const QString kLanguageKey = QStringLiteral("Window/language");
+const QString kDigitsKey = QStringLiteral("Window/digits");  // "latin"; anything else: the language's own
 
 // The translations installed now; none for English.
 std::unique_ptr<QTranslator>& Installed() {
@@ -49,6 +51,21 @@ void SetWindowLanguage(Language language, bool remember) {
 }
 
 void InstallWindowLanguage() { SetWindowLanguage(WindowLanguage(), false); }
+
+Digits WindowDigits() {
+  return QSettings().value(kDigitsKey).toString() == QLatin1String("latin") ? Digits::Latin : Digits::Native;
+}
+
+void SetWindowDigits(Digits digits) {
+  QSettings().setValue(kDigitsKey, digits == Digits::Latin ? QStringLiteral("latin") : QStringLiteral("native"));
+  // The windows rewrite their texts on a change of language; the digits are part of it.
+  QEvent change(QEvent::LanguageChange);
+  QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+}
+
+QString ShownDigits(const QString& text, Language language) {
+  return QString::fromStdString(LocalDigits(text.toStdString(), language, WindowDigits()));
+}
 
 QString LanguageSelfName(Language language) {
   switch (language) {

@@ -25,6 +25,17 @@ void SetWindowLanguage(Language language, bool remember = true);
 // At the start of the program: the remembered or the system's language installed.
 void InstallWindowLanguage();
 
+// The digits of the windows' times, dates and years in Marathi and Hindi: Devanagari (०-९) as
+// their almanacs print them, or Latin ones where that was chosen (remembered). English always has
+// Latin digits.
+Digits WindowDigits();
+
+// Stores the choice of digits; every widget gets a QEvent::LanguageChange and rewrites its texts.
+void SetWindowDigits(Digits digits);
+
+// The text with its digits as the windows show them in the language.
+QString ShownDigits(const QString& text, Language language);
+
 // The name of each language in itself: "मराठी", "हिंदी", "English".
 QString LanguageSelfName(Language language);
 

@@ -19,7 +19,7 @@ using fixtures::kNewDelhi;
 using fixtures::kTromso;
 
 AlmanacDay DelhiDay(int year, int month, int day) {
-  return DayAlmanac({static_cast<double>(year), month, day}, kNewDelhi, Zone::Fixed(5.5, false));
+  return DayAlmanac({year, month, day}, kNewDelhi, Zone::Fixed(5.5, false));
 }
 
 std::vector<int> Indexes(const std::vector<AngaEntry>& entries) {
@@ -66,7 +66,7 @@ TEST(PolarDayTest, MidnightToMidnightWithTheValuesOfSix) {
     PolarKind kind;
   };
   for (const Case& c : {Case{2014, 6, 21, PolarKind::MidnightSun}, Case{2014, 12, 21, PolarKind::PolarNight}}) {
-    const AlmanacDay day = DayAlmanac({static_cast<double>(c.year), c.month, c.day}, kTromso, Zone::Fixed(1, false));
+    const AlmanacDay day = DayAlmanac({c.year, c.month, c.day}, kTromso, Zone::Fixed(1, false));
     EXPECT_TRUE(day.polar) << c.month;
     EXPECT_EQ(day.polarKind, c.kind) << c.month;
     EXPECT_FALSE(day.sunrise) << c.month;

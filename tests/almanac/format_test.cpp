@@ -179,6 +179,33 @@ TEST(DayJsonTest, SankrantiAndNamesInBothScripts) {
 
 // The readable day: the date line, the place, the sun and moon, each anga until its end and the
 // next one, the month line and the muhurtas, in either script.
+// The zone of the place line and the sheet's header: its name in English; in Marathi and Hindi,
+// which their readers read without Latin letters, India's standard time by its name and any other
+// named zone by the day's offset; a fixed zone is its offset in every language.
+TEST(ZoneNameTextTest, InTheWordsOfEachLanguage) {
+  struct Case {
+    const char* zone;
+    int offsetMinutes;
+    Language language;
+    Digits digits;
+    const char* text;
+  };
+  const Case kCases[] = {
+      {"Asia/Kolkata", 330, Language::English, Digits::Native, "Asia/Kolkata"},
+      {"Asia/Kolkata", 330, Language::Marathi, Digits::Native, "भारतीय प्रमाणवेळ"},
+      {"Asia/Calcutta", 330, Language::Hindi, Digits::Native, "भारतीय मानक समय"},
+      {"America/New_York", -240, Language::English, Digits::Native, "America/New_York"},
+      {"America/New_York", -240, Language::Marathi, Digits::Native, "-०४:००"},
+      {"America/New_York", -300, Language::Hindi, Digits::Latin, "-05:00"},
+      {"Asia/Kathmandu", 345, Language::Hindi, Digits::Native, "+०५:४५"},
+      {"+05:30", 390, Language::Marathi, Digits::Native, "+०५:३०"},  // the fixed offset, not the day's clocks
+      {"+05:30", 330, Language::English, Digits::Native, "+05:30"},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(ZoneNameText(c.zone, c.offsetMinutes, c.language, c.digits), c.text) << c.zone << " " << LanguageCode(c.language);
+  }
+}
+
 TEST(ReadableDayTest, ABlockToReadAtAGlance) {
   const AlmanacDay day = DayAlmanac({2025, 9, 7}, kPune, 5.5, false);
   const std::string latin = ReadableDay(day, Language::English, MonthSystem::Amanta);

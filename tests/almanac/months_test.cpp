@@ -34,7 +34,7 @@ struct NamedDay {
 Kind KindOf(const LunarMonth& month) { return month.adhik ? Adhik : month.nija ? Nija : Normal; }
 
 AlmanacDay DayAt(const AlmanacPlace& place, int year, int month, int day) {
-  return DayAlmanac({static_cast<double>(year), month, day}, place, Zone::Fixed(place.zoneHours, false));
+  return DayAlmanac({year, month, day}, place, Zone::Fixed(place.zoneHours, false));
 }
 
 void ExpectMonths(const AlmanacPlace& place, MonthSystem system, const std::vector<NamedDay>& days) {
@@ -131,7 +131,7 @@ TEST(LunarMonthTest, KshayaMonthsOf1963And1982) {
       if (months[i].kshaya) kshaya.push_back(i);
       if (months[i].adhik) adhik.push_back(i);
     }
-    const int year = static_cast<int>(w.from.year);
+    const int year = w.from.year;
     ASSERT_EQ(kshaya.size(), 1u) << year;
     ASSERT_EQ(adhik.size(), 2u) << year;
     const std::size_t k = kshaya.front();
@@ -183,7 +183,7 @@ TEST(LunarMonthTest, AmantaMonthAsTheCalendarsOwnReckoning) {
     const double jd0 = JulianDay(day.date);
     while (moons[m + 1].jdUt <= day.reference.jdUt) ++m;
     char date[16];
-    std::snprintf(date, sizeof date, "%04.0f-%02d-%02d", day.date.year, day.date.month, day.date.day);
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", day.date.year, day.date.month, day.date.day);
     const char* reason = moons[m].jdUt >= jd0 && moons[m].jdUt < day.reference.jdUt ? "a new moon between 0 h UT and sunrise"
                          : moons[m - 1].near || moons[m].near || moons[m + 1].near ? "a sankranti within an hour of a new moon"
                                                                                  : nullptr;

@@ -89,7 +89,7 @@ std::vector<Span> Spans(const DayPeriods& p, Kind kind) {
 TEST(PublishedMuhurtaTest, TimesAsPublished) {
   double worst = 0;
   for (const Published& p : kPublished) {
-    const AlmanacDay day = DayAlmanac({static_cast<double>(p.year), p.month, p.day}, kNewDelhi, fixtures::ZoneOf(kNewDelhi, nullptr));
+    const AlmanacDay day = DayAlmanac({p.year, p.month, p.day}, kNewDelhi, fixtures::ZoneOf(kNewDelhi, nullptr));
     ASSERT_TRUE(day.periods);
     const double end = Minutes(p.end);
     // The one of the day's spans nearest the published one.

@@ -173,7 +173,7 @@ TEST(NamesTest, SamvatsaraAndYearsTurnAtGudiPadwa) {
   for (const Case& c : {Case{2024, 4, 8, 1945, 2080, "Śobhakṛt"}, Case{2024, 4, 9, 1946, 2081, "Krodhī"},
                         Case{2024, 12, 31, 1946, 2081, "Krodhī"}, Case{2025, 1, 1, 1946, 2081, "Krodhī"},
                         Case{2026, 9, 14, 1948, 2083, "Parābhava"}}) {
-    const AlmanacDay day = DayAlmanac({static_cast<double>(c.year), c.month, c.day}, fixtures::kPune, 5.5, false);
+    const AlmanacDay day = DayAlmanac({c.year, c.month, c.day}, fixtures::kPune, 5.5, false);
     EXPECT_EQ(day.shaka, c.shaka) << c.month << "/" << c.day;
     EXPECT_EQ(day.vikram, c.vikram) << c.month << "/" << c.day;
     EXPECT_EQ(SamvatsaraName(day.samvatsara, Language::English), c.samvatsara) << c.month << "/" << c.day;
@@ -191,7 +191,7 @@ TEST(NamesTest, KartikadiVikramYearTurnsAtKartikaShuklaPratipada) {
   };
   for (const Case& c : {Case{2025, 10, 21, 2082, 2081}, Case{2025, 10, 23, 2082, 2082}, Case{2026, 1, 15, 2082, 2082},
                         Case{2026, 3, 20, 2083, 2082}, Case{2026, 9, 14, 2083, 2082}}) {
-    const AlmanacDay day = DayAlmanac({static_cast<double>(c.year), c.month, c.day}, fixtures::kPune, 5.5, false);
+    const AlmanacDay day = DayAlmanac({c.year, c.month, c.day}, fixtures::kPune, 5.5, false);
     EXPECT_EQ(day.vikram, c.vikram) << c.month << "/" << c.day;
     EXPECT_EQ(day.vikramKartikadi, c.kartikadi) << c.month << "/" << c.day;
   }

@@ -27,7 +27,7 @@ inline Zone ZoneOf(const AlmanacPlace& place, const char* name) {
 // Minutes of local time since JD 0 of an instant, and of a local date and time.
 inline double LocalMinutes(const Instant& instant) { return (instant.jdUt * 1440) + instant.offsetMinutes; }
 inline double LocalMinutes(int year, int month, int day, int hour, int minute) {
-  return JulianDay({static_cast<double>(year), month, day}, hour, minute) * 1440;
+  return JulianDay({year, month, day}, hour, minute) * 1440;
 }
 
 }  // namespace vedoria::fixtures

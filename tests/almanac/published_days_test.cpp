@@ -173,7 +173,7 @@ std::optional<Instant> Reckoned(const AlmanacDay& day, const Published& p) {
 TEST(PublishedDayTest, TimesAsPublished) {
   double worst = 0;
   for (const Published& p : kPublished) {
-    const AlmanacDay day = DayAlmanac({static_cast<double>(p.year), p.month, p.day}, *p.place,
+    const AlmanacDay day = DayAlmanac({p.year, p.month, p.day}, *p.place,
                                       fixtures::ZoneOf(*p.place, p.zone));
     int year = 0, month = 0, date = 0, hour = 0, minute = 0;
     ASSERT_EQ(std::sscanf(p.local, "%d-%d-%d %d:%d", &year, &month, &date, &hour, &minute), 5) << p.local;

@@ -19,9 +19,9 @@ const AlmanacPlace kKochi{"Kochi", {9.9312, 76.2673, 0}, 5.5};
 const AlmanacPlace kKolkata{"Kolkata", {22.5726, 88.3639, 0}, 5.5};
 const AlmanacPlace kBhubaneswar{"Bhubaneswar", {20.2961, 85.8245, 0}, 5.5};
 
-double Day(int year, int month, int day) { return JulianDay({static_cast<double>(year), month, day}, 12); }
+double Day(int year, int month, int day) { return JulianDay({year, month, day}, 12); }
 double IstUt(int year, int month, int day, int hour, int minute) {
-  return JulianDay({static_cast<double>(year), month, day}, hour, minute) - 5.5 / 24;
+  return JulianDay({year, month, day}, hour, minute) - 5.5 / 24;
 }
 
 // Each calendar's rule for a sankranti in the early morning, in the afternoon and in the evening
@@ -94,12 +94,11 @@ const PublishedMonth kPublished[] = {
 };
 
 std::string Text(const CivilDate& date) {
-  return std::to_string(static_cast<int>(date.year)) + "-" + std::to_string(date.month) + "-" + std::to_string(date.day);
+  return std::to_string(date.year) + "-" + std::to_string(date.month) + "-" + std::to_string(date.day);
 }
 
 CivilDate Shifted(const CivilDate& date, int days) {
-  const CivilDateTime civil = CivilDateOfDayNumber(JulianDay(date, 12) + days);
-  return {civil.year, civil.month, civil.day};
+  return DateOfDayNumber(DayNumber(date) + days);
 }
 
 // Of the days around each published first day, only the published one (or the stated other) is

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "almanac/zone.h"
 
+#include <date/tz.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "calendar/calendar.h"
@@ -13,7 +17,7 @@ namespace vedoria {
 namespace {
 
 // The Julian Day of a universal time.
-double Ut(double year, int month, int day, int hour, int minute) { return JulianDay({year, month, day}, hour, minute); }
+double Ut(int year, int month, int day, int hour, int minute) { return JulianDay({year, month, day}, hour, minute); }
 
 // The Julian Day number of a date's noon, as LocalMidnightUt takes it.
 double DayNumber(double year, int month, int day) { return Ut(year, month, day, 12, 0); }
@@ -123,6 +127,50 @@ TEST(ZoneTest, UnknownNamesAreRefused) {
   for (const char* name : {"", "Mars/Olympus_Mons", "america/new_york", "New York", "+05:30", "../../etc/passwd",
                            "America/", "/usr/share/zoneinfo/UTC"}) {
     EXPECT_FALSE(Zone::Named(name)) << "\"" << name << "\"";
+  }
+}
+
+// Each zone is read from its own file; the time-zone library reads them all (its database) the
+// same way. Every zone it lists is held to it at each of its changes from 1583 to 2200: the
+// offset a second before and after, and the local midnights of the days around it (skipped,
+// doubled or plain). Every other file of the folder is refused.
+TEST(ZoneTest, ZonesReadAloneAgreeWithTheTimeZoneLibrary) {
+  using std::chrono::seconds;
+  constexpr double kUnixEpochJd = 2440587.5;
+  constexpr long long kDay = 86400;
+  const auto jdOf = [&](long long s) { return kUnixEpochJd + static_cast<double>(s) / kDay; };
+  const long long from = (static_cast<long long>(JulianDay({1583, 1, 1}, 0)) - 2440588) * kDay;
+  const long long to = (static_cast<long long>(JulianDay({2200, 1, 1}, 0)) - 2440588) * kDay;
+  std::set<std::string> listed;
+  for (const date::time_zone& expected : date::get_tzdb().zones) {
+    const std::string name = expected.name();
+    listed.insert(name);
+    const std::optional<Zone> zone = Zone::Named(name);
+    ASSERT_TRUE(zone) << name;
+    EXPECT_EQ(zone->Name(), name);
+    for (long long at = from; at < to;) {
+      const date::sys_info info = expected.get_info(date::sys_seconds{seconds{at}});
+      const long long change = info.end.time_since_epoch().count();
+      if (change >= to) break;
+      const auto offsetAt = [&](long long s) {
+        return static_cast<int>(expected.get_info(date::sys_seconds{seconds{s}}).offset.count() / 60);
+      };
+      EXPECT_EQ(zone->OffsetMinutesAt(jdOf(change) - 0.5 / kDay), offsetAt(change - 1)) << name << " " << change;
+      EXPECT_EQ(zone->OffsetMinutesAt(jdOf(change) + 0.5 / kDay), offsetAt(change)) << name << " " << change;
+      const long long localDay = static_cast<long long>(std::floor(static_cast<double>(change + offsetAt(change) * 60) / kDay));
+      for (long long day = localDay - 1; day <= localDay + 1; ++day) {
+        const date::local_seconds midnight{date::local_days{date::days{day}}};
+        const long long want = expected.to_sys(midnight, date::choose::earliest).time_since_epoch().count();
+        EXPECT_EQ(zone->LocalMidnightUt(2440588.0 + static_cast<double>(day)), jdOf(want)) << name << " day " << day;
+      }
+      at = change;
+    }
+  }
+  const std::filesystem::path folder = "/usr/share/zoneinfo";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.is_directory()) continue;
+    const std::string name = std::filesystem::relative(entry.path(), folder).string();
+    if (!listed.contains(name)) EXPECT_FALSE(Zone::Named(name)) << name;
   }
 }
 

@@ -58,6 +58,23 @@ TEST(JulianDayTest, WorkedExamples) {
   EXPECT_EQ(JulianDay({2006, 1, 14}, 0, 0, 1.5), JulianDay({2006, 1, 14}, 0, 0, 2));
 }
 
+
+// A typed year keeps its fraction in the Julian Day formula and rounds, halves to even, where a
+// whole year is reckoned: "2006.5" March 5 falls 183 days after 2006 March 5, its sunrise and
+// leap rule are 2006's, and 1999.9's are 2000's.
+TEST(TypedDateTest, FractionInTheFormulaRoundedElsewhere) {
+  EXPECT_EQ(TypedJulianDay({2006.5, 3, 5}), JulianDay({2006, 3, 5}) + 183);
+  EXPECT_EQ(TypedJulianDay({2006, 1, 14}, 19, 26, 24), JulianDay({2006, 1, 14}, 19, 26, 24));
+  const struct { double typed; int whole; } cases[] = {
+      {2006.4, 2006}, {2006.5, 2006}, {2007.5, 2008}, {1999.9, 2000}, {1582.5, 1582}, {9999.5, 10000}};
+  for (const auto& c : cases) {
+    const CivilDate whole = WholeYearDate({c.typed, 2, 29});
+    EXPECT_EQ(whole.year, c.whole) << c.typed;
+    EXPECT_EQ(whole.month, 2);
+    EXPECT_EQ(whole.day, 29);
+    EXPECT_EQ(IsLeapYear(c.typed), IsLeapYear(whole.year)) << c.typed;
+  }
+}
 TEST(WeekdayNumberTest, KnownDays) {
   EXPECT_EQ(WeekdayNumber(2453749.5), 6);  // Saturday, 14 January 2006
   EXPECT_EQ(WeekdayNumber(2451544.5), 6);  // Saturday, 1 January 2000
@@ -153,7 +170,7 @@ TEST(CalendarRoundTripTest, EveryDayFrom1582To9999) {
     for (int monthIndex = year == 1582 ? 9 : 0; monthIndex < 12; ++monthIndex) {
       const int first = year == 1582 && monthIndex == 9 ? 15 : 1;
       for (int day = first; day <= DaysOfMonth(monthIndex, year); ++day) {
-        const double jd = JulianDay({static_cast<double>(year), monthIndex + 1, day});
+        const double jd = JulianDay({year, monthIndex + 1, day});
         ASSERT_EQ(jd, previousJd + 1) << year << "-" << monthIndex + 1 << "-" << day;
         const CivilDateTime back = LocalDateTime(jd, 0, false);
         ASSERT_EQ(back.year, year);

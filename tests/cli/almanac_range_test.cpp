@@ -67,9 +67,9 @@ std::string ClockCell(const json& iso, const std::string& rowDate, bool down = f
   auto number = [&](std::size_t at, std::size_t digits) { return std::stoi(text.substr(at, digits)); };
   const int second = number(17, 2);
   int minutes = (number(11, 2) * 3600 + number(14, 2) * 60 + second + (down && second == 30 ? 29 : 30)) / 60;
-  const double local = JulianDay({static_cast<double>(number(0, 4)), number(5, 2), number(8, 2)}) + minutes / 1440;
+  const double local = JulianDay({number(0, 4), number(5, 2), number(8, 2)}) + minutes / 1440;
   minutes %= 1440;
-  const CivilDate row{static_cast<double>(std::stoi(rowDate.substr(0, 4))), std::stoi(rowDate.substr(5, 2)),
+  const CivilDate row{std::stoi(rowDate.substr(0, 4)), std::stoi(rowDate.substr(5, 2)),
                       std::stoi(rowDate.substr(8, 2))};
   const int days = static_cast<int>(std::floor(local) - std::floor(JulianDay(row)));
   char clock[8];
@@ -88,7 +88,7 @@ std::vector<std::string> ClockCells(const json& iso, const std::string& rowDate)
 double IsoUt(const std::string& text) {
   auto number = [&](std::size_t at, std::size_t digits) { return std::stoi(text.substr(at, digits)); };
   const int offset = (text[19] == '-' ? -1 : 1) * (number(20, 2) * 60 + number(23, 2));
-  return JulianDay({static_cast<double>(number(0, 4)), number(5, 2), number(8, 2)}, number(11, 2), number(14, 2), number(17, 2)) -
+  return JulianDay({number(0, 4), number(5, 2), number(8, 2)}, number(11, 2), number(14, 2), number(17, 2)) -
          offset / 1440.0;
 }
 
@@ -304,6 +304,9 @@ TEST_F(AlmanacRangeTest, CsvCellsHoldTheAlmanacOfTheDay) {
         festivals += (festivals.empty() ? "" : "; ") + names[name].get<std::string>();
       }
       cell(festivals);
+      std::string notes;
+      for (const json& note : day["notes"]) notes += (notes.empty() ? "" : "; ") + note.get<std::string>();
+      cell(notes);
       EXPECT_EQ(column, fields.size());
     }
     if (std::string(c.location) == "pune") {

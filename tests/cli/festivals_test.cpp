@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -166,6 +167,44 @@ TEST_F(FestivalsCliTest, TraditionChoosesTheEkadashiRule) {
   EXPECT_EQ(ekadashi("2024-03-07", "vaishnava"), "Vijaya Ekadashi");
 }
 
+// The family's note stands on its day in the readable day, in every language marked as a note,
+// and in the JSON's notes; not on the day before, whose shipped note is Kojagiri Purnima's and
+// shows once, as that festival.
+TEST_F(FestivalsCliTest, AUsersNoteShowsOnItsDayOnly) {
+  struct Case {
+    const char* date;
+    const char* lang;
+    const char* line;  // the note's line of the readable day; "" for none
+  };
+  const Case cases[] = {{"2024-10-18", "mr", "टीप: आजोबांचा वाढदिवस\n"},
+                        {"2024-10-18", "hi", "टिप्पणी: आजोबांचा वाढदिवस\n"},
+                        {"2024-10-18", "en", "Note: आजोबांचा वाढदिवस\n"},
+                        {"2024-10-17", "mr", ""},
+                        {"2024-10-19", "mr", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.date) + " " + c.lang);
+    const CliRun text = Cli({"almanac", "--date", c.date, "--location", "pune", "--lang", c.lang});
+    ASSERT_EQ(text.code, 0) << text.err;
+    const CliRun day = Cli({"almanac", "--date", c.date, "--location", "pune", "--json"});
+    ASSERT_EQ(day.code, 0) << day.err;
+    const json notes = json::parse(day.out)["notes"];
+    if (*c.line) {
+      EXPECT_THAT(text.out, HasSubstr(c.line));
+      EXPECT_EQ(notes, json::array({"आजोबांचा वाढदिवस"}));
+    } else {
+      EXPECT_THAT(text.out, testing::Not(HasSubstr("आजोबांचा")));
+      EXPECT_EQ(notes, json::array());
+    }
+    EXPECT_THAT(text.out, testing::Not(HasSubstr(": कोजागरी")));  // never a note of the shipped file
+  }
+  // The one festival of the shipped note, on its day.
+  const CliRun kojagiri = Cli({"almanac", "--date", "2024-10-16", "--location", "pune", "--json"});
+  ASSERT_EQ(kojagiri.code, 0) << kojagiri.err;
+  const json day = json::parse(kojagiri.out);
+  EXPECT_EQ(day["notes"], json::array());
+  EXPECT_EQ(std::ranges::count_if(day["festivals"], [](const json& f) { return f["key"] == "kojagiri-purnima"; }), 1);
+}
+
 // The festivals column joins the day's names with "; "; the JSON Lines rows carry the reasons.
 TEST_F(FestivalsCliTest, RangeViewAlmanacHasTheFestivals) {
   const CliRun csv = Cli({"range", "--view", "almanac", "--from", "2024-04-22", "--to", "2024-04-23", "--location",
@@ -176,9 +215,9 @@ TEST_F(FestivalsCliTest, RangeViewAlmanacHasTheFestivals) {
   std::getline(lines, header);
   std::getline(lines, first);
   std::getline(lines, second);
-  EXPECT_THAT(header, testing::EndsWith(",festivals\r"));
-  EXPECT_THAT(first, testing::EndsWith(",\r"));  // no festival on the 22nd
-  EXPECT_THAT(second, testing::EndsWith(",Hanuman Jayanti; Chaitra Purnima; Chaitra Purnima Vrat\r"));
+  EXPECT_THAT(header, testing::EndsWith(",festivals,notes\r"));
+  EXPECT_THAT(first, testing::EndsWith(",,\r"));  // no festival on the 22nd, and no note
+  EXPECT_THAT(second, testing::EndsWith(",Hanuman Jayanti; Chaitra Purnima; Chaitra Purnima Vrat,\r"));
   const CliRun jsonl = Cli({"range", "--view", "almanac", "--from", "2024-04-23", "--to", "2024-04-23", "--location",
                             "delhi", "--format", "jsonl", "--tradition", "vaishnava"});
   ASSERT_EQ(jsonl.code, 0) << jsonl.err;
@@ -203,9 +242,11 @@ TEST_F(FestivalsCliTest, IcsHasEachFestivalAndEachNoteOnce) {
     if (kind.find("tithi") == std::string::npos && kind.find("ingress") == std::string::npos) uids.push_back(kind);
   }
   // The shipped note is Kojagiri Purnima's, which the festival engine gives its day: it is not
-  // written again on the note's own day. The family's note is, marked as a note.
-  EXPECT_EQ(uids, (std::vector<std::string>{"20241018-note", "20241016-kojagiri-purnima", "20241016-purnima-vrat",
-                                            "20241017-valmiki-jayanti", "20241017-purnima", "20241017-sankranti"}));
+  // written again on the note's own day. The family's note is, marked as a note, on the day
+  // whose sunrise is in Ashvina krishna pratipada.
+  EXPECT_EQ(uids, (std::vector<std::string>{"20241016-kojagiri-purnima", "20241016-purnima-vrat",
+                                            "20241017-valmiki-jayanti", "20241017-purnima", "20241017-sankranti",
+                                            "20241018-note"}));
   EXPECT_THAT(ics, HasSubstr("SUMMARY:टीप: आजोबांचा वाढदिवस\r\n"));
   EXPECT_THAT(ics, HasSubstr("SUMMARY:कोजागरी पौर्णिमा (Kojagiri Purnima)\r\n"
                              "DESCRIPTION:पौर्णिमा निशीथकाळी (23:55–00:45 (+1)) असल्याने आज\r\n"));

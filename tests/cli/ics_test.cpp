@@ -163,7 +163,7 @@ double UtcJulianDay(const std::string& text) {
   EXPECT_EQ(text.substr(8, 1), "T");
   EXPECT_EQ(text.back(), 'Z');
   auto number = [&](std::size_t at, std::size_t digits) { return std::stoi(text.substr(at, digits)); };
-  return JulianDay({static_cast<double>(number(0, 4)), number(4, 2), number(6, 2)}, number(9, 2), number(11, 2), number(13, 2));
+  return JulianDay({number(0, 4), number(4, 2), number(6, 2)}, number(9, 2), number(11, 2), number(13, 2));
 }
 
 // A year at Pune: the calendar's frame; the all-day notes of the user's own, marked as notes, and

@@ -103,6 +103,11 @@ TEST_F(PlacesCliTest, LocationFallsBackToTheGazetteer) {
                                      "--script", "latin"});
   ASSERT_EQ(almanac.code, 0) << almanac.err;
   EXPECT_THAT(almanac.out, HasSubstr("Kathmandu, Bagmati Province, Nepal (from the gazetteer) (27.70 N, 85.32 E,"));
+  // In Hindi the note is Hindi, and the zone its offset: no Latin letter but the gazetteer's name.
+  const CliRun hindi = RunCliWith({"almanac", "--date", "2026-07-04", "--location", "Kathmandu", "--ini", Ini(),
+                                   "--lang", "hi"});
+  ASSERT_EQ(hindi.code, 0) << hindi.err;
+  EXPECT_THAT(hindi.out, HasSubstr("Kathmandu, Bagmati Province, Nepal (स्थान-सूची से) (२७.७० उ, ८५.३२ पू, +०५:४५)"));
   // A line of the file comes first: "york" is New York's line, not York in England.
   const CliRun york = RunCliWith({"--date", "2026-07-04", "--location", "york", "--ini", Ini()});
   EXPECT_THAT(york.out, StartsWith("Saturday, 4 July 2026 at New York, New York, USA\n"));

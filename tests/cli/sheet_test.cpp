@@ -28,6 +28,7 @@
 #include "almanac/zone.h"
 #include "cli/sheet.h"
 #include "cli_run.h"
+#include "day/day.h"
 
 namespace vedoria {
 namespace {
@@ -212,18 +213,24 @@ int DayOfSquareHolding(const Word& word, const std::vector<Word>& words, double 
   return day == nullptr ? 0 : std::stoi(AsciiDigits(day->text));
 }
 
-// A festival in Devanagari, searchable and in its day's square. Rama Navami 2027 falls on Thursday
-// 15 April ("Ram Navami 2027", mehnatkro.com: navami from 14 April 15:23 to 15 April 13:20, IST).
-TEST_F(SheetPdfTest, FestivalInDevanagariStandsInItsDaysSquare) {
+// A festival in Devanagari, searchable, in its day's square and in the month's list under the
+// grid after its day's number. Rama Navami 2027 falls on Thursday 15 April ("Ram Navami 2027",
+// mehnatkro.com: navami from 14 April 15:23 to 15 April 13:20, IST).
+TEST_F(SheetPdfTest, FestivalInDevanagariStandsInItsDaysSquareAndInTheMonthsList) {
   const std::vector<Word> april = WordsOf(Pdf(), 4);
   const double columnWidth = 842.0 / 7;  // A4 landscape, in points
-  int found = 0;
-  for (const Word& word : april) {
-    if (word.text != "रामनवमी") continue;
-    EXPECT_EQ(DayOfSquareHolding(word, april, columnWidth), 15);
-    ++found;
+  int inSquare = 0, listed = 0;
+  for (std::size_t i = 1; i < april.size(); ++i) {
+    if (april[i].text != "रामनवमी") continue;
+    if (april[i - 1].text == "१५") {
+      ++listed;
+    } else {
+      EXPECT_EQ(DayOfSquareHolding(april[i], april, columnWidth), 15);
+      ++inSquare;
+    }
   }
-  EXPECT_EQ(found, 1);
+  EXPECT_EQ(inSquare, 1);
+  EXPECT_EQ(listed, 1);
 }
 
 // A March at New York names both offsets of its clocks and the day the new one starts: the clocks
@@ -234,6 +241,49 @@ TEST_F(SheetPdfTest, MarchAtNewYorkNamesBothOffsets) {
                         "--tz America/New_York --lang en -o " + Quoted(pdf) + " 2>&1");
   ASSERT_EQ(ran.status, 0) << ran.out;
   EXPECT_THAT(PageText(pdf, 1), HasSubstr("America/New_York -05:00, from 14 March -04:00"));
+}
+
+// A3 for a wall, the year at a glance first: thirteen A3 pages, the first with the year and every
+// month's name, the month sheets after it.
+TEST_F(SheetPdfTest, WallSizeWithTheYearAtAGlanceFirst) {
+  const fs::path pdf = *folder_ / "wall.pdf";
+  const Ran ran = Shell(Quoted(kProgram) + " sheet --year 2027 --paper a3 --cover --lang en --ini " +
+                        Quoted(*folder_ / "Location.ini") + " -o " + Quoted(pdf) + " 2>&1");
+  ASSERT_EQ(ran.status, 0) << ran.out;
+  const std::string info = Shell("pdfinfo " + Quoted(pdf)).out;
+  EXPECT_THAT(info, testing::ContainsRegex("Pages: +13\n"));
+  EXPECT_THAT(info, testing::ContainsRegex("Page size: +1191 x 842 pts \\(A3\\)"));
+  const std::string cover = PageText(pdf, 1);
+  EXPECT_THAT(cover, HasSubstr("2027"));
+  for (const char* month : kMonths) EXPECT_THAT(cover, HasSubstr(month));
+  EXPECT_THAT(cover, HasSubstr(std::string(WordText(vedoria::Word::FestivalsAndFasts, Language::English))));
+  EXPECT_THAT(PageText(pdf, 2), HasSubstr("January 2027"));
+}
+
+// Every festival and fast of the year, each whole after its day's number in the list under its
+// month (as printed wall calendars list a month's festivals): the days are the day step's own for
+// the same place, the page's text as a viewer extracts it.
+TEST_F(SheetPdfTest, EveryFestivalOfTheYearIsListedWholeUnderItsMonth) {
+  const fs::path pdf = *folder_ / "english.pdf";
+  const Ran ran = Shell(Quoted(kProgram) + " sheet --year 2027 --lang en --ini " + Quoted(*folder_ / "Location.ini") +
+                        " -o " + Quoted(pdf) + " 2>&1");
+  ASSERT_EQ(ran.status, 0) << ran.out;
+  const DayAsk ask{kPunePlace, {std::nullopt, false}};
+  int listed = 0;
+  for (int month = 1; month <= 12; ++month) {
+    const Reckoned<std::vector<AlmanacDay>> days = ReckonMonth(2027, month, ask);
+    ASSERT_TRUE(days.value);
+    // One blank between words: the list's lines run on.
+    const std::string page = std::regex_replace(PageText(pdf, month), std::regex("\\s+"), " ");
+    for (const AlmanacDay& day : *days.value) {
+      for (const FestivalOfDay& festival : day.festivals) {
+        const std::string entry = std::to_string(day.date.day) + " " + festival.name(Language::English, MonthSystem::Amanta);
+        EXPECT_THAT(page, HasSubstr(entry)) << month;
+        ++listed;
+      }
+    }
+  }
+  EXPECT_GT(listed, 200);
 }
 
 // Every font is embedded (a viewer without Noto still shows the sheet), and the Devanagari is set
@@ -466,6 +516,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{{"--year", "2027", "--month", "2"}, 1, "no-folder/out.pdf: ", "no-folder/out.pdf"},
                     Refusal{{"--year", "2027", "--month", "13"}, 2, "--month"},
                     Refusal{{"--year", "2027", "--script", "greek"}, 2, "--script"},
+                    Refusal{{"--year", "2027", "--paper", "b5"}, 2, "--paper"},
+                    Refusal{{"--year", "2027", "--month", "3", "--cover"}, 2, "leave out --month"},
                     Refusal{{"--year", "2027", "--location", "Qxqxqxq"}, 2, "no location in"},
                     Refusal{{"--year", "2027", "--ini", "EMPTY"}, 2, "names no default location"}));
 

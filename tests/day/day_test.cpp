@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -122,6 +126,50 @@ TEST(DayStepTest, FestivalsAfterADayComeInDateOrder) {
     const Reckoned<std::vector<DatedFestival>> none = ReckonFestivalsAfter(refused, 7, 30, kPuneAsk);
     ASSERT_TRUE(none.refusal) << IsoDateText(refused);
     EXPECT_EQ(RefusalText(*none.refusal).substr(0, 12), RefusalText(*ReckonDay(refused, kPuneAsk).refusal).substr(0, 12));
+  }
+}
+
+// The notes of the user's own: the file's keys (month 00 Chaitra, tithi 00 amavasya) read as the
+// almanac's months and tithis, the shipped notes left to their festivals; each note stands on
+// every day whose tithi at sunrise and amanta month are its own. At Pune, Bhadrapada's amavasya
+// is at the sunrise of 2 October 2024; in Ashvina the tritiya is at the sunrises of the 5th and
+// the 6th, the dvadashi at none (it runs from 06:41 on the 14th to 03:42 on the 15th), the krishna
+// pratipada at the 18th's; Kartika's tritiya (4 November) is another month's.
+TEST(DayStepTest, UsersNotesStandOnTheDaysOfTheirTithi) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "vedoria-day-step-notes.ini";
+  std::ofstream(file, std::ios::binary) << "[LOCATION]\n[AUSPICIOUS DAYS]\n0500=अमावास्येची टीप\n0603 = तृतीया  \n"
+                                           "0612=द्वादशी\n0615=कोजागरी पौर्णिमा\n0616=आजोबांचा वाढदिवस\n";
+  const std::vector<UserNote> notes = UserNotesOfFile(file);
+  std::filesystem::remove(file);
+  const std::vector<std::tuple<int, int, std::string>> expected = {
+      {6, 30, "अमावास्येची टीप"}, {7, 3, "तृतीया"}, {7, 12, "द्वादशी"}, {7, 16, "आजोबांचा वाढदिवस"}};
+  ASSERT_EQ(notes.size(), expected.size());
+  for (std::size_t i = 0; i < notes.size(); ++i) {
+    EXPECT_EQ(std::tie(notes[i].month, notes[i].tithi, notes[i].text),
+              std::tie(std::get<0>(expected[i]), std::get<1>(expected[i]), std::get<2>(expected[i])));
+  }
+  EXPECT_TRUE(UserNotesOfFile(file).empty());  // a missing file has none
+
+  DayAsk ask = kPuneAsk;
+  ask.notes = notes;
+  std::map<std::string, std::vector<std::string>> shown;
+  ASSERT_FALSE(ReckonDays({2024, 9, 25}, {2024, 11, 10}, ask, [&](const AlmanacDay& day) {
+    if (!day.notes.empty()) shown[IsoDateText(day.date)] = day.notes;
+  }));
+  const std::map<std::string, std::vector<std::string>> days = {{"2024-10-02", {"अमावास्येची टीप"}},
+                                                                {"2024-10-05", {"तृतीया"}},
+                                                                {"2024-10-06", {"तृतीया"}},
+                                                                {"2024-10-18", {"आजोबांचा वाढदिवस"}}};
+  EXPECT_EQ(shown, days);
+  // A lone day and a month have the same notes as a span.
+  const Reckoned<AlmanacDay> lone = ReckonDay({2024, 10, 6}, ask);
+  ASSERT_TRUE(lone.value);
+  EXPECT_EQ(lone.value->notes, std::vector<std::string>{"तृतीया"});
+  const Reckoned<std::vector<AlmanacDay>> october = ReckonMonth(2024, 10, ask);
+  ASSERT_TRUE(october.value);
+  for (const AlmanacDay& day : *october.value) {
+    const auto found = days.find(IsoDateText(day.date));
+    EXPECT_EQ(day.notes, found == days.end() ? std::vector<std::string>() : found->second) << IsoDateText(day.date);
   }
 }
 

@@ -72,7 +72,7 @@ TEST(MoonTest, SynodicMonth) {
 // the conjunction to within a few minutes of arc (the moon moves 0.5 arc minute a minute).
 TEST(MoonTest, ElongationVanishesAtNewMoon) {
   struct NewMoon {
-    double year;
+    int year;
     int month, day, hour, minute;
   };
   constexpr NewMoon newMoons[] = {

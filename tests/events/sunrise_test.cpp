@@ -27,7 +27,7 @@ struct SunCase {
   const char* name;
   Place place;
   int month;
-  double year;
+  int year;
   int day;
   bool daylightSaving;
   double riseHours;  // local clock time, hours; NaN where there is no event
@@ -96,7 +96,7 @@ TEST(SunRiseSetDaylightTest, AddsOneHourToBothEvents) {
   const struct {
     Place place;
     int month;
-    double year;
+    int year;
     int day;
   } cases[] = {{kNewJersey, 6, 1990, 25}, {kPune, 1, 2006, 14}, {kSydney, 12, 2006, 21},
                {kDateLineWest, 1, 2006, 14}, {{51.5, -0.1, 0}, 3, 2006, 26}};
@@ -119,7 +119,7 @@ TEST(SunRiseSetDaylightTest, AddsOneHourToBothEvents) {
 
 struct TextCase {
   int month;
-  double year;
+  int year;
   int day;
   SunEvent event;
   const char* text;
@@ -147,10 +147,6 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{1, 2006, 1, {Kind::kTime, -1.5}, "12/31/2005 10:30:00 PM"},
         // A time a hair below midnight rounds to the second, into the next day.
         TextCase{1, 2006, 14, {Kind::kTime, 23.99999}, "1/15/2006 12:00:00 AM"},
-        // A fractional year is taken to the nearest whole one, halves to the even one.
-        TextCase{1, 2006.4, 14, {Kind::kTime, 12}, "1/14/2006 12:00:00 PM"},
-        TextCase{1, 2006.5, 14, {Kind::kTime, 12}, "1/14/2006 12:00:00 PM"},
-        TextCase{1, 2007.5, 14, {Kind::kTime, 12}, "1/14/2008 12:00:00 PM"},
         // No event: the requested date, whatever the hours say.
         TextCase{1, 2006, 31, {Kind::kPolarNight, 30}, "1/31/2006 none (polar night)"},
         TextCase{6, 2026, 25, {Kind::kMidnightSun, -3}, "6/25/2026 none (midnight sun)"}));
@@ -161,7 +157,7 @@ TEST(SunRiseSetRobustnessTest, OutOfRangeInputsGiveAText) {
             "6/21/40000 none (midnight sun)");
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
-  for (const double year : {-1e300, 1e300, inf, nan}) {
+  for (const int year : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
     EXPECT_FALSE(SunRiseSetTime({year, 6, 21}, 40.9, -74.3, true, -5, false).empty()) << year;
   }
   // A latitude that is not a number leaves cosH not a number: judged as a midnight sun.

@@ -89,24 +89,29 @@ TEST(FestivalSpanTest, ARowOfDataIsAFestival) {
 }
 
 // The North names a festival of the dark half by its purnimanta month, the month after the amanta
-// one: Diwali's amavasya is Kartika Amavasya at New Delhi, Ashvina Amavasya at Pune.
+// one: Diwali's amavasya is Kartika Amavasya at New Delhi, Ashvina Amavasya at Pune. Asked for in
+// purnimanta months, the North's name stays the month after the amanta one (not the one after that).
 TEST(FestivalSpanTest, TheNorthNamesTheDarkHalfByItsPurnimantaMonth) {
   struct Case {
     const AlmanacPlace* place;
     CivilDate date;
     const char* key;
     const char* latin;
+    const char* purnimanta;  // in English, asked for in purnimanta months
+    const char* hindi;       // the same in Hindi
   };
   const Case kCases[] = {
-      {&kNewDelhi, {2024, 11, 1}, "amavasya", "Kartika Amavasya"},
-      {&kPune, {2024, 11, 1}, "amavasya", "Ashvina Amavasya"},
-      {&kNewDelhi, {2024, 10, 17}, "purnima", "Ashvina Purnima"},
+      {&kNewDelhi, {2024, 11, 1}, "amavasya", "Kartika Amavasya", "Kartika Amavasya", "कार्तिक अमावस्या"},
+      {&kPune, {2024, 11, 1}, "amavasya", "Ashvina Amavasya", "Kartika Amavasya", "कार्तिक अमावस्या"},
+      {&kNewDelhi, {2024, 10, 17}, "purnima", "Ashvina Purnima", "Ashvina Purnima", "आश्विन पूर्णिमा"},
   };
   for (const Case& c : kCases) {
     const AlmanacDay day = FestivalDay(c.date, *c.place, kIndia, Tradition::Smarta, RegionOfPlace(c.place->name));
     const FestivalOfDay* festival = Find(day, c.key);
     ASSERT_NE(festival, nullptr) << c.place->name << " " << c.key;
     EXPECT_EQ(festival->latin, c.latin) << c.place->name;
+    EXPECT_EQ(festival->name(Language::English, MonthSystem::Purnimanta), c.purnimanta) << c.place->name;
+    EXPECT_EQ(festival->name(Language::Hindi, MonthSystem::Purnimanta), c.hindi) << c.place->name;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -94,6 +95,68 @@ TEST(SpanTest, ARegionKeepsItsOwnDays) {
   for (const SpanDay& day : pitru) named.insert(day.day);
   EXPECT_EQ(named.size(), 16u);
   EXPECT_TRUE(SpanDays(days, "chhath").empty());  // a day of the North's
+}
+
+// Onam's ten days at Kochi, Atham (Hasta) to Thiruvonam (Shravana), each the last sunrise of its
+// nakshatra before Thiruvonam: a nakshatra that holds two sunrises names both, one that holds
+// none shares the day of the one before it. The days as Kerala's press and almanacs published them:
+//   2018: Atham on Karkidakam 30, 15 August; Thiruvonam on the 11th day, 25 August (Kerala
+//         Kaumudi, 13 August 2018; webdunia Malayalam, 14 August 2018).
+//   2021: Atham 13 August, Chithira and Chodhi together on the 14th, Thiruvonam on the 9th day,
+//         21 August (webdunia Malayalam, 22 July 2021; vatakara.news, August 2021).
+//   2023: Atham 20 August, Uthradam 28 August, Thiruvonam 29 August (webdunia Malayalam, 31 July 2023).
+//   2024: Atham 6 September, the Tripunithura Athachamayam (Malayala Manorama, 6 September 2024),
+//         though Hasta held the sunrise of the 5th too; the days after it as drikpanchang's
+//         Trivandrum calendar prints them; Thiruvonam 15 September (the state's list of holidays).
+//   2025: Atham 26 August, Uthradam 4 September, Thiruvonam 5 September, "the eleventh day from
+//         Atham" (webdunia Malayalam, 18 and 25 August 2025).
+//   2026: Uthradam (First Onam) 25 August, Thiruvonam 26 August (the state's list of holidays).
+TEST(SpanTest, OnamsDaysAreTheNakshatrasOfTheSunrisesBeforeThiruvonam) {
+  struct Year {
+    CivilDate from, to;             // a window around the festival
+    std::vector<SpanDay> published;  // days of the span as published
+    std::size_t dates;               // how many dates the ten days took, where published; else 0
+  };
+  const Year kYears[] = {
+      {{2018, 8, 10}, {2018, 8, 30}, {{"2018-08-15", "Atham", 1}, {"2018-08-25", "Onam (Thiruvonam)", 10}}, 11},
+      {{2021, 8, 8}, {2021, 8, 26},
+       {{"2021-08-13", "Atham", 1}, {"2021-08-14", "Chithira", 2}, {"2021-08-14", "Chodhi", 3},
+        {"2021-08-21", "Onam (Thiruvonam)", 10}},
+       9},
+      {{2023, 8, 15}, {2023, 9, 3},
+       {{"2023-08-20", "Atham", 1}, {"2023-08-28", "Uthradam (First Onam)", 9}, {"2023-08-29", "Onam (Thiruvonam)", 10}},
+       0},
+      {{2024, 9, 1}, {2024, 9, 20},
+       {{"2024-09-06", "Atham", 1}, {"2024-09-07", "Chithira", 2}, {"2024-09-08", "Chodhi", 3},
+        {"2024-09-09", "Vishakam", 4}, {"2024-09-10", "Anizham", 5}, {"2024-09-11", "Thriketa", 6},
+        {"2024-09-12", "Moolam", 7}, {"2024-09-13", "Pooradam", 8}, {"2024-09-14", "Uthradam (First Onam)", 9},
+        {"2024-09-15", "Onam (Thiruvonam)", 10}},
+       10},
+      {{2025, 8, 21}, {2025, 9, 10},
+       {{"2025-08-26", "Atham", 1}, {"2025-09-04", "Uthradam (First Onam)", 9}, {"2025-09-05", "Onam (Thiruvonam)", 10}},
+       11},
+      {{2026, 8, 12}, {2026, 8, 31},
+       {{"2026-08-25", "Uthradam (First Onam)", 9}, {"2026-08-26", "Onam (Thiruvonam)", 10}}, 0},
+  };
+  for (const Year& year : kYears) {
+    const std::vector<SpanDay> onam = SpanDays(FestivalDays(year.from, year.to, kKochi), "onam");
+    for (const SpanDay& published : year.published) {
+      EXPECT_NE(std::ranges::find(onam, published), onam.end()) << published.date << " " << published.latin;
+    }
+    std::set<std::string> dates;
+    std::set<int> named;
+    for (const SpanDay& day : onam) {
+      dates.insert(day.date);
+      named.insert(day.day);
+    }
+    EXPECT_EQ(named.size(), 10u) << year.from.year;  // each of the ten days once at least
+    if (year.dates != 0) EXPECT_EQ(dates.size(), year.dates) << year.from.year;
+    // The first date is Atham's, the last Thiruvonam's.
+    ASSERT_FALSE(onam.empty());
+    EXPECT_EQ(std::ranges::min(onam, {}, &SpanDay::date).latin, "Atham") << year.from.year;
+    EXPECT_EQ(std::ranges::max(onam, {}, &SpanDay::date).day, 10) << year.from.year;
+  }
+  EXPECT_TRUE(SpanDays(FestivalDays({2025, 8, 21}, {2025, 9, 10}, kNewDelhi), "onam").empty());  // Kerala's
 }
 
 std::set<std::string> KeysOfYear(const AlmanacPlace& place, std::set<std::string>* names = nullptr) {

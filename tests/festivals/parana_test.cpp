@@ -45,6 +45,9 @@ const PublishedParana kParana2025[] = {
     // Dwadashi ends before the sunrise of the 27th: the panchang gives its pratahkal (the same
     // article: "on parana day dwadashi would be over before sunrise").
     {{2025, 3, 26}, "06:16", "08:44", Tradition::Vaishnava},
+    // The Vaishnavas' Nirjala Ekadashi, on the vyanjuli mahadvadashi of the 7th: drikpanchang's
+    // Gauna parana on the 8th, 05:23-07:17, within dwadashi (ISKCON Nandgram Dham: "after 5:24 AM").
+    {{2025, 6, 7}, "05:23", "07:17", Tradition::Vaishnava},
 };
 
 int Minutes(const std::string& clock) { return std::stoi(clock.substr(0, 2)) * 60 + std::stoi(clock.substr(3, 2)); }

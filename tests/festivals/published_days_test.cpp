@@ -160,6 +160,18 @@ const PublishedDay kPublished[] = {
     {"mahavir-jayanti", "", kDelhi, {2026, 3, 31}},       // DoPT 2026: Mahavir Jayanti
     {"buddha-purnima", "", kDelhi, {2024, 5, 23}},        // DoPT 2024: Buddha Purnima
     {"buddha-purnima", "", kDelhi, {2026, 5, 1}},         // DoPT 2026: Buddha Purnima
+    // Narasimha Jayanti, the chaturdashi at sunset, of two sunsets the second: drikpanchang, as
+    // Moneycontrol and The Hans India print it for 2024 (chaturdashi 17:39 on the 21st to 18:47 on
+    // the 22nd, before that sunset; pradosha would take the 21st as well) and suspensecrime.com for
+    // 2025 (17:29 on the 10th to 20:01 on the 11th; the pradosha of the 10th holds more of it).
+    {"narasimha-jayanti", "", kDelhi, {2024, 5, 21}},
+    {"narasimha-jayanti", "", kDelhi, {2025, 5, 11}},
+    {"ekadashi", "Nirjala", kDelhi, {2025, 6, 6}},  // drikpanchang: Nirjala Ekadashi (Smarta)
+    // The Vaishnavas' Nirjala Ekadashi 2025: ISKCON's temples (Nandgram Dham; Hare Krishna Mandir,
+    // Ahmedabad) and drikpanchang's "Gauna" Nirjala Ekadashi kept the 7th: ekadashi (02:15 on the
+    // 6th to 04:47 on the 7th) is pure at the arunodaya of the 6th, but dwadashi holds the sunrises
+    // of the 7th and the 8th, a vyanjuli mahadvadashi, on which the fast is kept instead.
+    {"ekadashi", "Nirjala", kDelhi, {2025, 6, 7}, kVaishnava},
     {"ganga-dussehra", "", kDelhi, {2024, 6, 16}},        // drikpanchang
     {"ganga-dussehra", "", kDelhi, {2025, 6, 5}},         // drikpanchang
     {"rath-yatra", "", kDelhi, {2024, 7, 7}},             // Government of Odisha holidays 2024: Ratha Yatra
@@ -206,13 +218,12 @@ const PublishedDay kPublished[] = {
 };
 
 CivilDate Shifted(const CivilDate& date, int days) {
-  const CivilDateTime civil = CivilDateOfDayNumber(JulianDay(date, 12) + days);
-  return {civil.year, civil.month, civil.day};
+  return DateOfDayNumber(DayNumber(date) + days);
 }
 
 std::string Text(const CivilDate& date) {
   char text[16];
-  std::snprintf(text, sizeof text, "%04.0f-%02d-%02d", date.year, date.month, date.day);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
   return text;
 }
 

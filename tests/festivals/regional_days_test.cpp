@@ -75,6 +75,10 @@ const RegionalDay kPublished[] = {
     {"onam", &kKochi, {2024, 9, 15}, std::nullopt},
     {"onam", &kKochi, {2025, 9, 5}, std::nullopt},
     {"onam", &kKochi, {2026, 8, 26}, std::nullopt},
+    // Thiruvonam 2021 fell on Chingam 5; its return began on Chingam 31 (16 September) but held
+    // the sunrise of Kanni 1 only, so the month's one Onam is the first (webdunia Malayalam,
+    // vatakara.news: 21 August 2021).
+    {"onam", &kKochi, {2021, 8, 21}, std::nullopt},
     // Bengal (Kolkata): West Bengal's lists of public holidays (Bengali New Year's Day, the Durga
     // Puja days, Lakshmi Puja, Kali Puja).
     {"pohela-boishakh", &kKolkata, {2024, 4, 14}, std::nullopt},
@@ -94,12 +98,11 @@ const RegionalDay kPublished[] = {
 };
 
 CivilDate Shifted(const CivilDate& date, int days) {
-  const CivilDateTime civil = CivilDateOfDayNumber(JulianDay(date, 12) + days);
-  return {civil.year, civil.month, civil.day};
+  return DateOfDayNumber(DayNumber(date) + days);
 }
 
 std::string Text(const CivilDate& date) {
-  return std::to_string(static_cast<int>(date.year)) + "-" + std::to_string(date.month) + "-" + std::to_string(date.day);
+  return std::to_string(date.year) + "-" + std::to_string(date.month) + "-" + std::to_string(date.day);
 }
 
 // Within the week around its published day, each festival falls on that day alone (or on the

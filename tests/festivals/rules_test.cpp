@@ -33,8 +33,10 @@ TEST(FestivalRulesTest, ReadsEachKindOfRow) {
       "vara | व | V | friday before shravana purnima | - | - | relative | all | festival\n"
       "khay | न | N | 2 days before ganesh | - | - | relative | all | festival\n"
       "usha | उ | U | day after after | - | - | relative | all | festival\n"
-      "festival | उ | F | days khay after/usha ganesh | - | - | span | all | festival\n");
-  ASSERT_EQ(rules.size(), 15u);
+      "festival | उ | F | days khay after/usha ganesh | - | - | span | all | festival\n"
+      "atham | अ | A | nakshatra hasta before ganesh | sunrise | - | nakshatra | kerala | festival\n"
+      "nrisimha | नृ | N | vaishakha shukla 14 | sunset | last | generic | all | jayanti\n");
+  ASSERT_EQ(rules.size(), 17u);
   const FestivalRule& ganesh = rules[0];
   EXPECT_EQ(ganesh.regions, kAllRegions);
   EXPECT_EQ(ganesh.category, FestivalCategory::Festival);
@@ -108,6 +110,16 @@ TEST(FestivalRulesTest, ReadsEachKindOfRow) {
   EXPECT_EQ(rules[14].kind, RuleKind::Span);
   EXPECT_EQ(rules[14].members,
             (std::vector<std::vector<std::string>>{{"khay"}, {"after", "usha"}, {"ganesh"}}));
+  const FestivalRule& atham = rules[15];
+  EXPECT_EQ(atham.kind, RuleKind::Nakshatra);
+  EXPECT_EQ(atham.nakshatra, 13);
+  EXPECT_EQ(atham.anchor, "ganesh");
+  EXPECT_EQ(atham.time, DecidingTime::Sunrise);
+  EXPECT_EQ(atham.months, MonthMatch::Every);
+  EXPECT_EQ(atham.weekday, kAnyWeekday);
+  EXPECT_EQ(rules[16].time, DecidingTime::Sunset);
+  EXPECT_EQ(rules[16].tie, TieRule::Last);
+  EXPECT_EQ(rules[16].category, FestivalCategory::Jayanti);
 }
 
 // A bad line is refused with its number and what is wrong with it.
@@ -171,6 +183,11 @@ TEST(FestivalRulesTest, RefusesABadLineWithItsNumberAndWhy) {
       {"k | ग | G | nakshatra rohini in bhadrapada shukla 5-16 | sunrise | more | nakshatra | all | festival\n", 1, "a number 1..15"},
       {"k | ग | G | nakshatra rohini in sun makar | sunrise | more | nakshatra | all | festival\n", 1, "unknown rashi \"makar\""},
       {"k | ग | G | nakshatra rohini | - | - | nakshatra | all | festival\n", 1, "unknown deciding time \"-\""},
+      {good + "k | ग | G | nakshatra hasta before onam | sunrise | - | nakshatra | all | festival\n", 2, "no row above has the key onam"},
+      {good + "k | ग | G | nakshatra hasta before good | sunrise | more | nakshatra | all | festival\n", 2, "its tie is -"},
+      {good + "k | ग | G | nakshatra hasta before good on friday | sunrise | - | nakshatra | all | festival\n", 2, "a nakshatra row is"},
+      {good + "k | ग | G | nakshatra hasta before good good | sunrise | - | nakshatra | all | festival\n", 2, "a nakshatra row is"},
+      {good + "k | ग | G | nakshatra hasta before k | sunrise | - | nakshatra | all | festival\n", 2, "no row above has the key k"},
       {good + "s | स | S | days good | - | - | span | all | festival\n", 2, "names two days or more"},
       {good + "s | स | S | days good holi | - | - | span | all | festival\n", 2, "no row above has the key holi"},
       {good + "s | स | S | days good good/x | - | - | span | all | festival\n", 2, "no row above has the key x"},

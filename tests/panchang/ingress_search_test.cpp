@@ -15,7 +15,7 @@ namespace {
 // The reference: every day from firstDay compared with the midnight before it, in order.
 std::optional<int> WalkedIngressDay(double year, int monthIndex, int firstDay) {
   for (int day = firstDay; day <= DaysOfMonth(monthIndex, year); ++day) {
-    const double jd = JulianDay({year, monthIndex + 1, day});
+    const double jd = TypedJulianDay({year, monthIndex + 1, day});
     if (SolarRaashiIndex(SiderealSolarLongitude(jd)) != SolarRaashiIndex(SiderealSolarLongitude(jd - 1))) {
       return day;
     }
@@ -29,7 +29,7 @@ void ExpectSameAsWalk(double year, int monthIndex, int firstDay) {
   ASSERT_EQ(found.has_value(), walked.has_value()) << year << "/" << monthIndex + 1 << " from " << firstDay;
   if (!found) return;
   ASSERT_EQ(found->day, *walked) << year << "/" << monthIndex + 1 << " from " << firstDay;
-  const double jd = JulianDay({year, monthIndex + 1, found->day});
+  const double jd = TypedJulianDay({year, monthIndex + 1, found->day});
   EXPECT_EQ(found->rashi, SolarRaashiIndex(SiderealSolarLongitude(jd)));
   // The crossing lies between the two midnights.
   EXPECT_GT(found->jd, jd - 1);

@@ -18,7 +18,7 @@ namespace {
 enum Month { Chaitra, Vaishakha, Jyeshtha, Ashadha, Shravana, Bhadrapada, Phalguna = 11 };
 
 // The lunar month of a date, from its 0:00 UT and the tithi of that moment.
-Maas MaasOfDate(double year, int month, int day) {
+Maas MaasOfDate(int year, int month, int day) {
   const double jd0 = JulianDay({year, month, day});
   return MaasNumber(jd0, TithiAt(jd0));
 }

@@ -17,7 +17,7 @@ MidnightLongitudes MidnightsAround(double jd) {
 }
 
 // The search guided by the midnights around the date: midnights[2] are those of its 0:00.
-TithiEnd GuidedSearch(const CivilDate& date, const MidnightLongitudes& midnights) {
+TithiEnd GuidedSearch(const TypedDate& date, const MidnightLongitudes& midnights) {
   return TithiEndSearch(date, midnights[kMidnightOfTheDate], &midnights);
 }
 
@@ -25,8 +25,8 @@ TithiEnd GuidedSearch(const CivilDate& date, const MidnightLongitudes& midnights
 // alone, and of the scan, on dates across the calendar; only the path differs.
 TEST(TithiMidnightsTest, SameEndAsTheSearchFromMidnightAlone) {
   int checkedAgainstScan = 0;
-  for (double jd = JulianDay({1582, 10, 15}); jd < JulianDay({10000, 1, 1}); jd += 19) {
-    const CivilDate date = DateOf(jd);
+  for (double jd = TypedJulianDay({1582, 10, 15}); jd < TypedJulianDay({10000, 1, 1}); jd += 19) {
+    const TypedDate date = DateOf(jd);
     const TithiEnd both = GuidedSearch(date, MidnightsAround(jd));
     const TithiEnd reference = checkedAgainstScan++ % 31 == 0 ? TithiEndScan(date) : SearchFromMidnight(date);
     ASSERT_EQ(both.lastSecond, reference.lastSecond) << date.year << "/" << date.month << "/" << date.day;
@@ -34,7 +34,7 @@ TEST(TithiMidnightsTest, SameEndAsTheSearchFromMidnightAlone) {
   }
   // Far outside the calendar the scan answers either way.
   for (const double year : {-100000.0, 1e6, std::numeric_limits<double>::quiet_NaN()}) {
-    const double jd = JulianDay({year, 1, 1});
+    const double jd = TypedJulianDay({year, 1, 1});
     const TithiEnd both = GuidedSearch({year, 1, 1}, MidnightsAround(jd));
     const TithiEnd scan = TithiEndScan({year, 1, 1});
     EXPECT_EQ(both.lastSecond, scan.lastSecond);
@@ -57,8 +57,8 @@ long MomentsOf(const Search& search) {
 // changed second and the one before it (three moments with 0:00).
 TEST(TithiMidnightsTest, FewerMoments) {
   long withBoth = 0, fromMidnight = 0;
-  for (double jd = JulianDay({2000, 1, 1}); jd < JulianDay({2004, 1, 1}); jd += 1) {
-    const CivilDate date = DateOf(jd);
+  for (double jd = TypedJulianDay({2000, 1, 1}); jd < TypedJulianDay({2004, 1, 1}); jd += 1) {
+    const TypedDate date = DateOf(jd);
     const MidnightLongitudes midnights = MidnightsAround(jd);
     TithiEnd both;
     const long guided = MomentsOf([&] { both = GuidedSearch(date, midnights); });

@@ -7,12 +7,12 @@
 
 namespace vedoria {
 
-inline TithiEnd SearchFromMidnight(const CivilDate& date) {
-  return TithiEndSearch(date, TithiLongitudesAt(JulianDay(date)));
+inline TithiEnd SearchFromMidnight(const TypedDate& date) {
+  return TithiEndSearch(date, TithiLongitudesAt(TypedJulianDay(date)));
 }
 
 // The date of a Julian Day at universal time.
-inline CivilDate DateOf(double jd) {
+inline TypedDate DateOf(double jd) {
   const CivilDateTime date = LocalDateTime(jd, 0, false);
   return {date.year, date.month, date.day};
 }

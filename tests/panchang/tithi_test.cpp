@@ -83,7 +83,7 @@ constexpr EndCase kEndCases[] = {
     {"no change all day", 2000, 1, 9, 23, 59, 59, false, 3, 3},
 };
 
-using SearchFunction = TithiEnd (*)(const CivilDate&);
+using SearchFunction = TithiEnd (*)(const TypedDate&);
 
 struct Search {
   const char* name;
@@ -95,7 +95,7 @@ constexpr Search kSearches[] = {{"scan", TithiEndScan}, {"fast", SearchFromMidni
 class TithiEndTest : public testing::Test {
  protected:
   static double TithiAtSecond(const EndCase& c, int second) {
-    return TithiAt(JulianDay({c.year, c.month, c.day}, 0, 0, second));
+    return TithiAt(TypedJulianDay({c.year, c.month, c.day}, 0, 0, second));
   }
 };
 
@@ -186,7 +186,7 @@ TEST(TithiEndTextTest, DatesAtTheirZones) {
   }
 }
 
-void ExpectSameAsScan(const CivilDate& date) {
+void ExpectSameAsScan(const TypedDate& date) {
   const TithiEnd scan = TithiEndScan(date);
   const TithiEnd fast = SearchFromMidnight(date);
   ASSERT_EQ(fast.lastSecond, scan.lastSecond) << date.year << "-" << date.month << "-" << date.day;
@@ -197,13 +197,13 @@ void ExpectSameAsScan(const CivilDate& date) {
 }
 
 TEST(TithiEndSearchTest, MatchesScanEveryThirdDay1900To2030) {
-  for (double jd = JulianDay({1900, 1, 1}); jd < JulianDay({2031, 1, 1}); jd += 3) {
+  for (double jd = TypedJulianDay({1900, 1, 1}); jd < TypedJulianDay({2031, 1, 1}); jd += 3) {
     ExpectSameAsScan(DateOf(jd));
   }
 }
 
 TEST(TithiEndSearchTest, MatchesScanAcrossTheCalendar) {
-  for (double jd = JulianDay({1582, 10, 15}); jd < JulianDay({10000, 1, 1});
+  for (double jd = TypedJulianDay({1582, 10, 15}); jd < TypedJulianDay({10000, 1, 1});
        jd += 101) {
     ExpectSameAsScan(DateOf(jd));
   }

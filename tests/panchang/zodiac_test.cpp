@@ -102,7 +102,7 @@ TEST(ZodiacTest, SunTakesTheAyanamsha) {
 // minute rounded with carry, the small hours counted as 24..30 of the civil day before.
 TEST(ZodiacTest, IngressTimeRoundsToTheMinuteAndCountsSmallHoursOnward) {
   struct Case {
-    double year;
+    int year;
     int month, day, hour, minute, second;
     const char* shownDay;
     const char* shownTime;
@@ -220,7 +220,7 @@ TEST(ZodiacTest, EveryMonthHasTheNextIngress) {
   double worstMinutes = 0;
   for (int year = 1583; year <= 2600; ++year) {
     for (int monthIndex = 0; monthIndex < 12; ++monthIndex) {
-      const CivilDate monthStartDate{static_cast<double>(year), monthIndex + 1, 1};
+      const TypedDate monthStartDate{static_cast<double>(year), monthIndex + 1, 1};
       const std::string text = SolarRaasIngress(monthStartDate, kPuneZone, false);
       const int rashi = RashiOfText(text);
       ASSERT_NE(rashi, -1) << year << "/" << monthIndex + 1;
@@ -230,7 +230,7 @@ TEST(ZodiacTest, EveryMonthHasTheNextIngress) {
       previous = rashi;
       if (year % 50 != 0) continue;
       // Bisect the crossing of the rashi's first degree within the day whose midnight follows it.
-      const double monthStart = JulianDay(monthStartDate);
+      const double monthStart = TypedJulianDay(monthStartDate);
       double low = monthStart - 1;
       while (SolarRaashiIndex(SiderealSolarLongitude(low + 1)) != rashi) low += 1;
       double high = low + 1;

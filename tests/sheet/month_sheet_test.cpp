@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -79,6 +80,33 @@ TEST(MonthSheetTest, SquareHoldsTheNakshatraFestivalsAndSankrantiInTheScriptAske
   EXPECT_TRUE(SquareTextsOf(FixtureDay(17), Language::English).festivals.empty());
 }
 
+// A user's note stands in its day's square after the festivals, marked as a note in the language.
+TEST(MonthSheetTest, SquareHoldsTheUsersNoteOfItsDayMarkedAsANote) {
+  std::vector<AlmanacDay> days = FixtureMonth();
+  days[14].notes = {"आजोबांचा वाढदिवस"};
+  for (const auto& [language, marked] : {std::pair{Language::Marathi, "टीप: आजोबांचा वाढदिवस"},
+                                         std::pair{Language::Hindi, "टिप्पणी: आजोबांचा वाढदिवस"},
+                                         std::pair{Language::English, "Note: आजोबांचा वाढदिवस"}}) {
+    const MonthSheet sheet = MonthSheetOf(days, FixtureZone(), language);
+    for (const SquareTexts& square : sheet.squares) {
+      if (square.day == 15) {
+        EXPECT_THAT(square.notes, ElementsAre(marked));
+        EXPECT_EQ(square.festivals.size(), 2u);  // Narali Purnima and Raksha Bandhan keep their places
+      } else {
+        EXPECT_TRUE(square.notes.empty()) << square.day;
+      }
+    }
+    // The band's first list names it after its day's festivals.
+    ASSERT_FALSE(sheet.band.empty());
+    const std::vector<std::string>& entries = sheet.band.front().entries;
+    const std::string day = language == Language::English ? "15 " : "१५ ";
+    const auto at = std::ranges::find(entries, day + marked);
+    ASSERT_NE(at, entries.end());
+    EXPECT_EQ(std::ranges::count_if(entries, [](const std::string& e) { return e.find("आजोबांचा") != std::string::npos; }), 1);
+    EXPECT_EQ(at[-1].substr(0, day.size()), day);  // after the 15th's festivals
+  }
+}
+
 // Sunrise and sunset in every square that has both; the moonrise only where a fast of the day is
 // broken at moonrise (Sankashti's rule, not Ganesh Chaturthi's midday one), marked +1 past
 // midnight; the lunar month and paksha on the first day and on each day either changes.
@@ -131,21 +159,23 @@ TEST(MonthSheetTest, BandGivesTheEclipsesAndEachWeekdaysRahuKalamOnItsFirstAndLa
   days.resize(8);  // 1 August 2026 is a Saturday: Saturday on the 1st and 8th, the others once
   days[2].eclipse = DayEclipse{EclipseKind::SolarPartial, LocalAt(3, 23, 50), LocalAt(4, 0, 40), LocalAt(4, 1, 30)};
   const MonthSheet sheet = MonthSheetOf(days, FixtureZone(), Language::English);
-  const std::string eclipse = std::string(WordText(Word::Eclipse, Language::English)) + ": 3 " +
-                              std::string(EclipseKindName(EclipseKind::SolarPartial, Language::English)) +
-                              " 23:50–01:30 +1";
-  EXPECT_EQ(sheet.band.rfind(eclipse + " · " + std::string(PeriodName(Period::RahuKalam, Language::English)) +
-                                 ": Sunday 09:02–10:32",
-                             0),
-            0U)
-      << sheet.band;
-  EXPECT_THAT(sheet.band, testing::EndsWith("Saturday 09:01–10:31 … 09:08–10:38")) << sheet.band;
-  EXPECT_THAT(sheet.band, testing::HasSubstr("Friday 09:07–10:37 · Saturday")) << sheet.band;
+  ASSERT_EQ(sheet.band.size(), 2U);
+  EXPECT_EQ(sheet.band[0].head, WordText(Word::Eclipse, Language::English));
+  EXPECT_THAT(sheet.band[0].entries,
+              ElementsAre("3 " + std::string(EclipseKindName(EclipseKind::SolarPartial, Language::English)) +
+                          " 23:50–01:30 +1"));
+  EXPECT_EQ(sheet.band[1].head, PeriodName(Period::RahuKalam, Language::English));
+  EXPECT_THAT(sheet.band[1].entries,
+              ElementsAre("Sunday 09:02–10:32", "Monday 09:03–10:33", "Tuesday 09:04–10:34", "Wednesday 09:05–10:35",
+                          "Thursday 09:06–10:36", "Friday 09:07–10:37", "Saturday 09:01–10:31 … 09:08–10:38"));
+  EXPECT_THAT(MonthSheetOf(days, FixtureZone(), Language::Marathi).band[1].entries.back(),
+              testing::EndsWith("०९:०१–१०:३१ … ०९:०८–१०:३८"));
 }
 
 // A monthly vrata stands in its square on a day of its own; beside a festival of the year the
-// square leaves it to the sheet's band, which names it after its day.
-TEST(MonthSheetTest, MonthlyVratasGiveWayToTheFestivalsOfTheYear) {
+// square leaves it out. The band lists every festival of the month and every monthly vrata, each
+// after its day, as printed wall calendars list the month's festivals.
+TEST(MonthSheetTest, BandListsEveryFestivalAndVrataOfTheMonthAfterItsDay) {
   std::vector<AlmanacDay> days = FixtureMonth();
   FestivalOfDay monthly;
   monthly.key = "purnima-vrat";
@@ -157,10 +187,22 @@ TEST(MonthSheetTest, MonthlyVratasGiveWayToTheFestivalsOfTheYear) {
   days[2].festivals = {monthly};          // the 3rd, alone
   const MonthSheet sheet = MonthSheetOf(days, FixtureZone(), Language::English);
   EXPECT_THAT(sheet.squares[14].festivals, ElementsAre("Nāraḷī Pūrṇimā", "Rakṣābandhana"));
+  EXPECT_TRUE(sheet.squares[14].yearly);
   EXPECT_THAT(sheet.squares[2].festivals, ElementsAre("Shravana Purnima Vrat"));
-  EXPECT_EQ(sheet.band, "Monthly vratas: 15 Shravana Purnima Vrat");
-  EXPECT_EQ(MonthSheetOf(days, FixtureZone(), Language::Marathi).band, "मासिक व्रते: १५ श्रावण पौर्णिमा व्रत");
-  EXPECT_TRUE(MonthSheetOf(FixtureMonth(), FixtureZone(), Language::English).band.empty());
+  EXPECT_FALSE(sheet.squares[2].yearly);
+  ASSERT_EQ(sheet.band.size(), 2U);
+  EXPECT_EQ(sheet.band[0].head, "Festivals and fasts");
+  EXPECT_THAT(sheet.band[0].entries, ElementsAre("15 Nāraḷī Pūrṇimā", "15 Rakṣābandhana"));
+  EXPECT_EQ(sheet.band[1].head, "Monthly vratas");
+  EXPECT_THAT(sheet.band[1].entries, ElementsAre("3 Shravana Purnima Vrat", "15 Shravana Purnima Vrat"));
+  const MonthSheet marathi = MonthSheetOf(days, FixtureZone(), Language::Marathi);
+  ASSERT_EQ(marathi.band.size(), 2U);
+  EXPECT_EQ(marathi.band[0].head, "सण व उत्सव");
+  EXPECT_THAT(marathi.band[0].entries, ElementsAre("१५ नारळी पौर्णिमा", "१५ रक्षाबंधन"));
+  EXPECT_THAT(marathi.band[1].entries, ElementsAre("३ श्रावण पौर्णिमा व्रत", "१५ श्रावण पौर्णिमा व्रत"));
+  std::vector<AlmanacDay> plain = FixtureMonth();
+  for (AlmanacDay& day : plain) day.festivals.clear();
+  EXPECT_TRUE(MonthSheetOf(plain, FixtureZone(), Language::English).band.empty());
 }
 
 TEST(MonthSheetTest, MoonPhaseIsTheOneWhoseMomentFallsWithinTheDay) {
@@ -271,6 +313,7 @@ TEST(MonthSheetTest, HeaderShowsAYearThatTurnsAnAdhikMonthAndAPlaceSouthAndWest)
 // A month across a clock change: the header names the zone, the offset the month starts in and
 // the day the clocks change (Energy Policy Act of 2005, sec. 110: second Sunday of March, first
 // Sunday of November), and each day keeps its own offset. A fixed zone names its offset alone.
+// Marathi and Hindi, read by those who read no Latin letters, name the zone by its offsets.
 TEST(MonthSheetTest, HeaderShowsEachOffsetOfANamedZoneAndTheDayItChanges) {
   const AlmanacPlace newYork{"New York, NY, USA", {40.7167, -74.0, 0}, -5};
   const std::optional<Zone> zone = Zone::Named("America/New_York");
@@ -284,11 +327,11 @@ TEST(MonthSheetTest, HeaderShowsEachOffsetOfANamedZoneAndTheDayItChanges) {
   EXPECT_EQ(MonthSheetOf(march, *zone, Language::English).header.place,
             "New York, NY, USA · 40°43′ N 74°00′ W · America/New_York -05:00, from 8 March -04:00");
   EXPECT_EQ(MonthSheetOf(march, *zone, Language::Marathi, MonthSystem::Amanta, Digits::Latin).header.place,
-            "New York, NY, USA · 40°43′ उ 74°00′ प · America/New_York -05:00, 8 मार्चपासून -04:00");
+            "New York, NY, USA · 40°43′ उ 74°00′ प · -05:00, 8 मार्चपासून -04:00");
   for (const AlmanacDay& day : march) EXPECT_EQ(day.dayStart.offsetMinutes, day.date.day < 8 ? -300 : -240) << day.date.day;
   const std::vector<AlmanacDay> november = month(11, 30);
   EXPECT_EQ(MonthSheetOf(november, *zone, Language::Hindi, MonthSystem::Amanta, Digits::Latin).header.place,
-            "New York, NY, USA · 40°43′ उ 74°00′ प · America/New_York -04:00, 1 नवंबर से -05:00");
+            "New York, NY, USA · 40°43′ उ 74°00′ प · -04:00, 1 नवंबर से -05:00");
   // The sun rises after 02:00, when the clocks have already gone back on the 1st.
   for (const AlmanacDay& day : november) EXPECT_EQ(day.dayStart.offsetMinutes, -300) << day.date.day;
   EXPECT_EQ(MonthSheetOf(month(6, 30), *zone, Language::English).header.place,

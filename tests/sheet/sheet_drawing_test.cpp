@@ -100,7 +100,10 @@ TEST(SheetLayoutTest, SquaresStandInTheirWeekdayColumnsWeekAfterWeek) {
   // February 2026 begins on a Sunday and fills four rows exactly: taller squares.
   std::vector<AlmanacDay> february = FixtureMonth();
   february.resize(28);
-  for (int d = 1; d <= 28; ++d) february[static_cast<std::size_t>(d - 1)].date = {2026, 2, d};
+  for (int d = 1; d <= 28; ++d) {
+    february[static_cast<std::size_t>(d - 1)].date = {2026, 2, d};
+    february[static_cast<std::size_t>(d - 1)].festivals.clear();  // no band under the grid
+  }
   const SheetLayout four = LayOutSheet(MonthSheetOf(february, FixtureZone(), Language::Marathi), kArea, image);
   EXPECT_NEAR(four.squares[0].rect.left(), inset, 1e-6);
   EXPECT_NEAR(four.squares[27].rect.left(), inset + width * 6, 1e-6);
@@ -228,8 +231,11 @@ TEST(SheetLayoutTest, LatinTextsKeepToOneFaceDevanagariToTheSheetsFamily) {
   EXPECT_TRUE(FacesOf(tithi).count(SheetFontFamily())) << tithi.text.toStdString();
 }
 
+// Every text in its day's square; a user's note (on the 9th) in its square alone.
 TEST(SheetDrawingTest, DrawnTextsFallInTheirDaysSquares) {
-  const MonthSheet sheet = MonthSheetOf(FixtureMonth(), FixtureZone(), Language::Marathi);
+  std::vector<AlmanacDay> days = FixtureMonth();
+  days[8].notes = {"आजोबांचा वाढदिवस"};
+  const MonthSheet sheet = MonthSheetOf(days, FixtureZone(), Language::Marathi);
   TextRecorder recorder(static_cast<int>(kArea.width()), static_cast<int>(kArea.height()));
   const SheetLayout layout = LayOutSheet(sheet, kArea, recorder);
   QPainter painter(&recorder);
@@ -260,6 +266,11 @@ TEST(SheetDrawingTest, DrawnTextsFallInTheirDaysSquares) {
     }
   }
   EXPECT_TRUE(drawnIn[14].contains(QStringLiteral("रक्षाबंधन")));
+  for (std::size_t i = 0; i < drawnIn.size(); ++i) {
+    EXPECT_EQ(QString(drawnIn[i]).remove(QLatin1Char(' ')).contains(QStringLiteral("टीप:आजोबांचावाढदिवस")), i == 8)
+        << "day " << i + 1 << ": " << drawnIn[i].toStdString();
+  }
+  EXPECT_FALSE(layout.squares[8].festival);  // a note is no festival: the square is not highlighted
   for (const char* text : {"ऑगस्ट २०२६", "शनिवार", "१९४८"}) {
     EXPECT_TRUE(header.contains(QString::fromUtf8(text))) << text;
   }

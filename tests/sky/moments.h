@@ -9,7 +9,7 @@
 namespace vedoria::testing {
 
 inline double Ut(int year, int month, int day, int hour = 0, int minute = 0, double second = 0) {
-  return JulianDay({static_cast<double>(year), month, day}, hour, minute, second);
+  return JulianDay({year, month, day}, hour, minute, second);
 }
 
 inline double SecondsBetween(double jdA, double jdB) { return std::abs(jdA - jdB) * 86400; }

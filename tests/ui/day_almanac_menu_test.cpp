@@ -160,7 +160,8 @@ TEST_F(DayAlmanacMenuTest, OpensTheDayWithItsFestivalsAndTheirReasons) {
   ASSERT_NE(ganesh, day.festivals.end());
   EXPECT_FALSE(ganesh->reason.empty());
   const QString shown = Windows()[0]->findChild<QLabel*>(QStringLiteral("lblFestivals"))->text();
-  EXPECT_TRUE(shown.contains(QString::fromStdString(ganesh->devanagari + " \u2014 " + ganesh->reasonMarathi)))
+  EXPECT_TRUE(shown.contains(QString::fromStdString(
+      LocalDigits(ganesh->devanagari + " \u2014 " + ganesh->reasonMarathi, Language::Marathi, Digits::Native))))
       << shown.toStdString();
 }
 

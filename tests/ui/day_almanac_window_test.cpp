@@ -249,7 +249,7 @@ TEST_F(DayAlmanacWindowTest, ShowsTheRegionAndItsSolarDate) {
   window_->setLanguage(Language::English);
   EXPECT_EQ(Text("lblRegion"), "Tamil Nadu (the place's state, TN)\nSolar month: Avani 29, 5127 (Tamil)");
   window_->setLanguage(Language::Marathi);
-  EXPECT_EQ(Text("lblRegion"), "तमिळनाडू\nसौर मास: आवणी 29, 5127 (तमिळ)");
+  EXPECT_EQ(Text("lblRegion"), "तमिळनाडू\nसौर मास: आवणी २९, ५१२७ (तमिळ)");
 }
 
 // The region box reckons the day again by another region's rules, and keeps the choice for the
@@ -280,8 +280,11 @@ TEST_F(DayAlmanacWindowTest, ShowsTheAlmanacOfADay) {
   const AlmanacDay day = DayAlmanac({2026, 9, 14}, pune, 5.5, false);
   Open(day);
   const Language language = window_->language();
-  const auto time = [&](const Instant& instant) { return QString::fromStdString(DayTimeText(instant, day)); };
-  EXPECT_EQ(Text("lblPlace"), QString::fromStdString(PlaceLineText(day, Language::Marathi, Digits::Latin)));
+  // In Marathi the times have Devanagari digits, as its almanacs print them.
+  const auto time = [&](const Instant& instant) {
+    return QString::fromStdString(LocalDigits(DayTimeText(instant, day), language, Digits::Native));
+  };
+  EXPECT_EQ(Text("lblPlace"), QString::fromStdString(PlaceLineText(day, Language::Marathi, Digits::Native)));
   EXPECT_EQ(Text("lblSunrise"), time(*day.sunrise));
   EXPECT_EQ(Text("lblSunset"), time(*day.sunset));
   EXPECT_TRUE(Text("lblMonthLine").startsWith(QString::fromStdString(QualifiedMonthName(day.amanta, language)) + " "));

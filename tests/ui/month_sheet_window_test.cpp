@@ -163,12 +163,13 @@ TEST_F(MonthSheetMenuTest, ZonedPlaceKeepsItsClocks) {
   const std::vector<MonthSheetWindow*> open = Sheets();
   ASSERT_EQ(open.size(), 1u);
   EXPECT_EQ(open[0]->month().zone, "America/New_York");
-  EXPECT_THAT(open[0]->sheet().header.place, HasSubstr("America/New_York -०५:००, ८ मार्चपासून -०४:००"));
+  // In Marathi the zone by its offsets, and the day the clocks change.
+  EXPECT_THAT(open[0]->sheet().header.place, HasSubstr(" · -०५:००, ८ मार्चपासून -०४:०० · "));
   DayAlmanacWindow* day = ShowDayAlmanac({open[0]->month().place, {2026, 3, 8}, true, Tradition::Smarta, "America/New_York"},
                                          nullptr);
   ASSERT_NE(day, nullptr);
   EXPECT_EQ(day->day().dayStart.offsetMinutes, -240);
-  EXPECT_THAT(day->findChild<QLabel*>(QStringLiteral("lblPlace"))->text().toStdString(), HasSubstr("America/New_York"));
+  EXPECT_THAT(day->findChild<QLabel*>(QStringLiteral("lblPlace"))->text().toStdString(), HasSubstr(", -०४:००)"));
   delete day;
 }
 
@@ -246,9 +247,9 @@ TEST_F(MonthSheetMenuTest, MonthsTheSheetCannotShowGiveAMessage) {
 
 class MonthSheetWindowTest : public SheetTestBase {
  protected:
-  static AlmanacSelection Month(double year, int month) { return {kPune, {year, month, 0}, false}; }
+  static AlmanacSelection Month(int year, int month) { return {kPune, {year, month, 0}, false}; }
   static std::vector<AlmanacDay> Days(const AlmanacSelection& month) {
-    return *ReckonMonth(static_cast<int>(month.date.year), month.date.month, AskOfSelection(month)).value;
+    return *ReckonMonth(month.date.year, month.date.month, AskOfSelection(month)).value;
   }
   // A shown window of the month, owned by the test.
   std::unique_ptr<MonthSheetWindow> Open(double year, int month) {
@@ -310,7 +311,7 @@ TEST_F(MonthSheetWindowTest, ArrowsAndPageKeysStepThroughTheYearsTurn) {
   QTest::mouseClick(Child<QPushButton>(*window, "cmdSheetNext"), Qt::LeftButton);
   EXPECT_EQ(window->sheet().header.month, "जानेवारी २०२८");
   EXPECT_EQ(window->month().place.name, kPune.name);
-  EXPECT_THAT(window->windowTitle().toStdString(), HasSubstr("जानेवारी 2028"));
+  EXPECT_THAT(window->windowTitle().toStdString(), HasSubstr("जानेवारी २०२८"));
   QTest::keyClick(window.get(), Qt::Key_PageUp);
   QTest::keyClick(window.get(), Qt::Key_PageUp);
   EXPECT_EQ(window->sheet().header.month, "नोव्हेंबर २०२७");
@@ -365,28 +366,38 @@ TEST_F(MonthSheetWindowTest, ScriptSwitchRewritesTheSheetAndIsRemembered) {
 // Export PDF...: the file dialog suggests the month's name; the file is one page on the paper
 // and in the orientation chosen, its text searchable.
 TEST_F(MonthSheetWindowTest, ExportPdfWritesOnePageOnTheChosenPaper) {
-  const auto window = Open(2027, 1);
-  Child<QComboBox>(*window, "cboSheetPaper")->setCurrentText(QStringLiteral("Letter"));
-  Child<QComboBox>(*window, "cboSheetOrientation")->setCurrentText(QStringLiteral("Portrait"));
-  QTest::mouseClick(Child<QPushButton>(*window, "cmdSheetExportPdf"), Qt::LeftButton);
-  auto* dialog = Child<QFileDialog>(*window, "dlgSheetExportPdf");
-  ASSERT_NE(dialog, nullptr);
-  EXPECT_TRUE(dialog->isVisible());
-  EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-  EXPECT_THAT(dialog->selectedFiles().value(0).toStdString(), testing::EndsWith("Sheet 2027-01.pdf"));
-  const fs::path pdf = Folder() / "january.pdf";
-  dialog->selectFile(QString::fromStdString(pdf.string()));
-  static_cast<QDialog*>(dialog)->accept();  // the Save button
-  ASSERT_TRUE(fs::exists(pdf));
-  const std::string info = Shell("pdfinfo '" + pdf.string() + "'");
-  EXPECT_THAT(info, testing::ContainsRegex("Pages: +1\n"));
-  EXPECT_THAT(info, HasSubstr("612 x 792 pts (letter)"));
-  EXPECT_THAT(Shell("pdftotext '" + pdf.string() + "' -"), HasSubstr("जानेवारी २०२७"));
-  EXPECT_TRUE(messages_.empty());
-  // Remembered for the next window.
-  const auto second = Open(2027, 2);
-  EXPECT_EQ(second->page().paper, Paper::Letter);
-  EXPECT_FALSE(second->page().landscape);
+  const struct {
+    const char* paperName;
+    const char* orientationName;
+    const char* size;  // as pdfinfo gives it
+    Paper paper;
+    bool landscape;
+  } cases[] = {{"Letter", "Portrait", "612 x 792 pts (letter)", Paper::Letter, false},
+               {"A3", "Landscape", "1191 x 842 pts (A3)", Paper::A3, true}};
+  for (const auto& c : cases) {
+    const auto window = Open(2027, 1);
+    Child<QComboBox>(*window, "cboSheetPaper")->setCurrentText(QString::fromLatin1(c.paperName));
+    Child<QComboBox>(*window, "cboSheetOrientation")->setCurrentText(QString::fromLatin1(c.orientationName));
+    QTest::mouseClick(Child<QPushButton>(*window, "cmdSheetExportPdf"), Qt::LeftButton);
+    auto* dialog = Child<QFileDialog>(*window, "dlgSheetExportPdf");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_THAT(dialog->selectedFiles().value(0).toStdString(), testing::EndsWith("Sheet 2027-01.pdf"));
+    const fs::path pdf = Folder() / (std::string(c.paperName) + ".pdf");
+    dialog->selectFile(QString::fromStdString(pdf.string()));
+    static_cast<QDialog*>(dialog)->accept();  // the Save button
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string info = Shell("pdfinfo '" + pdf.string() + "'");
+    EXPECT_THAT(info, testing::ContainsRegex("Pages: +1\n"));
+    EXPECT_THAT(info, HasSubstr(c.size));
+    EXPECT_THAT(Shell("pdftotext '" + pdf.string() + "' -"), HasSubstr("जानेवारी २०२७"));
+    EXPECT_TRUE(messages_.empty());
+    // Remembered for the next window.
+    const auto second = Open(2027, 2);
+    EXPECT_EQ(second->page().paper, c.paper);
+    EXPECT_EQ(second->page().landscape, c.landscape);
+  }
 }
 
 TEST_F(MonthSheetWindowTest, ExportToAFolderThatDoesNotExistSaysSo) {

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/day_almanac_window.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 
@@ -157,6 +158,60 @@ TEST(TodayPaneWindowTest, StartsOnTodayAndFollowsTheGridsDay) {
   EXPECT_EQ(IsoDateText(pane->date()), "2026-09-20");
   EXPECT_EQ(grid->currentItem()->text(), "20");
   EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lblDOY"))->text(), classic);
+  SetMessageHook({});
+}
+
+// A note of the user's own in the location file: in the pane on its day, in that day's tooltip on
+// the grid and in its day window, marked as a note; on no other day. The shipped note of the day
+// before (Kojagiri Purnima, 16 October 2024 at Pune by the festival engine) is that festival only.
+TEST(TodayPaneWindowTest, AUsersNoteShowsOnItsDayInThePaneTheTooltipAndTheDayWindow) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+  QSettings().setValue(QStringLiteral("Window/language"), QStringLiteral("en"));
+  const fs::path file = fs::path(dir.path().toStdString()) / "Location.ini";
+  std::ofstream(file, std::ios::binary) << "[LOCATION]\n0=\"Pune, Maharashtra, India       18 N 31  073 E 52  +05:30\"\n"
+                                        << "[DEFAULT]\nCityDataNumber=0\n"
+                                        << "[AUSPICIOUS DAYS]\n0615=कोजागरी पौर्णिमा\n0616=आजोबांचा वाढदिवस\n";
+  SetMessageHook([](const QString&) {});
+  MainWindow window(file, QDate(2024, 10, 18));
+  window.show();
+  auto* pane = window.findChild<TodayPane*>(QStringLiteral("paneToday"));
+  ASSERT_NE(pane, nullptr);
+  auto* notes = pane->findChild<QLabel*>(QStringLiteral("lblTodayNotes"));
+  ASSERT_NE(notes, nullptr);
+  EXPECT_EQ(notes->text(), QStringLiteral("Note: आजोबांचा वाढदिवस"));
+  EXPECT_FALSE(notes->isHidden());
+
+  window.findChild<QPushButton*>(QStringLiteral("cmdCalculate"))->click();
+  auto* grid = window.findChild<QTableWidget*>(QStringLiteral("MSFlexGrid1"));
+  QTableWidgetItem* before = nullptr;
+  QTableWidgetItem* noted = nullptr;
+  for (int row = 0; row < grid->rowCount(); ++row) {
+    for (int column = 1; column < grid->columnCount(); ++column) {
+      QTableWidgetItem* item = grid->item(row, column);
+      if (item == nullptr || item->text().isEmpty()) continue;
+      EXPECT_EQ(item->toolTip().contains(QStringLiteral("Note: आजोबांचा वाढदिवस")), item->text() == "18")
+          << item->text().toStdString() << ": " << item->toolTip().toStdString();
+      EXPECT_FALSE(item->toolTip().contains(QStringLiteral("कोजागरी पौर्णिमा"))) << item->toolTip().toStdString();
+      if (item->text() == "17") before = item;
+      if (item->text() == "18") noted = item;
+    }
+  }
+  ASSERT_TRUE(before && noted);
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(before).center());
+  EXPECT_EQ(IsoDateText(pane->date()), "2024-10-17");
+  EXPECT_TRUE(notes->isHidden());
+  EXPECT_TRUE(notes->text().isEmpty());
+
+  // A click on the 18th shows its note again; a double-click opens its day window.
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(noted).center());
+  EXPECT_EQ(notes->text(), QStringLiteral("Note: आजोबांचा वाढदिवस"));
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(noted).center());
+  auto* day = window.findChild<DayAlmanacWindow*>();
+  ASSERT_NE(day, nullptr);
+  EXPECT_EQ(IsoDateText(day->day().date), "2024-10-18");
+  EXPECT_TRUE(day->findChild<QLabel*>(QStringLiteral("lblFestivals"))->text().contains(QStringLiteral("Note: आजोबांचा वाढदिवस")));
   SetMessageHook({});
 }
 

@@ -5,11 +5,16 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -18,11 +23,14 @@
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <fstream>
 #include <memory>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "ui/day_almanac_window.h"
+#include "ui/good_times_dialog.h"
 #include "ui/main_window.h"
 #include "ui/translation.h"
 
@@ -52,6 +60,12 @@ class TranslationTest : public ::testing::Test {
     }
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) texts << button->text();
     for (const QGroupBox* box : window.findChildren<QGroupBox*>()) texts << box->title();
+    for (const QComboBox* choice : window.findChildren<QComboBox*>()) {
+      for (int item = 0; item < choice->count(); ++item) texts << choice->itemText(item);
+    }
+    for (const QListWidget* list : window.findChildren<QListWidget*>()) {
+      for (int item = 0; item < list->count(); ++item) texts << list->item(item)->text();
+    }
     for (const QTableWidget* table : window.findChildren<QTableWidget*>()) {
       for (int column = 0; column < table->columnCount(); ++column) {
         if (const QTableWidgetItem* head = table->horizontalHeaderItem(column)) texts << head->text();
@@ -83,13 +97,18 @@ TEST_F(TranslationTest, FirstStartFollowsTheSystemsLocale) {
   EXPECT_EQ(WindowLanguage(), LanguageOfLocale(QLocale::system().name()));
 }
 
-// In Marathi and Hindi the day's window shows no Latin letter but the place's stored name; in
-// English no Devanagari but the names of the languages in the language switch.
+// The choices of the digits, each written in its own.
+const QString kNativeDigitsChoice = QStringLiteral("\u0966-\u096F");
+const QString kLatinDigitsChoice = QStringLiteral("0-9");
+
+// In Marathi and Hindi the day's window shows no Latin letter but the place's stored name, and
+// its digits are Devanagari ones; in English no Devanagari but the names of the languages and
+// digits in the switches.
 TEST_F(TranslationTest, DayWindowSpeaksTheChosenLanguageThroughout) {
   for (const Language language : {Language::Marathi, Language::Hindi, Language::English}) {
     SetWindowLanguage(language);
     QApplication::processEvents();
-    AlmanacSelection selection{kPune, {2024, 10, 31}, false, Tradition::Smarta};
+    AlmanacSelection selection{kPune, {2024, 10, 31}, false, Tradition::Smarta, "Asia/Kolkata"};
     DayAlmanacWindow* window = ShowDayAlmanac(selection, nullptr);  // deleted when closed
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->language(), language);
@@ -97,16 +116,133 @@ TEST_F(TranslationTest, DayWindowSpeaksTheChosenLanguageThroughout) {
     for (QString text : VisibleTexts(*window)) {
       text.remove(QString::fromStdString(kPune.name));
       if (language == Language::English) {
-        if (text == LanguageSelfName(Language::Marathi) || text == LanguageSelfName(Language::Hindi)) continue;
+        if (text == LanguageSelfName(Language::Marathi) || text == LanguageSelfName(Language::Hindi) ||
+            text == kNativeDigitsChoice) {
+          continue;
+        }
         EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[\\x{0900}-\\x{097F}]")))) << text.toStdString();
       } else {
-        if (text == LanguageSelfName(Language::English)) continue;
-        EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << LanguageCode(language) << ": "
-                                                                                    << text.toStdString();
+        if (text == LanguageSelfName(Language::English) || text == kLatinDigitsChoice) continue;
+        EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[A-Za-z0-9]")))) << LanguageCode(language) << ": "
+                                                                                       << text.toStdString();
       }
     }
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// The digits' choice is the windows' own and remembered: Latin digits in every text of the open
+// day's window and of the next one, the place's name kept as stored; English has Latin digits
+// whatever the choice.
+TEST_F(TranslationTest, DigitsFollowTheWindowsSetting) {
+  const AlmanacPlace sector{"Sector 17, Chandigarh, India", {30.74, 76.79, 0}, 5.5};
+  const QRegularExpression devanagariDigit(QStringLiteral("[\\x{0966}-\\x{096F}]"));
+  const QRegularExpression latinDigit(QStringLiteral("[0-9]"));
+  const auto digitsOf = [&](const DayAlmanacWindow& window) {
+    bool devanagari = false, latin = false;
+    for (QString text : VisibleTexts(window)) {
+      if (text == kNativeDigitsChoice || text == kLatinDigitsChoice) continue;
+      text.remove(QString::fromStdString(sector.name));
+      devanagari = devanagari || text.contains(devanagariDigit);
+      latin = latin || text.contains(latinDigit);
+    }
+    return std::pair{devanagari, latin};
+  };
+  for (const Language language : {Language::Marathi, Language::Hindi}) {
+    QSettings().clear();
+    SetWindowLanguage(language);
+    QApplication::processEvents();
+    DayAlmanacWindow* window = ShowDayAlmanac({sector, {2024, 10, 31}}, nullptr);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->digits(), Digits::Native);
+    EXPECT_EQ(digitsOf(*window), std::pair(true, false)) << LanguageCode(language);
+    EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("lblPlace"))->text().startsWith(QString::fromStdString(sector.name)));
+
+    window->findChild<QAbstractButton*>(QStringLiteral("optLatinDigits"))->click();
+    QApplication::processEvents();
+    EXPECT_EQ(WindowDigits(), Digits::Latin);
+    EXPECT_EQ(QSettings().value(QStringLiteral("Window/digits")).toString(), QStringLiteral("latin"));
+    EXPECT_EQ(digitsOf(*window), std::pair(false, true)) << LanguageCode(language);
+    window->copyAsText();  // the readable day as the window shows it
+    EXPECT_FALSE(QApplication::clipboard()->text().contains(devanagariDigit));
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The next window starts with the choice, and follows it when it is changed elsewhere.
+    window = ShowDayAlmanac({sector, {2024, 11, 1}}, nullptr);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(digitsOf(*window), std::pair(false, true)) << LanguageCode(language);
+    SetWindowDigits(Digits::Native);
+    QApplication::processEvents();
+    EXPECT_EQ(digitsOf(*window), std::pair(true, false)) << LanguageCode(language);
+    EXPECT_TRUE(window->findChild<QAbstractButton*>(QStringLiteral("optNativeDigits"))->isChecked());
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  SetWindowLanguage(Language::English);
+  SetWindowDigits(Digits::Native);
+  QApplication::processEvents();
+  DayAlmanacWindow* window = ShowDayAlmanac({sector, {2024, 10, 31}}, nullptr);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(digitsOf(*window), std::pair(false, true));
+  EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("grpDigits"))->isEnabled());
+  window->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Whether a text breaks the rule of its language: a Latin letter in Marathi or Hindi, a
+// Devanagari one in English; the names of the languages and digits in the switches are each
+// written in their own.
+bool OutOfLanguage(const QString& text, Language language) {
+  if (text == LanguageSelfName(Language::Marathi) || text == LanguageSelfName(Language::Hindi) ||
+      text == LanguageSelfName(Language::English) || text == kNativeDigitsChoice || text == kLatinDigitsChoice) {
+    return false;
+  }
+  return text.contains(QRegularExpression(language == Language::English ? QStringLiteral("[\\x{0900}-\\x{097F}]")
+                                                                        : QStringLiteral("[A-Za-z]")));
+}
+
+// The good-times dialog and the Today pane, newer than the rest, speak the chosen language too:
+// their captions, lists, table heads and cells, the status of a search, in the windows' digits.
+TEST_F(TranslationTest, GoodTimesAndTodayPaneSpeakTheChosenLanguage) {
+  const AlmanacPlace delhi{"New Delhi, DL, India", {28.6167, 77.2167, 0}, 5.5};
+  for (const Language language : {Language::Marathi, Language::Hindi, Language::English}) {
+    SetWindowLanguage(language);
+    QApplication::processEvents();
+    GoodTimesDialog dialog({delhi, {2025, 9, 5}, false});
+    dialog.findChild<QDateEdit*>(QStringLiteral("dtTo"))->setDate(QDate(2025, 9, 5));
+    dialog.findChild<QCheckBox*>(QStringLiteral("chkGoodChoghadiya"))->setChecked(true);
+    dialog.find();
+    ASSERT_FALSE(dialog.windows().empty());
+    const QStringList texts = VisibleTexts(dialog);
+    for (QString text : texts) {
+      text.remove(QString::fromStdString(delhi.name));
+      EXPECT_FALSE(OutOfLanguage(text, language)) << LanguageCode(language) << ": " << text.toStdString();
+    }
+    const QString status = dialog.findChild<QLabel*>(QStringLiteral("lblStatus"))->text();
+    EXPECT_EQ(status.contains(QRegularExpression(QStringLiteral("[0-9]"))), language == Language::English)
+        << status.toStdString();
+
+    // Pune by its zone as the default location, which the pane shows.
+    const std::string ini = dir_.filePath(QStringLiteral("Pune.ini")).toStdString();
+    std::ofstream(ini, std::ios::binary) << "[LOCATION]\n0=\"Pune, MH, India                18 N 31  073 E 51  +05:30\"\n"
+                                            "[ZONE]\n0=Asia/Kolkata\n[DEFAULT]\nCityDataNumber=0\n";
+    const std::unique_ptr<MainWindow> window(new MainWindow(ini, QDate(2026, 9, 14)));
+    const QWidget* pane = window->findChild<QWidget*>(QStringLiteral("paneToday"));
+    ASSERT_NE(pane, nullptr);
+    // The day's times are there, in the language's digits.
+    const QRegularExpression time(language == Language::English ? QStringLiteral("[0-9]{2}:[0-9]{2}")
+                                                                : QStringLiteral("[\\x{0966}-\\x{096F}]{2}:[\\x{0966}-\\x{096F}]{2}"));
+    bool timed = false;
+    for (const QLabel* label : pane->findChildren<QLabel*>()) timed = timed || label->text().contains(time);
+    EXPECT_TRUE(timed) << LanguageCode(language);
+    for (const QLabel* label : pane->findChildren<QLabel*>()) {
+      QString text = label->text();
+      // The heading's second line is the place's stored name, then its zone: the name is the one Latin text.
+      text.remove(QRegularExpression(QStringLiteral("\\n[^\\n·]*· ")));
+      EXPECT_FALSE(OutOfLanguage(text, language)) << LanguageCode(language) << ": " << text.toStdString();
+    }
   }
 }
 
@@ -125,6 +261,10 @@ TEST_F(TranslationTest, LanguageMenuSwitchesTheMainWindowAndIsRemembered) {
   EXPECT_EQ(calculate->text(), QStringLiteral("गणना"));
   EXPECT_EQ(title->text(), QStringLiteral("ग्रेगोरियन कैलेंडर"));
   EXPECT_EQ(text("cmdUP")->toolTip(), QStringLiteral("अगला वर्ष"));
+  // The grid's menu too, its submenus and its commands.
+  EXPECT_EQ(window->findChild<QMenu*>(QStringLiteral("mnuLanguage"))->title(), QStringLiteral("भाषा"));
+  EXPECT_EQ(window->findChild<QMenu*>(QStringLiteral("mnuDigits"))->title(), QStringLiteral("अंक"));
+  EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("mnuDayAlmanac"))->text(), QStringLiteral("दिन का पंचांग"));
   EXPECT_TRUE(hindi->isChecked());
   EXPECT_EQ(QSettings().value(QStringLiteral("Window/language")).toString(), QStringLiteral("hi"));
 

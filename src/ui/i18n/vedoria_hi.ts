@@ -77,6 +77,14 @@
         <source>Period</source>
         <translation>काल</translation>
     </message>
+    <message>
+        <source>Digits</source>
+        <translation>अंक</translation>
+    </message>
+    <message>
+        <source>%1 (the place&apos;s)</source>
+        <translation>%1 (स्थान के अनुसार)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -118,7 +126,7 @@
     </message>
     <message>
         <source>Add New Locations</source>
-        <translation>नए स्थान जोड़ें</translation>
+        <translation>स्थान जोड़ें</translation>
     </message>
     <message>
         <source>Set Location as Default</source>
@@ -126,7 +134,7 @@
     </message>
     <message>
         <source>About/Help</source>
-        <translation>परिचय/सहायता</translation>
+        <translation>परिचय/मदद</translation>
     </message>
     <message>
         <source>You Cannot change date here</source>
@@ -208,6 +216,10 @@
         <source>Find good times…</source>
         <translation>शुभ समय खोजें…</translation>
     </message>
+    <message>
+        <source>Digits</source>
+        <translation>अंक</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -245,6 +257,10 @@
     <message>
         <source>Letter</source>
         <translation>लेटर</translation>
+    </message>
+    <message>
+        <source>A3</source>
+        <translation>ए३</translation>
     </message>
     <message>
         <source>Landscape</source>
@@ -319,6 +335,139 @@
     <message>
         <source>Leave the About box</source>
         <translation>परिचय बंद करें</translation>
+    </message>
+    <message>
+        <source>Gregorian Calendar and </source>
+        <translation>ग्रेगोरियन कैलेंडर और </translation>
+    </message>
+    <message>
+        <source>Project: %1</source>
+        <translation>परियोजना: %1</translation>
+    </message>
+    <message>
+        <source>Free software: GPL-3.0-or-later;</source>
+        <translation>मुक्त सॉफ़्टवेयर: GPL-3.0-or-later;</translation>
+    </message>
+    <message>
+        <source>see its LICENSE</source>
+        <translation>इसका LICENSE देखें</translation>
+    </message>
+    <message>
+        <source>Help: Calendar.html</source>
+        <translation>सहायता: Calendar.html</translation>
+    </message>
+    <message>
+        <source>Cities: GeoNames.org, CC BY 4.0</source>
+        <translation>शहर: GeoNames.org, CC BY 4.0</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+</context>
+<context>
+    <name>GoodTimesDialog</name>
+    <message>
+        <source>Find good times — %1</source>
+        <translation>शुभ समय खोजें — %1</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <comment>the first day searched</comment>
+        <translation>पहला दिन</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <comment>the last day searched</comment>
+        <translation>अंतिम दिन</translation>
+    </message>
+    <message>
+        <source>Tithi (any when none is chosen)</source>
+        <translation>तिथि (कोई न चुनें तो कोई भी)</translation>
+    </message>
+    <message>
+        <source>Nakshatra</source>
+        <translation>नक्षत्र</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>वार</translation>
+    </message>
+    <message>
+        <source>Yogas to avoid</source>
+        <translation>वर्जित योग</translation>
+    </message>
+    <message>
+        <source>Good choghadiya only (%1, %2, %3)</source>
+        <translation>केवल शुभ चौघड़िया (%1, %2, %3)</translation>
+    </message>
+    <message>
+        <source>Not in %1</source>
+        <translation>%1 में नहीं</translation>
+    </message>
+    <message>
+        <source>Good tarabala for one born in</source>
+        <translation>इस जन्म नक्षत्र के लिए शुभ ताराबल</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>खोजें</translation>
+    </message>
+    <message>
+        <source>Open day</source>
+        <translation>दिन खोलें</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(कोई नहीं)</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>तारीख</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>से</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>तक</translation>
+    </message>
+    <message>
+        <source>Tithi</source>
+        <translation>तिथि</translation>
+    </message>
+    <message>
+        <source>Choghadiya</source>
+        <translation>चौघड़िया</translation>
+    </message>
+    <message>
+        <source>The last day comes before the first.</source>
+        <translation>अंतिम दिन पहले दिन से पहले आता है।</translation>
+    </message>
+    <message>
+        <source>The search covers ten years at most.</source>
+        <translation>खोज अधिकतम दस वर्षों की होती है।</translation>
+    </message>
+    <message>
+        <source>The almanac reckons the years %1 to %2.</source>
+        <translation>पंचांग %1 से %2 तक के वर्षों की गणना करता है।</translation>
+    </message>
+    <message>
+        <source>The almanac cannot reckon these days: %1</source>
+        <translation>पंचांग इन दिनों की गणना नहीं कर सकता: %1</translation>
+    </message>
+    <message>
+        <source>No window meets every condition.</source>
+        <translation>सभी शर्तें पूरी करने वाला कोई समय नहीं है।</translation>
+    </message>
+    <message>
+        <source>%1 windows meet every condition.</source>
+        <translation>%1 समय सभी शर्तें पूरी करते हैं।</translation>
     </message>
 </context>
 </TS>

@@ -77,6 +77,14 @@
         <source>Period</source>
         <translation>काळ</translation>
     </message>
+    <message>
+        <source>Digits</source>
+        <translation>अंक</translation>
+    </message>
+    <message>
+        <source>%1 (the place&apos;s)</source>
+        <translation>%1 (ठिकाणानुसार)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -118,7 +126,7 @@
     </message>
     <message>
         <source>Add New Locations</source>
-        <translation>नवीन ठिकाणे जोडा</translation>
+        <translation>ठिकाणे जोडा</translation>
     </message>
     <message>
         <source>Set Location as Default</source>
@@ -208,6 +216,10 @@
         <source>Find good times…</source>
         <translation>शुभ वेळा शोधा…</translation>
     </message>
+    <message>
+        <source>Digits</source>
+        <translation>अंक</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -245,6 +257,10 @@
     <message>
         <source>Letter</source>
         <translation>लेटर</translation>
+    </message>
+    <message>
+        <source>A3</source>
+        <translation>ए३</translation>
     </message>
     <message>
         <source>Landscape</source>
@@ -319,6 +335,139 @@
     <message>
         <source>Leave the About box</source>
         <translation>माहिती बंद करा</translation>
+    </message>
+    <message>
+        <source>Gregorian Calendar and </source>
+        <translation>ग्रेगरी दिनदर्शिका आणि </translation>
+    </message>
+    <message>
+        <source>Project: %1</source>
+        <translation>प्रकल्प: %1</translation>
+    </message>
+    <message>
+        <source>Free software: GPL-3.0-or-later;</source>
+        <translation>मुक्त सॉफ्टवेअर: GPL-3.0-or-later;</translation>
+    </message>
+    <message>
+        <source>see its LICENSE</source>
+        <translation>त्याचा LICENSE पाहा</translation>
+    </message>
+    <message>
+        <source>Help: Calendar.html</source>
+        <translation>मदत: Calendar.html</translation>
+    </message>
+    <message>
+        <source>Cities: GeoNames.org, CC BY 4.0</source>
+        <translation>शहरे: GeoNames.org, CC BY 4.0</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ठीक</translation>
+    </message>
+</context>
+<context>
+    <name>GoodTimesDialog</name>
+    <message>
+        <source>Find good times — %1</source>
+        <translation>शुभ वेळा शोधा — %1</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <comment>the first day searched</comment>
+        <translation>पहिला दिवस</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <comment>the last day searched</comment>
+        <translation>शेवटचा दिवस</translation>
+    </message>
+    <message>
+        <source>Tithi (any when none is chosen)</source>
+        <translation>तिथी (एकही न निवडल्यास कोणतीही)</translation>
+    </message>
+    <message>
+        <source>Nakshatra</source>
+        <translation>नक्षत्र</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>वार</translation>
+    </message>
+    <message>
+        <source>Yogas to avoid</source>
+        <translation>टाळायचे योग</translation>
+    </message>
+    <message>
+        <source>Good choghadiya only (%1, %2, %3)</source>
+        <translation>फक्त शुभ चौघडिया (%1, %2, %3)</translation>
+    </message>
+    <message>
+        <source>Not in %1</source>
+        <translation>%1 नसताना</translation>
+    </message>
+    <message>
+        <source>Good tarabala for one born in</source>
+        <translation>या जन्मनक्षत्रासाठी शुभ ताराबल</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>शोधा</translation>
+    </message>
+    <message>
+        <source>Open day</source>
+        <translation>दिवस उघडा</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(काही नाही)</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>दिनांक</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>पासून</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>पर्यंत</translation>
+    </message>
+    <message>
+        <source>Tithi</source>
+        <translation>तिथी</translation>
+    </message>
+    <message>
+        <source>Choghadiya</source>
+        <translation>चौघडिया</translation>
+    </message>
+    <message>
+        <source>The last day comes before the first.</source>
+        <translation>शेवटचा दिवस पहिल्या दिवसाआधी येतो.</translation>
+    </message>
+    <message>
+        <source>The search covers ten years at most.</source>
+        <translation>शोध जास्तीत जास्त दहा वर्षांचा असतो.</translation>
+    </message>
+    <message>
+        <source>The almanac reckons the years %1 to %2.</source>
+        <translation>पंचांग %1 ते %2 या वर्षांचे गणित करते.</translation>
+    </message>
+    <message>
+        <source>The almanac cannot reckon these days: %1</source>
+        <translation>पंचांग या दिवसांचे गणित करू शकत नाही: %1</translation>
+    </message>
+    <message>
+        <source>No window meets every condition.</source>
+        <translation>सर्व अटी पूर्ण करणारी एकही वेळ नाही.</translation>
+    </message>
+    <message>
+        <source>%1 windows meet every condition.</source>
+        <translation>%1 वेळा सर्व अटी पूर्ण करतात.</translation>
     </message>
 </context>
 </TS>
