@@ -583,10 +583,19 @@ void ForEachAlmanacDay(const CivilDate& from, const CivilDate& to, const Almanac
 void ForEachAlmanacDay(const CivilDate& from, const CivilDate& to, const CivilDate& wholeFrom, const CivilDate& wholeTo,
                        const AlmanacPlace& place, const Zone& zone,
                        const std::function<void(const AlmanacDay&)>& visit) {
+  ForEachAlmanacDayWhile(from, to, wholeFrom, wholeTo, place, zone, [&](const AlmanacDay& day) {
+    visit(day);
+    return true;
+  });
+}
+
+void ForEachAlmanacDayWhile(const CivilDate& from, const CivilDate& to, const CivilDate& wholeFrom,
+                            const CivilDate& wholeTo, const AlmanacPlace& place, const Zone& zone,
+                            const std::function<bool(const AlmanacDay&)>& visit) {
   Reckoner reckoner(place, zone);
   const double last = DayNumber(to), firstWhole = DayNumber(wholeFrom), lastWhole = DayNumber(wholeTo);
   for (double dayNumber = DayNumber(from); dayNumber <= last; dayNumber += 1) {
-    visit(reckoner.Day(DateOfDayNumber(dayNumber), dayNumber >= firstWhole && dayNumber <= lastWhole));
+    if (!visit(reckoner.Day(DateOfDayNumber(dayNumber), dayNumber >= firstWhole && dayNumber <= lastWhole))) return;
   }
 }
 

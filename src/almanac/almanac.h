@@ -256,4 +256,9 @@ void ForEachAlmanacDay(const CivilDate& from, const CivilDate& to, const CivilDa
                        const AlmanacPlace& place, const Zone& zone,
                        const std::function<void(const AlmanacDay&)>& visit);
 
+// The same, stopping after the first day for which `visit` returns false.
+void ForEachAlmanacDayWhile(const CivilDate& from, const CivilDate& to, const CivilDate& wholeFrom,
+                            const CivilDate& wholeTo, const AlmanacPlace& place, const Zone& zone,
+                            const std::function<bool(const AlmanacDay&)>& visit);
+
 }  // namespace vedoria
