@@ -28,17 +28,19 @@ const std::vector<AlmanacDay>& YearWithMargins() {
 
 // A year's festivals at a place from its almanac days: the festival engine alone, with every row
 // of the shipped table (200 and more) read by the rows of the region given: 0 Maharashtra (Pune's),
-// 1 the North, whose rows are the most.
+// 1 the North, whose rows are the most, 2 Kerala, whose Onam looks back from Thiruvonam.
 void BM_FestivalsOfAYear(benchmark::State& state) {
   std::vector<AlmanacDay> days = YearWithMargins();
-  const RegionChoice region = state.range(0) == 0 ? RegionOfPlace(kPune.name) : RegionChoice{Region::North, "chosen"};
+  const RegionChoice region = state.range(0) == 0   ? RegionOfPlace(kPune.name)
+                              : state.range(0) == 1 ? RegionChoice{Region::North, "chosen"}
+                                                    : RegionChoice{Region::Kerala, "chosen"};
   for (auto _ : state) {
     MarkFestivals(days, Tradition::Smarta, region);
     benchmark::DoNotOptimize(days.data());
   }
   state.counters["rows"] = static_cast<double>(ShippedFestivalRules().size());
 }
-BENCHMARK(BM_FestivalsOfAYear)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FestivalsOfAYear)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 // A year of almanac days with their festivals, as range --view almanac walks it: the almanac's
 // days, the margins and the festival engine.

@@ -307,7 +307,12 @@ void StrengthJson(JsonWriter& json, const std::vector<Strength>& strengths, bool
 
 std::string_view PolarKey(const AlmanacDay& day) {
   if (!day.polar) return {};
-  return day.polarReason == NoEvent::AlwaysUp ? "midnight_sun" : "polar_night";
+  switch (day.polarKind) {
+    case PolarKind::MidnightSun: return "midnight_sun";
+    case PolarKind::PolarNight: return "polar_night";
+    case PolarKind::RisesOrSets: return "sun_rises_or_sets";
+  }
+  return {};
 }
 
 }  // namespace
@@ -422,7 +427,7 @@ std::string ReadableDay(const AlmanacDay& day, Language language, MonthSystem mo
                            std::string(VaraName(day.vara, language)) + "\n" + PlaceLineText(day, language, digits) +
                            "\n";
   std::string text;
-  if (day.polar) text += std::string(WordText(day.polarReason == NoEvent::AlwaysUp ? Word::MidnightSun : Word::PolarNight, language)) + "\n";
+  if (day.polar) text += std::string(WordText(PolarWord(day.polarKind), language)) + "\n";
   auto event = [&](Word word, const std::optional<Instant>& instant) {
     return std::string(WordText(word, language)) + " " + OptionalTime(instant, day, language);
   };
@@ -739,7 +744,7 @@ DayGlance GlanceOfDay(const AlmanacDay& day, Language language, MonthSystem mont
                            " · " + std::string(PeriodName(Period::Abhijit, language)) + " " +
                            SpanText(day.periods->abhijit, day));
   } else if (day.polar) {
-    glance.periods = word(day.polarReason == NoEvent::AlwaysUp ? Word::MidnightSun : Word::PolarNight);
+    glance.periods = word(PolarWord(day.polarKind));
   }
   for (const FestivalOfDay& festival : day.festivals) glance.festivals.push_back(local(FestivalLineText(festival, day, language)));
   for (const std::string& note : day.notes) glance.notes.push_back(NoteText(note, language));

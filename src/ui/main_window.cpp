@@ -22,6 +22,7 @@
 #include <tuple>
 
 #include "almanac/format.h"
+#include "almanac/names.h"
 #include "calendar/text.h"
 #include "day/day.h"
 #include "devanagari/glyphs.h"
@@ -341,6 +342,16 @@ void MainWindow::retranslate() {
   }
   languageMenu_->setTitle(QCoreApplication::translate("MainWindow", "Language"));
   digitsMenu_->setTitle(QCoreApplication::translate("MainWindow", "Digits"));
+  // The weekdays that head the grid's rows: the window's own words in English, else the language's.
+  const Language language = WindowLanguage();
+  const MonthGrid empty = EmptyMonthGrid();
+  for (int row = 0; row < grid_->rowCount(); ++row) {
+    QTableWidgetItem* item = grid_->item(row, 0);
+    if (item == nullptr) continue;
+    const std::string_view vara = VaraName(row, language);
+    item->setText(language == Language::English ? FromBytes(empty[row][0])
+                                                : QString::fromUtf8(vara.data(), static_cast<qsizetype>(vara.size())));
+  }
 }
 
 void MainWindow::changeEvent(QEvent* event) {

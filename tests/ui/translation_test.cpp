@@ -265,6 +265,9 @@ TEST_F(TranslationTest, LanguageMenuSwitchesTheMainWindowAndIsRemembered) {
   EXPECT_EQ(window->findChild<QMenu*>(QStringLiteral("mnuLanguage"))->title(), QStringLiteral("भाषा"));
   EXPECT_EQ(window->findChild<QMenu*>(QStringLiteral("mnuDigits"))->title(), QStringLiteral("अंक"));
   EXPECT_EQ(window->findChild<QAction*>(QStringLiteral("mnuDayAlmanac"))->text(), QStringLiteral("दिन का पंचांग"));
+  auto* grid = static_cast<QTableWidget*>(text("MSFlexGrid1"));
+  EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("रविवार"));  // the grid's weekdays
+  EXPECT_EQ(grid->item(6, 0)->text(), QStringLiteral("शनिवार"));
   EXPECT_TRUE(hindi->isChecked());
   EXPECT_EQ(QSettings().value(QStringLiteral("Window/language")).toString(), QStringLiteral("hi"));
 
@@ -275,6 +278,8 @@ TEST_F(TranslationTest, LanguageMenuSwitchesTheMainWindowAndIsRemembered) {
   EXPECT_EQ(text("lblLatitude")->property("text").toString(), QStringLiteral("Latitude: "));
   EXPECT_EQ(text("cmdLocationDefault")->property("text").toString().simplified(), QStringLiteral("Set Location as Default"));
   EXPECT_EQ(text("MSFlexGrid1")->toolTip(), QStringLiteral("You Cannot change date here"));
+  EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("Sunday"));
+  EXPECT_EQ(grid->item(3, 0)->text(), QStringLiteral("Wednesday"));
 }
 
 }  // namespace
