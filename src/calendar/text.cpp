@@ -78,9 +78,13 @@ std::string PaddedLeft(std::string_view text, std::size_t width, char fill) {
 }
 
 std::string_view Trimmed(std::string_view text, std::string_view blanks) {
-  const std::size_t first = text.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+  // Compared character by character: the library's search calls memchr for each one, which made
+  // this the most of the time the festival rules take to read.
+  const auto blank = [&](char c) { return std::ranges::find(blanks, c) != blanks.end(); };
+  std::size_t first = 0, end = text.size();
+  while (first < end && blank(text[first])) ++first;
+  while (end > first && blank(text[end - 1])) --end;
+  return text.substr(first, end - first);
 }
 
 std::string_view TrimmedRight(std::string_view text, std::string_view blanks) {

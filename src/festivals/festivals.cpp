@@ -816,15 +816,17 @@ std::optional<Tradition> TraditionOfKey(std::string_view key) {
   return std::nullopt;
 }
 
-void MarkFestivals(std::vector<AlmanacDay>& days, Tradition tradition, const RegionChoice& region,
-                   const std::vector<FestivalRule>& rules) {
-  const auto margin = static_cast<std::size_t>(kFestivalMarginDays);
-  if (days.size() <= 2 * margin) return;
+namespace {
+
+// MarkFestivals with `before` days read before the days decided and `after` days after them.
+void MarkBetween(std::vector<AlmanacDay>& days, std::size_t before, std::size_t after, Tradition tradition,
+                 const RegionChoice& region, const std::vector<FestivalRule>& rules) {
+  if (days.size() <= before + after) return;
   std::vector<Placement> placements = Reckoning(days, tradition, region.region, rules).Placements();
   std::ranges::stable_sort(placements, [](const Placement& a, const Placement& b) {
     return a.day != b.day ? a.day < b.day : a.row < b.row;
   });
-  for (std::size_t day = margin; day + margin < days.size(); ++day) {
+  for (std::size_t day = before; day + after < days.size(); ++day) {
     days[day].festivals.clear();
     days[day].tradition = TraditionKey(tradition);
     days[day].region = {std::string(RegionKey(region.region)), std::string(RegionMarathi(region.region)),
@@ -833,7 +835,7 @@ void MarkFestivals(std::vector<AlmanacDay>& days, Tradition tradition, const Reg
   }
   const bool purnimanta = FestivalMonths(region.region) == MonthSystem::Purnimanta;
   for (Placement placement : placements) {
-    if (placement.day < margin || placement.day + margin >= days.size()) continue;
+    if (placement.day < before || placement.day + after >= days.size()) continue;
     AlmanacDay& day = days[placement.day];
     if (purnimanta && placement.month) placement.month = PurnimantaName(*placement.month, rules[placement.row], day);
     FestivalOfDay festival = FestivalOf(placement, rules, day);
@@ -841,6 +843,71 @@ void MarkFestivals(std::vector<AlmanacDay>& days, Tradition tradition, const Reg
     if (purnimanta && placement.month) festival.purnimanta = {};
     day.festivals.push_back(std::move(festival));
   }
+}
+
+// The days a lone date needs after it where no row counts back to it from a later day's festival:
+// a tithi touches at most three days and a festival falls at most two days after the last of
+// them (the margins before rows counted from others).
+constexpr std::size_t kNearDays = 4;
+
+// Whether a row that counts back from a later festival (a relative row before its anchor, a
+// nakshatra before its anchor) may fall on days[date] from an anchor beyond the days reckoned so
+// far, the date and kNearDays after it. Such an anchor lies within a fortnight of the date: its
+// spell touches a day from the one before the date to a dozen after it (the farthest count back,
+// a day more for a festival of several days whose next day it is, a tithi's festival two days
+// after its last day), which lie in the lunar months of the days reckoned or the next two (a
+// lunar month, past a kshaya one, holds 29 days and more), the sun in their rashis or the next
+// (a solar month holds 29 days and more), and so for each solar calendar's months. An anchor of
+// none of those months or rashis cannot be near; one that is not a tithi, nakshatra, sankranti or
+// solar row of a named month is taken to be near.
+bool LaterDaysMayCountBack(const std::vector<AlmanacDay>& days, std::size_t date, Region region,
+                           const std::vector<FestivalRule>& rules) {
+  std::vector<int> months, rashis;
+  std::array<std::vector<int>, kSolarCalendarCount> solarMonths;
+  for (std::size_t i = date > 0 ? date - 1 : 0; i < days.size(); ++i) {
+    months.push_back(days[i].amanta.index);
+    for (const AngaEntry& rashi : days[i].sunRashi) rashis.push_back(rashi.index);
+    for (std::size_t c = 0; c < solarMonths.size(); ++c) solarMonths[c].push_back(days[i].solar[c].month);
+  }
+  const AlmanacDay& last = days.back();
+  months.push_back(last.amanta.index % 12 + 1);
+  months.push_back((last.amanta.index + 1) % 12 + 1);
+  rashis.push_back(last.sunRashi.back().index % 12 + 1);
+  for (std::size_t c = 0; c < solarMonths.size(); ++c) solarMonths[c].push_back(last.solar[c].month % 12 + 1);
+  const auto holds = [](const std::vector<int>& values, int value) { return std::ranges::find(values, value) != values.end(); };
+  const auto mayBeNear = [&](const FestivalRule& anchor) {
+    if (!anchor.anchor.empty()) return true;
+    switch (anchor.kind) {
+      case RuleKind::Sankranti: return holds(rashis, anchor.rashi);
+      case RuleKind::Solar: return holds(solarMonths[static_cast<std::size_t>(anchor.calendar)], anchor.rashi);
+      case RuleKind::Relative:
+      case RuleKind::Span:
+      case RuleKind::AdhikStart:
+      case RuleKind::AdhikEnd: return true;
+      default: return anchor.months != MonthMatch::Named || holds(months, anchor.month);
+    }
+  };
+  for (const FestivalRule& rule : rules) {
+    const bool countsBack = (rule.kind == RuleKind::Relative && rule.days < 0) ||
+                            (rule.kind == RuleKind::Nakshatra && !rule.anchor.empty());
+    if (!countsBack || !Includes(rule.regions, region)) continue;
+    if (rule.anchor.empty()) {  // counted from a tithi's day, of the row's own months
+      if (rule.months != MonthMatch::Named || holds(months, rule.month)) return true;
+      continue;
+    }
+    for (const FestivalRule& anchor : rules) {
+      if (anchor.key == rule.anchor && Includes(anchor.regions, region) && mayBeNear(anchor)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void MarkFestivals(std::vector<AlmanacDay>& days, Tradition tradition, const RegionChoice& region,
+                   const std::vector<FestivalRule>& rules) {
+  const auto margin = static_cast<std::size_t>(kFestivalMarginDays);
+  MarkBetween(days, margin, margin, tradition, region, rules);
 }
 
 void ForEachFestivalDay(const CivilDate& from, const CivilDate& to, const AlmanacPlace& place, const Zone& zone,
@@ -868,9 +935,20 @@ void ForEachFestivalDay(const CivilDate& from, const CivilDate& to, const Almana
 
 AlmanacDay FestivalDay(const CivilDate& date, const AlmanacPlace& place, const Zone& zone, Tradition tradition,
                        const RegionChoice& region) {
-  AlmanacDay found;
-  ForEachFestivalDay(date, date, place, zone, tradition, region, [&](const AlmanacDay& day) { found = day; });
-  return found;
+  // The walk of a span of this day alone; it stops kNearDays after the date where no row can
+  // count back to it from further on, the days before it reckoned as ever.
+  const std::vector<FestivalRule>& rules = ShippedFestivalRules();
+  const auto margin = static_cast<std::size_t>(kFestivalMarginDays);
+  const double day = DayNumber(date);
+  std::vector<AlmanacDay> days;
+  ForEachAlmanacDayWhile(DateOfDayNumber(day - kFestivalMarginDays), DateOfDayNumber(day + kFestivalMarginDays), date,
+                         date, place, zone, [&](const AlmanacDay& reckoned) {
+                           days.push_back(reckoned);
+                           return days.size() != margin + 1 + kNearDays ||
+                                  LaterDaysMayCountBack(days, margin, region.region, rules);
+                         });
+  MarkBetween(days, margin, days.size() - margin - 1, tradition, region, rules);
+  return days[margin];
 }
 
 std::optional<FestivalCategorySet> FestivalCategoriesOfList(std::string_view list) {

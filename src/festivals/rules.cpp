@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cstddef>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "almanac/names.h"
 #include "calendar/text.h"
@@ -141,10 +143,15 @@ std::string_view RuleWord(RuleKind kind) {
   return kRuleNames[static_cast<std::size_t>(std::ranges::find(kRuleKinds, kind) - kRuleKinds.begin())];
 }
 
+// The places of the rows of each key among the rows read so far, in their order: a row is
+// compared with the earlier rows of its own key alone.
+using RowsOfKey = std::unordered_map<std::string, std::vector<std::size_t>>;
+
 // Reads one row's fields into a rule; throws with the row's line.
 class RowReader {
  public:
-  RowReader(int line, const std::vector<FestivalRule>& earlier) : line_(line), earlier_(earlier) {}
+  RowReader(int line, const std::vector<FestivalRule>& earlier, const RowsOfKey& rowsOfKey)
+      : line_(line), earlier_(earlier), rowsOfKey_(rowsOfKey) {}
 
   FestivalRule Read(const std::vector<std::string_view>& fields) {
     // key | devanagari | latin | when | time | tie | rule | regions | category [| note]
@@ -178,7 +185,8 @@ class RowReader {
     if (!hasMonth && (rule.devanagari + rule.latin).find("{month}") != std::string::npos) {
       Fail("{month} stands only in the names of a tithi, a nakshatra or an adhik month");
     }
-    for (const FestivalRule& other : earlier_) {
+    for (const std::size_t row : RowsOf(rule.key)) {
+      const FestivalRule& other = earlier_[row];
       if (SameRow(rule, other)) Fail("the row repeats the one on line " + std::to_string(other.line));
       if (rule.kind == RuleKind::Span && other.kind == RuleKind::Span && other.key == rule.key) {
         Fail("the span " + rule.key + " is named on line " + std::to_string(other.line) + " already");
@@ -190,8 +198,15 @@ class RowReader {
  private:
   [[noreturn]] void Fail(const std::string& why) const { throw FestivalRulesError(line_, why); }
 
+  // The earlier rows of the key, in their order.
+  const std::vector<std::size_t>& RowsOf(std::string_view key) const {
+    static const std::vector<std::size_t> kNone;
+    const auto found = rowsOfKey_.find(std::string(key));
+    return found == rowsOfKey_.end() ? kNone : found->second;
+  }
+
   bool Known(std::string_view key) const {
-    return std::ranges::any_of(earlier_, [&](const FestivalRule& r) { return r.key == key && r.kind != RuleKind::Span; });
+    return std::ranges::any_of(RowsOf(key), [&](std::size_t row) { return earlier_[row].kind != RuleKind::Span; });
   }
 
   // The kind of row the words of "when" describe, by their first words.
@@ -467,6 +482,7 @@ class RowReader {
 
   int line_;
   const std::vector<FestivalRule>& earlier_;
+  const RowsOfKey& rowsOfKey_;
 };
 
 }  // namespace
@@ -478,12 +494,14 @@ FestivalRulesError::FestivalRulesError(int line, const std::string& why)
 
 std::vector<FestivalRule> ParseFestivalRules(std::string_view text) {
   std::vector<FestivalRule> rules;
+  RowsOfKey rowsOfKey;
   int line = 0;
   for (const std::string_view row : Split(text, '\n')) {
     ++line;
     if (row.empty() || row.front() == '#') continue;
-    FestivalRule rule = RowReader(line, rules).Read(Split(row, '|'));
+    FestivalRule rule = RowReader(line, rules, rowsOfKey).Read(Split(row, '|'));
     rule.hindi = rule.devanagari;
+    rowsOfKey[rule.key].push_back(rules.size());
     rules.push_back(std::move(rule));
   }
   if (rules.empty()) throw FestivalRulesError(line, "the text holds no rule");
@@ -492,6 +510,8 @@ std::vector<FestivalRule> ParseFestivalRules(std::string_view text) {
 
 std::vector<std::string> AddFestivalNames(std::vector<FestivalRule>& rules, std::string_view text) {
   std::vector<bool> named(rules.size(), false);
+  RowsOfKey rowsOfName;  // by the Latin name
+  for (std::size_t i = 0; i < rules.size(); ++i) rowsOfName[rules[i].latin].push_back(i);
   int line = 0;
   for (const std::string_view row : Split(text, '\n')) {
     ++line;
@@ -515,9 +535,9 @@ std::vector<std::string> AddFestivalNames(std::vector<FestivalRule>& rules, std:
     }
     const std::string_view noteMarathi = fields.size() >= 4 ? fields[3] : std::string_view();
     const std::string_view noteHindi = fields.size() >= 5 ? fields[4] : std::string_view();
-    bool found = false;
-    for (std::size_t i = 0; i < rules.size(); ++i) {
-      if (rules[i].latin != fields[0]) continue;
+    const auto rows = rowsOfName.find(std::string(fields[0]));
+    if (rows == rowsOfName.end()) throw FestivalRulesError(line, "no festival row is named \"" + std::string(fields[0]) + "\"");
+    for (const std::size_t i : rows->second) {
       if (rules[i].note.empty() != noteMarathi.empty() || rules[i].note.empty() != noteHindi.empty()) {
         throw FestivalRulesError(line, "\"" + std::string(fields[0]) + "\" has a note in Marathi and Hindi where its row has one in English, and only there");
       }
@@ -525,9 +545,8 @@ std::vector<std::string> AddFestivalNames(std::vector<FestivalRule>& rules, std:
       rules[i].aliases = aliases;
       rules[i].noteMarathi = noteMarathi;
       rules[i].noteHindi = noteHindi;
-      named[i] = found = true;
+      named[i] = true;
     }
-    if (!found) throw FestivalRulesError(line, "no festival row is named \"" + std::string(fields[0]) + "\"");
   }
   std::vector<std::string> unnamed;
   for (std::size_t i = 0; i < rules.size(); ++i) {

@@ -90,7 +90,7 @@ QString EclipseText(const std::optional<DayEclipse>& eclipse, const AlmanacDay& 
 }
 
 QString PolarNote(const AlmanacDay& day, Language language) {
-  QString note = WordOf(day.polarReason == NoEvent::AlwaysDown ? Word::PolarNight : Word::MidnightSun, language);
+  QString note = WordOf(PolarWord(day.polarKind), language);
   if (!note.isEmpty()) note[0] = note[0].toUpper();
   return note;
 }

@@ -45,6 +45,34 @@ TEST(FestivalSpanTest, ADayHasTheSameFestivalsInAnySpan) {
   EXPECT_GT(festivalDays, 40);  // four months of ekadashis, pradoshas, purnimas and festivals
 }
 
+// A lone day reckons fewer days after it where no row can count back to it from a later
+// festival; the rows that do count back keep their days: Varalakshmi Vratam, the Friday before
+// Shravana purnima; Bhogi and Lohri, the days before Pongal and Makar Sankranti; Nahay Khay and
+// Kharna before Chhath Puja; Atham and the other days of Onam, nakshatras before Thiruvonam.
+TEST(FestivalSpanTest, ALoneDayKeepsTheFestivalsCountedBackFromLaterDays) {
+  const struct {
+    const AlmanacPlace& place;
+    CivilDate from, to;
+    const char* countedBack;
+  } cases[] = {
+      {kPune, {2026, 8, 10}, {2026, 9, 1}, "varalakshmi-vratam"},
+      {kChennai, {2027, 1, 5}, {2027, 1, 20}, "bhogi"},
+      {kNewDelhi, {2027, 1, 5}, {2027, 1, 20}, "lohri"},
+      {kNewDelhi, {2026, 11, 1}, {2026, 11, 20}, "kharna"},
+      {kKochi, {2026, 8, 10}, {2026, 9, 1}, "atham"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<AlmanacDay> span = FestivalDays(c.from, c.to, c.place);
+    bool seen = false;
+    for (const AlmanacDay& day : span) {
+      const AlmanacDay alone = FestivalDay(day.date, c.place, kIndia, Tradition::Smarta, RegionOfPlace(c.place.name));
+      EXPECT_EQ(Keys(alone), Keys(day)) << c.place.name << " " << IsoDateText(day.date);
+      seen = seen || Find(alone, c.countedBack) != nullptr;
+    }
+    EXPECT_TRUE(seen) << c.countedBack;
+  }
+}
+
 // MarkFestivals writes the days between the margins and leaves the margins as they are.
 TEST(FestivalSpanTest, TheMarginsAreReadNotWritten) {
   std::vector<AlmanacDay> days;
