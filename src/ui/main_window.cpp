@@ -291,9 +291,13 @@ constexpr TranslatedText kTranslatedTexts[] = {
     {"lblShalivahanShake", TextRole::Tooltip,
      QT_TRANSLATE_NOOP("MainWindow", "New Shalivahan Shake starts on Chaitra Shukla Pratipada")},
     {"lblKaliYuga", TextRole::Tooltip, QT_TRANSLATE_NOOP("MainWindow", "New Kali Yugabd starts on January 23.")},
-    // Captions until a Calculate writes the year and the month there.
+    // Captions until a Calculate writes the year, the month and the moon's phases there.
     {"lblYear", TextRole::CaptionUntilCalculate, QT_TRANSLATE_NOOP("MainWindow", "Year")},
     {"lblFlexGrid1", TextRole::CaptionUntilCalculate, QT_TRANSLATE_NOOP("MainWindow", "Month")},
+    {"lblNewMoon", TextRole::CaptionUntilCalculate, QT_TRANSLATE_NOOP("MainWindow", "New Moon Date")},
+    {"lblFullMoon", TextRole::CaptionUntilCalculate, QT_TRANSLATE_NOOP("MainWindow", "Full Moon Date")},
+    {"lblFQDate", TextRole::CaptionUntilCalculate, QT_TRANSLATE_NOOP("MainWindow", "First Quarter Date:")},
+    {"lblLQDate", TextRole::CaptionUntilCalculate, QT_TRANSLATE_NOOP("MainWindow", "Last Quarter Date")},
 };
 
 

@@ -286,6 +286,7 @@ TEST_F(TranslationTest, MainWindowsMonthAndRefusalsInTheChosenLanguage) {
   const auto label = [&](const char* name) { return window->findChild<QLabel*>(QString::fromLatin1(name))->text(); };
   EXPECT_EQ(label("lblYear"), QStringLiteral("वर्ष"));
   EXPECT_EQ(label("lblFlexGrid1"), QStringLiteral("महीना"));
+  EXPECT_EQ(label("lblFQDate"), QStringLiteral("शुक्ल अष्टमी की तारीख:"));
   auto* year = window->findChild<QLineEdit*>(QStringLiteral("txtYear"));
   auto* calculate = window->findChild<QPushButton*>(QStringLiteral("cmdCalculate"));
   year->setText(QString());
@@ -300,7 +301,8 @@ TEST_F(TranslationTest, MainWindowsMonthAndRefusalsInTheChosenLanguage) {
   EXPECT_EQ(label("lblFlexGrid1"), QStringLiteral("सितंबर"));
   SetWindowLanguage(Language::English);
   QApplication::processEvents();
-  EXPECT_EQ(label("lblYear"), QStringLiteral("2026"));  // the Calculate's year stays
+  EXPECT_EQ(label("lblYear"), QStringLiteral("2026"));  // the Calculate's year and moon's phases stay
+  EXPECT_TRUE(label("lblNewMoon").startsWith(QStringLiteral("New: 9/"))) << label("lblNewMoon").toStdString();
   EXPECT_EQ(label("lblFlexGrid1"), QStringLiteral("September"));
   year->setText(QString());
   calculate->click();

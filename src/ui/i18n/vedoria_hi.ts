@@ -228,6 +228,22 @@
         <source>Month</source>
         <translation>महीना</translation>
     </message>
+    <message>
+        <source>New Moon Date</source>
+        <translation>अमावस्या की तारीख</translation>
+    </message>
+    <message>
+        <source>Full Moon Date</source>
+        <translation>पूर्णिमा की तारीख</translation>
+    </message>
+    <message>
+        <source>First Quarter Date:</source>
+        <translation>शुक्ल अष्टमी की तारीख:</translation>
+    </message>
+    <message>
+        <source>Last Quarter Date</source>
+        <translation>कृष्ण अष्टमी की तारीख</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

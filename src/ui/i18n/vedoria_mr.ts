@@ -228,6 +228,22 @@
         <source>Month</source>
         <translation>महिना</translation>
     </message>
+    <message>
+        <source>New Moon Date</source>
+        <translation>अमावास्येचा दिनांक</translation>
+    </message>
+    <message>
+        <source>Full Moon Date</source>
+        <translation>पौर्णिमेचा दिनांक</translation>
+    </message>
+    <message>
+        <source>First Quarter Date:</source>
+        <translation>शुक्ल अष्टमीचा दिनांक:</translation>
+    </message>
+    <message>
+        <source>Last Quarter Date</source>
+        <translation>कृष्ण अष्टमीचा दिनांक</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
