@@ -2,7 +2,8 @@
 // The almanac of one day at any place: the input is four lines, the date (YYYY-MM-DD), the
 // latitude and longitude in degrees, and the zone (hours east of Greenwich, or a name of the
 // system's time-zone database). A year beyond the ephemeris is refused with std::out_of_range;
-// any other day is reckoned without fault, its day runs forward and holds its sunrise, its angas
+// any other day is reckoned without fault, its day runs forward, an ordinary one holds its sunrise,
+// a sunset after it and its periods, a polar one runs from midnight to midnight, its angas
 // follow each other in time, and its JSON and readable text are well-formed UTF-8.
 
 #include <charconv>
@@ -93,11 +94,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;  // beyond the ephemeris: refused, as the front ends say
   }
   Check(day.dayStart.jdUt < day.dayEnd.jdUt, "the day runs forward");
-  Check(day.dayEnd.jdUt - day.dayStart.jdUt < 2, "a day lasts less than two");
-  if (!day.polar) {
-    Check(day.sunrise.has_value() && day.sunrise->jdUt == day.dayStart.jdUt, "an ordinary day starts at its sunrise");
+  // The first day after a polar day holds the hours before its sunrise, up to a day.
+  Check(day.dayEnd.jdUt - day.dayStart.jdUt < 49.0 / 24, "a day lasts less than 49 hours");
+  if (day.polar) {
+    Check(std::abs(day.dayEnd.jdUt - day.dayStart.jdUt - 1) < 1e-6 || zone->Name().find('/') != std::string::npos,
+          "a polar day runs from midnight to midnight");
+    Check(!day.periods.has_value(), "a polar day has no periods");
+  } else {
+    // It starts at its sunrise, or at the midnight that ends a polar day before it.
+    Check(day.sunrise.has_value() && day.sunrise->jdUt >= day.dayStart.jdUt, "an ordinary day holds its sunrise");
+    Check(day.sunset.has_value() && day.sunset->jdUt > day.sunrise->jdUt, "an ordinary day holds a sunset after it");
+    Check(day.periods.has_value(), "an ordinary day has its periods");
+    Check(day.dayEnd.jdUt - day.sunrise->jdUt <= (24 * 60 + 59) / 1440.0 + 1e-9, "at most 24 h 59 min from its sunrise");
   }
-  for (const auto& event : {day.sunset, day.moonrise, day.moonset}) {
+  for (const auto& event : {day.sunrise, day.sunset, day.moonrise, day.moonset}) {
     if (event) Check(event->jdUt >= day.dayStart.jdUt && event->jdUt <= day.dayEnd.jdUt, "an event lies in its day");
   }
   CheckEntries(day.tithi, "tithis in time order");

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <map>
 
 #include "almanac/anga_periods.h"
 #include "almanac/periods.h"
@@ -224,23 +225,25 @@ bool MayHoldEclipse(const std::vector<AngaEntry>& tithis, double fromUt, double 
   });
 }
 
-// Where a civil day begins: its sunrise, or its local midnight where the sun does not rise.
-struct DayStart {
+// The sun's centre at the altitude where its upper limb, refracted, meets the horizon (34' of
+// refraction, 16' of semidiameter).
+constexpr double kSunHorizon = -50.0 / 60;  // degrees
+
+// How many civil dates ahead (or back) the day rule looks for the end of a run of dates whose
+// sunsets fall past midnight (a few days where the midnight sun begins or ends; in the zones of
+// the polar places, under three weeks).
+constexpr int kLookAhead = 60;
+constexpr double kLongestDay = (24 * 60 + 59) * kMinute;  // from a sunrise to the next
+constexpr std::size_t kSunsKept = 2 * kLookAhead + 8;  // civil dates whose sun a reckoning keeps
+
+// The sun of one civil date: its local midnight, its first sunrise, the first sunset after that
+// sunrise, and its first sunset.
+struct CivilSun {
   double midnightUt = 0;
   SkyEvent sunrise;
-  double Ut() const { return sunrise.jdUt ? *sunrise.jdUt : midnightUt; }
+  std::optional<double> sunsetAfterRise;
+  std::optional<double> firstSunset;  // the first within the date
 };
-
-// Why a civil day holds no sunrise. A sun that stays up or down all day says so itself; one that
-// sets late in the day and rises again only after midnight, as the midnight sun ends, has been up
-// since the day began: the day counts with the midnight sun, as a day whose sun rose before it
-// began and has not yet set. The altitude is the centre's at which the upper limb, refracted,
-// meets the horizon (34' of refraction, 16' of semidiameter).
-NoEvent NoSunriseReason(const DayStart& start, const GeoPoint& place) {
-  constexpr double kSunHorizon = -50.0 / 60;  // degrees
-  if (start.sunrise.none != NoEvent::NotThisDay) return start.sunrise.none;
-  return SunAltitude(place, start.midnightUt) > kSunHorizon ? NoEvent::AlwaysUp : NoEvent::AlwaysDown;
-}
 
 // The reckoning of consecutive days at one place: a day's start is found once and serves as the
 // end of the day before, and each track keeps its crossings for the days that follow.
@@ -256,19 +259,25 @@ class Reckoner {
     day.date = date;
     day.place = place_;
     day.zone = zone_.Name();
-    const DayStart start = StartOf(dayNumber);
-    const DayStart end = StartOf(dayNumber + 1);
-    const double fromUt = start.Ut(), toUt = end.Ut();
-    day.polar = !start.sunrise.jdUt;
-    if (day.polar) day.polarReason = NoSunriseReason(start, place_.point);
+    const CivilSun sun = SunOf(dayNumber);
+    const bool ordinary = Ordinary(dayNumber);
+    const double fromUt = ordinary ? DayStartUt(dayNumber) : sun.midnightUt;
+    const double toUt = DayStartUt(dayNumber + 1);
+    day.polar = !ordinary;
     day.dayStart = At(fromUt);
     day.dayEnd = At(toUt);
-    day.reference = At(day.polar ? start.midnightUt + 0.25 : fromUt);  // 06:00 local on a polar day
+    if (sun.sunrise.jdUt) day.sunrise = At(*sun.sunrise.jdUt);
+    if (ordinary) {
+      day.reference = *day.sunrise;
+      day.sunset = At(*sun.sunsetAfterRise);
+      if (Ordinary(dayNumber + 1)) day.nextSunrise = day.dayEnd;
+    } else {
+      day.reference = At(sun.midnightUt + 0.25);  // 06:00 local
+      if (sun.firstSunset) day.sunset = At(*sun.firstSunset);
+      day.polarKind = PolarKindOf(day, sun.midnightUt);
+    }
     const SkyPositions atStart = PositionsAt(fromUt);
     day.ephemeris = atStart.ephemeris;
-    if (start.sunrise.jdUt) day.sunrise = At(*start.sunrise.jdUt);
-    if (end.sunrise.jdUt) day.nextSunrise = At(*end.sunrise.jdUt);
-    day.sunset = Within(NextSet(Body::Sun, place_.point, fromUt), toUt);
     day.moonrise = MoonEventWithin(NextRise, fromUt, toUt);
     if (whole) day.moonset = MoonEventWithin(NextSet, fromUt, toUt);
     day.vara = WeekdayOfDayNumber(dayNumber);
@@ -298,13 +307,13 @@ class Reckoner {
     day.samvatsara = (SamvatsaraNumber(day.shaka) + 11) % 60 + 1;  // the rule's 0, Bahudhanya, is the 12th
     SetSolarDates(day, dayNumber, current != day.tithi.end() ? current->index : 1);
 
-    if (day.sunrise && day.sunset && day.nextSunrise) {
-      // The first sunrise after the polar night follows no sunset: its night before is taken as
-      // long as its own.
-      const double previousSunset = SunsetBefore(dayNumber, fromUt)
-                                        .value_or(fromUt - (day.nextSunrise->jdUt - day.sunset->jdUt));
-      DayPeriods periods = PeriodsOfDay(day.vara, previousSunset, day.sunrise->jdUt, day.sunset->jdUt,
-                                        day.nextSunrise->jdUt, zone_);
+    if (ordinary) {
+      // The night after the sunset ends where the day does: at the next sunrise, or at the
+      // midnight that begins a polar day. The first sunrise after the polar night follows no
+      // sunset: its night before is taken as long as its own.
+      const double sunriseUt = day.sunrise->jdUt, sunsetUt = day.sunset->jdUt;
+      const double previousSunset = SunsetBefore(dayNumber, sunriseUt).value_or(sunriseUt - (toUt - sunsetUt));
+      DayPeriods periods = PeriodsOfDay(day.vara, previousSunset, sunriseUt, sunsetUt, toUt, zone_);
       periods.bhadra = BhadrasOf(day.karana, zone_);
       periods.amritKalam = AmritKalams(day.nakshatra, fromUt, toUt, zone_);
       periods.varjyam = Varjyams(day.nakshatra, fromUt, toUt, zone_);
@@ -395,20 +404,17 @@ class Reckoner {
   };
 
   // The day, sunrise to sunrise, in which the sankranti falls, with its sunrise and sunset.
-  SankrantiDay DayOfSankranti(double sankrantiUt) const {
+  SankrantiDay DayOfSankranti(double sankrantiUt) {
     SankrantiDay facts;
     facts.sankrantiUt = sankrantiUt;
     facts.civilDayNumber = std::floor(sankrantiUt + zone_.OffsetMinutesAt(sankrantiUt) / 1440.0 + 0.5);
     facts.dayNumber = facts.civilDayNumber;
-    SkyEvent rise = NextRise(Body::Sun, place_.point, zone_.LocalMidnightUt(facts.dayNumber));
-    if (rise.jdUt && sankrantiUt < *rise.jdUt) {  // before the civil date's sunrise: the day before's
-      facts.dayNumber -= 1;
-      rise = NextRise(Body::Sun, place_.point, zone_.LocalMidnightUt(facts.dayNumber));
-    }
+    if (sankrantiUt < DayStartUt(facts.dayNumber)) facts.dayNumber -= 1;  // the day before's
     facts.civilEndUt = zone_.LocalMidnightUt(facts.dayNumber + 1);
-    if (rise.jdUt) {
-      facts.sunrise = *rise.jdUt;
-      facts.sunset = NextSet(Body::Sun, place_.point, *rise.jdUt).jdUt;
+    if (Ordinary(facts.dayNumber)) {
+      const CivilSun sun = SunOf(facts.dayNumber);
+      facts.sunrise = *sun.sunrise.jdUt;
+      facts.sunset = *sun.sunsetAfterRise;
     }
     return facts;
   }
@@ -437,13 +443,100 @@ class Reckoner {
     return std::nullopt;
   }
 
-  DayStart StartOf(double dayNumber) {
-    if (known_ && knownDayNumber_ == dayNumber) return *known_;
-    const double midnight = zone_.LocalMidnightUt(dayNumber);
-    DayStart start{midnight, NextRise(Body::Sun, place_.point, midnight)};
-    known_ = start;
-    knownDayNumber_ = dayNumber;
-    return start;
+  // The day rule, one for every latitude: the boundaries of the days and which are polar.
+  //
+  // A civil date is an ordinary day when the sun rises within it and sets after that sunrise
+  // before the day must end. It runs from its sunrise to the next date's start: the next sunrise,
+  // or the local midnight that begins a polar day after it. After a polar day it begins at the
+  // midnight that ends the polar day, so it holds the hours before its sunrise; it is ordinary
+  // then only if the sun does not set in those hours, a sunset its own row could not show.
+  //
+  // Every other civil date is a polar day, from its local midnight to the next, with the sunrise
+  // or sunset it holds shown as such. That takes in a date with a sunrise but no sunset, or a
+  // sunset but no sunrise; one whose sunrise comes so late (after its sunset, in the minutes
+  // before midnight as the midnight sun begins or ends) that the next date is polar before the
+  // sun has set again, where an ordinary day would last seconds and hold no sunset; and one whose
+  // sun sets after midnight and rises again, following a polar day; and one whose sunrise comes
+  // more than 24 h 59 min after the one before (where the polar night begins).
+  //
+  // So no day is shorter than the span from a sunrise to its sunset, every polar day lasts from
+  // midnight to midnight, and every other day at most 24 h 59 min, except the first after a
+  // polar day: it begins at the polar day's closing midnight and is
+  // longer by the hours from there to its sunrise (about 12 where the polar night ends, the first
+  // sunrise coming near noon). No boundary keeps both the polar day whole and that day short: one
+  // of the two holds the hours before that sunrise.
+  bool Ordinary(double dayNumber) { return ReachesItsEnd(dayNumber) && FollowsItsStart(dayNumber); }
+
+  // Whether the date's sun rises and sets before the day must end. A sunset after its sunrise
+  // that falls on the next date ends no day unless the next date is ordinary and its sunrise comes
+  // after that sunset; the next date then follows this one, as this one is taken to be ordinary.
+  bool ReachesItsEnd(double dayNumber) {
+    for (int ahead = 0; ahead < kLookAhead; ++ahead) {
+      const CivilSun sun = SunOf(dayNumber + ahead);
+      if (!sun.sunrise.jdUt || !sun.sunsetAfterRise || !SunriseInTime(dayNumber + ahead)) return false;
+      if (*sun.sunsetAfterRise < zone_.LocalMidnightUt(dayNumber + ahead + 1)) return true;
+      const std::optional<double> nextSunrise = SunOf(dayNumber + ahead + 1).sunrise.jdUt;
+      if (!nextSunrise || *sun.sunsetAfterRise >= *nextSunrise) return false;
+    }
+    // Sunsets past midnight for two months: a zone hours away from the place's own time. Such a
+    // run counts as polar, whatever follows it, so that every date of it decides alike.
+    return false;
+  }
+
+  // Whether the date's day can begin where the day before ends. A sunset between its midnight
+  // and its sunrise is the sunset of the day before, which must be ordinary (it reaches this
+  // date, as this one is taken to be ordinary); else the day would begin at the midnight and
+  // hide it.
+  bool FollowsItsStart(double dayNumber) {
+    for (int back = 0; back < kLookAhead; ++back) {
+      const CivilSun sun = SunOf(dayNumber - back);
+      if (!sun.sunrise.jdUt || !sun.firstSunset || *sun.firstSunset >= *sun.sunrise.jdUt) return true;
+      const CivilSun before = SunOf(dayNumber - back - 1);
+      // The same sunset, found from the day before's sunrise and from this date's midnight.
+      if (!before.sunrise.jdUt || !before.sunsetAfterRise || !SunriseInTime(dayNumber - back - 1) ||
+          std::abs(*before.sunsetAfterRise - *sun.firstSunset) > kMinute) {
+        return false;
+      }
+    }
+    return false;  // as above
+  }
+
+  // Whether the date's sunrise comes at most 24 h 59 min after the date before's, where both
+  // have one. Where the polar night begins, the sunrises come later by more than an hour a day,
+  // and a date whose sun is up for minutes would end a day of over 25 hours.
+  bool SunriseInTime(double dayNumber) {
+    const std::optional<double> sunrise = SunOf(dayNumber).sunrise.jdUt, before = SunOf(dayNumber - 1).sunrise.jdUt;
+    return !sunrise || !before || *sunrise - *before <= kLongestDay;
+  }
+
+  // Where the day of a civil date begins: its sunrise, or its midnight where the date or the date
+  // before it is polar.
+  double DayStartUt(double dayNumber) {
+    const CivilSun sun = SunOf(dayNumber);
+    return Ordinary(dayNumber) && Ordinary(dayNumber - 1) ? *sun.sunrise.jdUt : sun.midnightUt;
+  }
+
+  // What a polar day is. Where it shows a sunrise or a sunset, the sun crosses the horizon within
+  // it (as the midnight sun begins or ends, or on a day of minutes of sun as the polar night
+  // begins); else the sun stays where local noon, its upper
+  // transit and the highest it comes, finds it: above the horizon all day (the midnight sun) or
+  // below it (the polar night).
+  PolarKind PolarKindOf(const AlmanacDay& day, double midnightUt) const {
+    if (day.sunrise || day.sunset) return PolarKind::RisesOrSets;
+    const double noon = NextTransit(Body::Sun, place_.point, midnightUt);
+    return SunAltitude(place_.point, noon) > kSunHorizon ? PolarKind::MidnightSun : PolarKind::PolarNight;
+  }
+
+  CivilSun SunOf(double dayNumber) {
+    if (const auto known = sun_.find(dayNumber); known != sun_.end()) return known->second;
+    // Reckoning moves forward: the earliest dates kept are the first not asked for again.
+    if (sun_.size() >= kSunsKept) sun_.erase(sun_.begin());
+    CivilSun sun{zone_.LocalMidnightUt(dayNumber), {}, {}, {}};
+    sun.sunrise = NextRise(Body::Sun, place_.point, sun.midnightUt);
+    if (sun.sunrise.jdUt) sun.sunsetAfterRise = NextSet(Body::Sun, place_.point, *sun.sunrise.jdUt).jdUt;
+    const SkyEvent sunset = NextSet(Body::Sun, place_.point, sun.midnightUt);
+    if (sunset.jdUt && *sunset.jdUt < zone_.LocalMidnightUt(dayNumber + 1)) sun.firstSunset = sunset.jdUt;
+    return sun_.emplace(dayNumber, sun).first->second;
   }
 
   // The pada of the nakshatra in force at the day's start; a nakshatra that begins within the
@@ -467,8 +560,7 @@ class Reckoner {
   Lunations lunations_;
   std::vector<MonthStarts> monthStarts_;  // the last few sankrantis' month starts
   std::vector<Neighbour> neighbours_;      // and the sankrantis next to them
-  std::optional<DayStart> known_;
-  double knownDayNumber_ = 0;
+  std::map<double, CivilSun> sun_;  // by day number, the dates around the last one reckoned
   std::optional<double> lastSunset_;  // the last day's sunset, of the day numbered lastSunsetDayNumber_
   double lastSunsetDayNumber_ = 0;
 };

@@ -185,6 +185,11 @@ struct DayRegion {
   std::optional<SolarCalendar> solar;  // the region's solar calendar, where it keeps one
 };
 
+// What a polar day is, by the sun's altitude at local noon and midnight: above the horizon all
+// day, below it all day, or up at noon but rising or setting within the day (mostly as the
+// midnight sun begins or ends).
+enum class PolarKind { MidnightSun, PolarNight, RisesOrSets };
+
 // The strength of the day for a person: the tara of one of the day's nakshatras counted from the
 // birth nakshatra (tarabala), or the place of one of the moon's rashis counted from the birth
 // rashi (chandrabala), over that nakshatra's or rashi's span.
@@ -201,13 +206,14 @@ struct AlmanacDay {
   std::string zone;  // the zone's name: "+05:30", or "America/New_York"
   Ephemeris ephemeris = Ephemeris::Files;
 
-  // Where the sun does not rise or does not set that day, the day runs from local midnight to
-  // midnight and its values "at sunrise" are taken at local 06:00.
+  // A polar day runs from local midnight to midnight and its values "at sunrise" are taken at
+  // local 06:00; which days are polar, and where the days next to them begin and end, is the
+  // day rule of the reckoning (almanac.cpp).
   bool polar = false;
-  NoEvent polarReason = NoEvent::AlwaysUp;  // with polar: the midnight sun or the polar night
+  PolarKind polarKind = PolarKind::MidnightSun;  // with polar
 
-  Instant dayStart;   // sunrise, or local midnight on a polar day
-  Instant dayEnd;     // the next sunrise, or the next local midnight
+  Instant dayStart;   // sunrise; local midnight on a polar day and on the day after one
+  Instant dayEnd;     // the next day's start
   Instant reference;  // the instant of the values "at sunrise"
   std::optional<Instant> sunrise, sunset, nextSunrise, moonrise, moonset;
 

@@ -95,6 +95,7 @@ void Line(std::string& text, Word label, Language language, const std::string& v
 }
 
 // The angas of the readable day, in its order, with the words that head their lines.
+enum class Anga { Tithi, Karana, Nakshatra, Yoga, MoonRashi };
 struct AngaCaption {
   Anga anga;
   Word caption;
@@ -306,7 +307,12 @@ void StrengthJson(JsonWriter& json, const std::vector<Strength>& strengths, bool
 
 std::string_view PolarKey(const AlmanacDay& day) {
   if (!day.polar) return {};
-  return day.polarReason == NoEvent::AlwaysUp ? "midnight_sun" : "polar_night";
+  switch (day.polarKind) {
+    case PolarKind::MidnightSun: return "midnight_sun";
+    case PolarKind::PolarNight: return "polar_night";
+    case PolarKind::RisesOrSets: return "sun_rises_or_sets";
+  }
+  return {};
 }
 
 }  // namespace
@@ -368,6 +374,10 @@ std::string VikramYearText(const AlmanacDay& day, Language language) {
   return text;
 }
 
+namespace {
+
+// The angas of the readable day's lines, each entry with the time it ends: "शुक्ल नवमी 14:05 पर्यंत,
+// नंतर दशमी", "Mūla (pada 2) until 11:20, then Pūrvāṣāḍhā until 10:02 (+1)".
 std::string AngaLineText(Anga anga, const AlmanacDay& day, Language language) {
   switch (anga) {
     case Anga::Tithi: return EntriesText(day.tithi, TithiName, day, language, true);
@@ -378,6 +388,8 @@ std::string AngaLineText(Anga anga, const AlmanacDay& day, Language language) {
   }
   return {};
 }
+
+}  // namespace
 
 std::string QualifiedMonthName(const LunarMonth& month, Language language) {
   std::string text;
@@ -415,7 +427,7 @@ std::string ReadableDay(const AlmanacDay& day, Language language, MonthSystem mo
                            std::string(VaraName(day.vara, language)) + "\n" + PlaceLineText(day, language, digits) +
                            "\n";
   std::string text;
-  if (day.polar) text += std::string(WordText(day.polarReason == NoEvent::AlwaysUp ? Word::MidnightSun : Word::PolarNight, language)) + "\n";
+  if (day.polar) text += std::string(WordText(PolarWord(day.polarKind), language)) + "\n";
   auto event = [&](Word word, const std::optional<Instant>& instant) {
     return std::string(WordText(word, language)) + " " + OptionalTime(instant, day, language);
   };
@@ -732,7 +744,7 @@ DayGlance GlanceOfDay(const AlmanacDay& day, Language language, MonthSystem mont
                            " · " + std::string(PeriodName(Period::Abhijit, language)) + " " +
                            SpanText(day.periods->abhijit, day));
   } else if (day.polar) {
-    glance.periods = word(day.polarReason == NoEvent::AlwaysUp ? Word::MidnightSun : Word::PolarNight);
+    glance.periods = word(PolarWord(day.polarKind));
   }
   for (const FestivalOfDay& festival : day.festivals) glance.festivals.push_back(local(FestivalLineText(festival, day, language)));
   for (const std::string& note : day.notes) glance.notes.push_back(NoteText(note, language));

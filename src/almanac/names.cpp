@@ -145,7 +145,7 @@ constexpr std::array<Name, 13> kPeriod = {{
 }};
 
 // In the order of enum class Word; the English column is English, the language of that reader.
-constexpr std::array<Name, 51> kWord = {{
+constexpr std::array<Name, 52> kWord = {{
     {"सूर्योदय", "सूर्योदय", "Sunrise"}, {"सूर्यास्त", "सूर्यास्त", "Sunset"},
     {"पुढील सूर्योदय", "अगला सूर्योदय", "Next sunrise"}, {"चंद्रोदय", "चंद्रोदय", "Moonrise"},
     {"चंद्रास्त", "चंद्रास्त", "Moonset"}, {"नाही", "नहीं", "none"},
@@ -160,6 +160,8 @@ constexpr std::array<Name, 51> kWord = {{
     {"सूर्य मध्यरात्रीही दिसतो (मध्यरात्रीचा सूर्य)", "सूर्य आधी रात को भी दिखता है (मध्यरात्रि का सूर्य)",
      "the sun is up at midnight (midnight sun)"},
     {"सूर्य उगवत नाही (ध्रुवीय रात्र)", "सूर्य उदय नहीं होता (ध्रुवीय रात्रि)", "the sun does not rise (polar night)"},
+    {"सूर्य उगवतो किंवा मावळतो, पण दिवस मध्यरात्र ते मध्यरात्र", "सूर्य उदय या अस्त होता है, पर दिन आधी रात से आधी रात तक",
+     "the sun rises or sets, but the day runs from midnight to midnight"},
     {"गणना", "गणना", "Ephemeris"}, {"पारणे", "पारण", "Parana"},
     {"आज", "आज", "Today"}, {"उद्या", "कल", "tomorrow"}, {"दिवसांनी", "दिन बाद", "days"},
     {"पुढील सण", "आगामी व्रत-त्योहार", "Coming festivals"}, {"कार्तिकादि", "कार्तिकादि", "Kartikadi"},
@@ -320,6 +322,15 @@ std::string_view SamvatsaraName(int samvatsara, Language language) { return Name
 std::string_view GregorianMonthName(int month, Language language) { return NameAt(kGregorianMonth, month - 1, language); }
 std::string_view PeriodName(Period period, Language language) { return NameAt(kPeriod, static_cast<int>(period), language); }
 std::string_view WordText(Word word, Language language) { return NameAt(kWord, static_cast<int>(word), language); }
+
+Word PolarWord(PolarKind kind) {
+  switch (kind) {
+    case PolarKind::MidnightSun: return Word::MidnightSun;
+    case PolarKind::PolarNight: return Word::PolarNight;
+    case PolarKind::RisesOrSets: return Word::RisesOrSets;
+  }
+  return Word::MidnightSun;
+}
 namespace {
 constexpr std::array<std::string_view, 5> kFestivalCategoryKeys = {"festival", "vrata", "jayanti", "sankranti", "monthly"};
 static_assert(kFestivalCategoryKeys.size() == static_cast<std::size_t>(FestivalCategory::Monthly) + 1);

@@ -37,7 +37,7 @@ std::string_view PeriodName(Period period, Language language);
 enum class Word {
   Sunrise, Sunset, NextSunrise, Moonrise, Moonset, None, Until, Then, Tithi, Karana, Nakshatra, Pada, Yoga,
   SunRashi, MoonRashi, Sankranti, Amanta, Purnimanta, Month, Adhik, Nija, Kshaya, Shaka, Vikram,
-  Samvatsara, Muhurtas, Eclipse, Festivals, MidnightSun, PolarNight, Engine, Parana,
+  Samvatsara, Muhurtas, Eclipse, Festivals, MidnightSun, PolarNight, RisesOrSets, Engine, Parana,
   Today, Tomorrow, DaysAway, ComingFestivals, Kartikadi,  // of the day at a glance
   Note,  // a note of the location file's own
   North, South, East, West,  // of a place's latitude and longitude
@@ -50,6 +50,8 @@ enum class Word {
   FromGazetteer,             // a place the location file lacks, found in the gazetteer
 };
 std::string_view WordText(Word word, Language language);
+// The words that say what a polar day is.
+Word PolarWord(PolarKind kind);
 
 // The periods that follow the choghadiyas, the horas and the moon, in the order of their table.
 enum class Muhurta {

@@ -90,7 +90,7 @@ QString EclipseText(const std::optional<DayEclipse>& eclipse, const AlmanacDay& 
 }
 
 QString PolarNote(const AlmanacDay& day, Language language) {
-  QString note = WordOf(day.polarReason == NoEvent::AlwaysDown ? Word::PolarNight : Word::MidnightSun, language);
+  QString note = WordOf(PolarWord(day.polarKind), language);
   if (!note.isEmpty()) note[0] = note[0].toUpper();
   return note;
 }
@@ -637,7 +637,7 @@ DayAlmanacWindow* ShowDayAlmanac(const AlmanacSelection& selection, QWidget* bes
     // The window's own calendar starts in October 1582, before the almanac's years.
     const Reckoned<AlmanacDay> day = ReckonDay(selection.date, AskOfSelection(selection));
     if (day.refusal) {
-      ShowMessage(beside, QString::fromStdString(SentenceOf(RefusalText(*day.refusal))));
+      ShowMessage(beside, RefusalMessage(*day.refusal));
       return nullptr;
     }
     // Owned by the window it stands beside, so it goes when that window goes.

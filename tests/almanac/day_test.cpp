@@ -3,6 +3,7 @@
 // night, and what every day of a year keeps to.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -62,12 +63,12 @@ TEST(TithiTest, OneSpanningTheWholeDay) {
 TEST(PolarDayTest, MidnightToMidnightWithTheValuesOfSix) {
   struct Case {
     int year, month, day;
-    NoEvent reason;
+    PolarKind kind;
   };
-  for (const Case& c : {Case{2014, 6, 21, NoEvent::AlwaysUp}, Case{2014, 12, 21, NoEvent::AlwaysDown}}) {
+  for (const Case& c : {Case{2014, 6, 21, PolarKind::MidnightSun}, Case{2014, 12, 21, PolarKind::PolarNight}}) {
     const AlmanacDay day = DayAlmanac({c.year, c.month, c.day}, kTromso, Zone::Fixed(1, false));
     EXPECT_TRUE(day.polar) << c.month;
-    EXPECT_EQ(day.polarReason, c.reason) << c.month;
+    EXPECT_EQ(day.polarKind, c.kind) << c.month;
     EXPECT_FALSE(day.sunrise) << c.month;
     EXPECT_FALSE(day.sunset) << c.month;
     EXPECT_FALSE(day.periods) << c.month;
@@ -85,16 +86,168 @@ TEST(PolarDayTest, MidnightToMidnightWithTheValuesOfSix) {
   EXPECT_TRUE(april.periods);
 }
 
-// 25 July 2014 at Tromso: the sun, up since 18 May, sets late in the evening (US Naval
-// Observatory) and rises again only after midnight. The day has no sunrise, but it is the last
-// day of the midnight sun, not a polar night.
-TEST(PolarDayTest, LastDayOfTheMidnightSunSetsButDoesNotRise) {
-  const AlmanacDay day = DayAlmanac({2014, 7, 25}, kTromso, Zone::Fixed(1, false));
-  EXPECT_TRUE(day.polar);
-  EXPECT_EQ(day.polarReason, NoEvent::AlwaysUp);
-  EXPECT_FALSE(day.sunrise);
-  ASSERT_TRUE(day.sunset);
-  EXPECT_GT(fixtures::LocalMinutes(*day.sunset), fixtures::LocalMinutes(2014, 7, 25, 23, 0));
+// The day rule beyond the polar circles, over the days where it used to contradict itself: a
+// 21-second day from a sunrise at 23:59 (Vostok, 24 February 2023), days of the midnight sun
+// that showed a sunset (Vostok 25 February, Alert 6 September, Longyearbyen 24 August 2023), a
+// polar day of 47 hours (Alert, 4 September 2023), a day with its sunrise and sunset but no
+// periods as the polar night begins (Alert, 14 October 2023), a sunrise 25 h 10 min after the one
+// before as it begins (Alert, 14 October 2001), and a sunrise right after a day of
+// the midnight sun that showed no sunset (Tromso, 26 July 1902, 25 July 2010, 25 July 2039). Each
+// case reckons the days around its date as a range does, and the date alone as a single day.
+// Tromso's last sunset of the midnight sun on 25 July 2014 is late in the evening (US Naval
+// Observatory, as above).
+struct PolarCase {
+  const char* name;
+  AlmanacPlace place;
+  CivilDate date;
+  bool polar;
+  PolarKind kind;  // with polar
+};
+
+constexpr double kSunHorizon = -50.0 / 60;                    // degrees: the upper limb, refracted
+constexpr double kLongestDay = (24 * 60 + 59) / 1440.0;        // days
+constexpr double kShortestDay = 1 / 1440.0;                    // days
+
+bool Midnight(const Instant& instant) {
+  const double minutes = fixtures::LocalMinutes(instant) - 720;  // Julian Days begin at noon
+  return std::abs(minutes - 1440 * std::round(minutes / 1440)) < 1e-3;
+}
+
+// The sun's altitude minute by minute over the day: above the horizon at every minute, below it
+// at every minute, or both.
+struct AltitudesSeen {
+  bool above = false, below = false;
+};
+
+AltitudesSeen SeenOver(const AlmanacDay& day) {
+  AltitudesSeen seen;
+  for (double t = day.dayStart.jdUt; t < day.dayEnd.jdUt; t += 1.0 / 1440) {
+    (SunAltitude(day.place.point, t) > kSunHorizon ? seen.above : seen.below) = true;
+  }
+  return seen;
+}
+
+void CheckPolarRule(const AlmanacDay& day, const AlmanacDay* before, const std::string& where) {
+  const double length = day.dayEnd.jdUt - day.dayStart.jdUt;
+  EXPECT_GE(length, kShortestDay) << where;
+  if (before) EXPECT_EQ(day.dayStart.jdUt, before->dayEnd.jdUt) << where;
+  for (const std::optional<Instant>& event : {day.sunrise, day.sunset}) {
+    if (!event) continue;
+    EXPECT_GE(event->jdUt, day.dayStart.jdUt) << where;
+    EXPECT_LT(event->jdUt, day.dayEnd.jdUt) << where;
+  }
+  if (day.polar) {
+    EXPECT_TRUE(Midnight(day.dayStart) && Midnight(day.dayEnd)) << where;
+    EXPECT_NEAR(length, 1, 1e-6) << where;
+    EXPECT_FALSE(day.periods) << where;
+    // The kind by the sun itself: at local noon (its upper transit, the highest it comes), at
+    // the two midnights, and at every minute between.
+    const double noonAltitude = SunAltitude(day.place.point, NextTransit(Body::Sun, day.place.point, day.dayStart.jdUt));
+    const double startAltitude = SunAltitude(day.place.point, day.dayStart.jdUt);
+    const double endAltitude = SunAltitude(day.place.point, day.dayEnd.jdUt);
+    const AltitudesSeen seen = SeenOver(day);
+    switch (day.polarKind) {
+      case PolarKind::MidnightSun:
+        EXPECT_TRUE(noonAltitude > kSunHorizon && startAltitude > kSunHorizon && endAltitude > kSunHorizon) << where;
+        EXPECT_FALSE(seen.below) << where;
+        EXPECT_FALSE(day.sunrise || day.sunset) << where;
+        break;
+      case PolarKind::PolarNight:
+        EXPECT_TRUE(noonAltitude < kSunHorizon && startAltitude < kSunHorizon && endAltitude < kSunHorizon) << where;
+        EXPECT_FALSE(seen.above) << where;
+        EXPECT_FALSE(day.sunrise || day.sunset) << where;
+        break;
+      case PolarKind::RisesOrSets:
+        EXPECT_GT(noonAltitude, kSunHorizon) << where;
+        EXPECT_TRUE(seen.above && seen.below) << where;
+        EXPECT_TRUE(day.sunrise || day.sunset) << where;
+        break;
+    }
+  } else {
+    ASSERT_TRUE(day.sunrise && day.sunset) << where;
+    EXPECT_TRUE(day.periods) << where;
+    EXPECT_LT(day.sunrise->jdUt, day.sunset->jdUt) << where;
+    // It begins at its sunrise, or at the midnight that ends a polar day before it; the bound
+    // holds from its sunrise.
+    if (before && before->polar) {
+      EXPECT_TRUE(Midnight(day.dayStart)) << where;
+    } else {
+      EXPECT_EQ(day.dayStart.jdUt, day.sunrise->jdUt) << where;
+    }
+    EXPECT_LE(day.dayEnd.jdUt - day.sunrise->jdUt, kLongestDay) << where;
+    EXPECT_TRUE(day.nextSunrise ? day.nextSunrise->jdUt == day.dayEnd.jdUt : Midnight(day.dayEnd)) << where;
+    if (day.periods) {
+      EXPECT_GE(day.periods->choghadiya.front().span.start.jdUt, day.sunrise->jdUt) << where;
+      EXPECT_LE(day.periods->choghadiya.back().span.end.jdUt, day.dayEnd.jdUt + 1e-9) << where;
+    }
+  }
+  // No sunrise without a sunset before it, after a day that kept the sun up to its end.
+  if (before && before->polar && before->polarKind == PolarKind::MidnightSun && day.sunrise) {
+    EXPECT_TRUE(day.sunset && day.sunset->jdUt < day.sunrise->jdUt) << where;
+  }
+}
+
+TEST(PolarDayTest, OneRuleForTheDaysAroundThePolarCircles) {
+  const AlmanacPlace vostok{"Vostok", {-78.4645, 106.8340, 0}, 5};
+  const AlmanacPlace alert{"Alert", {82.5, -62.35, 0}, -5};  // 82 N 30, 62 W 21: the location line
+  const AlmanacPlace longyearbyen{"Longyearbyen", {78.2232, 15.6267, 0}, 1};
+  for (const PolarCase& c : {
+           PolarCase{"a sunrise at 23:59 before a day without one", vostok, {2023, 2, 24}, true, PolarKind::RisesOrSets},
+           PolarCase{"a sunset but no sunrise", vostok, {2023, 2, 25}, true, PolarKind::RisesOrSets},
+           PolarCase{"the first ordinary day after the midnight sun", vostok, {2023, 2, 26}, false, {}},
+           PolarCase{"the last day of the midnight sun", alert, {2023, 9, 4}, true, PolarKind::MidnightSun},
+           PolarCase{"a sunset and a late sunrise", alert, {2023, 9, 5}, true, PolarKind::RisesOrSets},
+           PolarCase{"a sunset of the midnight sun's end", alert, {2023, 9, 6}, true, PolarKind::RisesOrSets},
+           PolarCase{"the first sunrise after the midnight sun", alert, {2023, 9, 7}, false, {}},
+           PolarCase{"the last sunrise before the polar night", alert, {2023, 10, 14}, false, {}},
+           PolarCase{"the first day of the polar night", alert, {2023, 10, 15}, true, PolarKind::PolarNight},
+           PolarCase{"minutes of sun, 25 h 10 min after the sunrise before", alert, {2001, 10, 14}, true,
+                     PolarKind::RisesOrSets},
+           PolarCase{"the first sunset after the midnight sun", longyearbyen, {2023, 8, 24}, true, PolarKind::RisesOrSets},
+           PolarCase{"a sunrise close to midnight", kTromso, {1902, 7, 26}, true, PolarKind::RisesOrSets},
+           PolarCase{"a sunrise close to midnight", kTromso, {2010, 7, 25}, true, PolarKind::RisesOrSets},
+           PolarCase{"a sunrise close to midnight", kTromso, {2039, 7, 25}, true, PolarKind::RisesOrSets},
+           PolarCase{"the last sunset of the midnight sun", kTromso, {2014, 7, 25}, true, PolarKind::RisesOrSets},
+           PolarCase{"the first sunrise after the polar night", kTromso, {2023, 1, 14}, false, {}},
+       }) {
+    const std::string name = std::string(c.name) + ", " + c.place.name + " " + IsoDateText(c.date);
+    const Zone zone = Zone::Fixed(c.place.zoneHours, false);
+    const double dayNumber = DayNumber(c.date);
+    std::vector<AlmanacDay> days;
+    ForEachAlmanacDay(DateOfDayNumber(dayNumber - 3), DateOfDayNumber(dayNumber + 3), c.place, zone,
+                      [&](const AlmanacDay& day) { days.push_back(day); });
+    for (std::size_t i = 0; i < days.size(); ++i) {
+      CheckPolarRule(days[i], i > 0 ? &days[i - 1] : nullptr, name + ", day " + IsoDateText(days[i].date));
+    }
+    const AlmanacDay& day = days[3];
+    EXPECT_EQ(day.polar, c.polar) << name;
+    if (c.polar) EXPECT_EQ(day.polarKind, c.kind) << name;
+    // The date alone is the same day as in the range.
+    const AlmanacDay alone = DayAlmanac(c.date, c.place, zone);
+    EXPECT_EQ(alone.dayStart.jdUt, day.dayStart.jdUt) << name;
+    EXPECT_EQ(alone.dayEnd.jdUt, day.dayEnd.jdUt) << name;
+    EXPECT_EQ(alone.polar, day.polar) << name;
+  }
+}
+
+// The first day after the polar night begins at the polar day's closing midnight, and holds the
+// hours before its sunrise, which comes near noon (at Tromso from about 17 January, by the dates
+// above): longer than 24 h 59 min by those hours, the one day that is.
+TEST(PolarDayTest, TheFirstSunriseAfterThePolarNightEndsTheNightAtMidnight) {
+  std::vector<AlmanacDay> days;
+  ForEachAlmanacDay({2023, 1, 1}, {2023, 1, 31}, kTromso, Zone::Fixed(1, false),
+                    [&](const AlmanacDay& day) { days.push_back(day); });
+  const auto first = std::ranges::find_if(days, [](const AlmanacDay& day) { return !day.polar; });
+  ASSERT_NE(first, days.end());
+  ASSERT_NE(first, days.begin());
+  ASSERT_TRUE(first->sunrise);
+  const double midnight = fixtures::LocalMinutes(2023, 1, first->date.day, 0, 0);
+  EXPECT_NEAR(fixtures::LocalMinutes(first->dayStart), midnight, 1e-3);
+  EXPECT_GT(fixtures::LocalMinutes(*first->sunrise), midnight + 11 * 60);
+  EXPECT_LT(fixtures::LocalMinutes(*first->sunrise), midnight + 13 * 60);
+  EXPECT_EQ(first->reference.jdUt, first->sunrise->jdUt);  // the values "at sunrise" are at the sunrise
+  EXPECT_GT(first->dayEnd.jdUt - first->dayStart.jdUt, kLongestDay);
+  EXPECT_TRUE(std::ranges::all_of(first + 1, days.end(), [](const AlmanacDay& day) { return !day.polar; }));
 }
 
 // What every day keeps to: each list of angas runs without gap from before the day's start to
@@ -149,11 +302,12 @@ void CheckDay(const AlmanacDay& day) {
     EXPECT_EQ(day.paksha, tithi.index > 15 ? 1 : 0) << day.date.month << "/" << day.date.day;
     break;
   }
-  EXPECT_EQ(day.polar, !day.sunrise);
-  if (day.sunrise) {
-    EXPECT_EQ(day.sunrise->jdUt, day.dayStart.jdUt);
+  if (!day.polar) {
+    ASSERT_TRUE(day.sunrise);
+    EXPECT_GE(day.sunrise->jdUt, day.dayStart.jdUt);
+    EXPECT_TRUE(day.periods);
   }
-  for (const std::optional<Instant>& event : {day.sunset, day.moonrise, day.moonset}) {
+  for (const std::optional<Instant>& event : {day.sunrise, day.sunset, day.moonrise, day.moonset}) {
     if (!event) continue;
     EXPECT_GE(event->jdUt, day.dayStart.jdUt);
     EXPECT_LT(event->jdUt, day.dayEnd.jdUt);

@@ -113,7 +113,7 @@ AlmanacDay MadeUpDay() {
 AlmanacDay MidnightSunDay() {
   AlmanacDay day = MadeUpDay();
   day.polar = true;
-  day.polarReason = NoEvent::AlwaysUp;
+  day.polarKind = PolarKind::MidnightSun;
   day.dayStart = At(0, 0, 0);
   day.dayEnd = At(1, 0, 0);
   day.reference = At(0, 6, 0);
@@ -510,7 +510,7 @@ TEST_F(DayAlmanacWindowTest, PolarDayShowsItsNoteInsteadOfTheBar) {
   EXPECT_EQ(Child<QTableWidget>("tblAngas")->rowCount(), 13);
 
   AlmanacDay night = MidnightSunDay();
-  night.polarReason = NoEvent::AlwaysDown;
+  night.polarKind = PolarKind::PolarNight;
   window_.reset();
   Open(night);
   EXPECT_EQ(Text("lblPolarNote"), "The sun does not rise (polar night)");
