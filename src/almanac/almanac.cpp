@@ -518,13 +518,14 @@ class Reckoner {
 
   // What a polar day is. Where it shows a sunrise or a sunset, the sun crosses the horizon within
   // it (as the midnight sun begins or ends, or on a day of minutes of sun as the polar night
-  // begins); else the sun stays where local noon, its upper
-  // transit and the highest it comes, finds it: above the horizon all day (the midnight sun) or
-  // below it (the polar night).
+  // begins). Else it stays on the side of the horizon where the day's midnight finds it: above all
+  // day (the midnight sun, up at local noon too) or below (the polar night). The midnight decides,
+  // not the noon: where the polar night ends, the sun's upper limb may touch the horizon at noon
+  // by a fraction of an arcsecond for a minute, which no rise or set search counts (Tromso, 15
+  // January 2611: 0.07 seconds of arc), while at midnight it stands degrees below.
   PolarKind PolarKindOf(const AlmanacDay& day, double midnightUt) const {
     if (day.sunrise || day.sunset) return PolarKind::RisesOrSets;
-    const double noon = NextTransit(Body::Sun, place_.point, midnightUt);
-    return SunAltitude(place_.point, noon) > kSunHorizon ? PolarKind::MidnightSun : PolarKind::PolarNight;
+    return SunAltitude(place_.point, midnightUt) > kSunHorizon ? PolarKind::MidnightSun : PolarKind::PolarNight;
   }
 
   CivilSun SunOf(double dayNumber) {
