@@ -95,6 +95,7 @@ void Line(std::string& text, Word label, Language language, const std::string& v
 }
 
 // The angas of the readable day, in its order, with the words that head their lines.
+enum class Anga { Tithi, Karana, Nakshatra, Yoga, MoonRashi };
 struct AngaCaption {
   Anga anga;
   Word caption;
@@ -373,6 +374,10 @@ std::string VikramYearText(const AlmanacDay& day, Language language) {
   return text;
 }
 
+namespace {
+
+// The angas of the readable day's lines, each entry with the time it ends: "शुक्ल नवमी 14:05 पर्यंत,
+// नंतर दशमी", "Mūla (pada 2) until 11:20, then Pūrvāṣāḍhā until 10:02 (+1)".
 std::string AngaLineText(Anga anga, const AlmanacDay& day, Language language) {
   switch (anga) {
     case Anga::Tithi: return EntriesText(day.tithi, TithiName, day, language, true);
@@ -383,6 +388,8 @@ std::string AngaLineText(Anga anga, const AlmanacDay& day, Language language) {
   }
   return {};
 }
+
+}  // namespace
 
 std::string QualifiedMonthName(const LunarMonth& month, Language language) {
   std::string text;

@@ -41,10 +41,6 @@ std::string PlaceLineText(const AlmanacDay& day, Language language = Language::E
 std::string QualifiedMonthName(const LunarMonth& month, Language language);
 // "Vikram 2083", with the Kartikadi year beside it where that differs: "विक्रम संवत 2083 (कार्तिकादि 2082)".
 std::string VikramYearText(const AlmanacDay& day, Language language);
-// The angas of the readable day's lines, each entry with the time it ends: "शुक्ल नवमी 14:05 पर्यंत,
-// नंतर दशमी", "Mūla (pada 2) until 11:20, then Pūrvāṣāḍhā until 10:02 (+1)".
-enum class Anga { Tithi, Karana, Nakshatra, Yoga, MoonRashi };
-std::string AngaLineText(Anga anga, const AlmanacDay& day, Language language);
 // "Partial lunar eclipse 20:10–21:50 (21:00, 0.284)": its visible part, then its greatest phase
 // and magnitude.
 std::string DayEclipseText(const DayEclipse& eclipse, const AlmanacDay& day, Language language);

@@ -59,8 +59,8 @@ int IndexAt(const std::vector<AngaEntry>& entries, double jdUt) {
   return entry == entries.end() ? 0 : entry->index;
 }
 
-}  // namespace
-
+// The windows of a day reckoned in `zone`, in time order; none on a polar day, which has no
+// choghadiyas.
 std::vector<GoodTime> GoodTimesOf(const AlmanacDay& day, const GoodTimeQuery& query, const Zone& zone) {
   if (!day.periods) return {};
   const DayPeriods& periods = *day.periods;
@@ -104,6 +104,8 @@ std::vector<GoodTime> GoodTimesOf(const AlmanacDay& day, const GoodTimeQuery& qu
   }
   return windows;
 }
+
+}  // namespace
 
 std::vector<GoodTime> GoodTimesBetween(const CivilDate& from, const CivilDate& to, const AlmanacPlace& place,
                                        const Zone& zone, const GoodTimeQuery& query) {

@@ -31,10 +31,6 @@ struct GoodTime {
   Choghadiya choghadiya = Choghadiya::Udveg;
 };
 
-// The windows of a day reckoned in `zone`, in time order; none on a polar day, which has no
-// choghadiyas.
-std::vector<GoodTime> GoodTimesOf(const AlmanacDay& day, const GoodTimeQuery& query, const Zone& zone);
-
 // The longest span searched at once, from its first day to its last: ten years.
 inline constexpr long kMostSearchedDays = 3653;
 

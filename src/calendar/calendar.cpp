@@ -78,6 +78,9 @@ double TypedJulianDay(const TypedDate& date, double hour, double minute, double 
 
 double DynamicTime(double jd) { return (jd - 2451545) / 36525; }
 
+namespace {
+
+// The civil date of a day number Z (the Julian Day of noon), Julian calendar before Z = 2299161.
 CivilDateTime CivilDateOfDayNumber(double z) {
   const double alpha = std::floor((z - 1867216.25) / 36524.25);
   const double a = z < 2299161 ? z : z + 1 + alpha - std::floor(alpha / 4);
@@ -95,6 +98,8 @@ CivilDateTime CivilDateOfDayNumber(double z) {
   date.year = date.month > 2 ? c - 4716 : c - 4715;
   return date;
 }
+
+}  // namespace
 
 CivilDateTime LocalDateTime(double jd, double timeZone, bool daylightSaving) {
   double j = jd + 0.5 + timeZone / 24;

@@ -99,9 +99,6 @@ std::string IsoDateText(const CivilDate& date);
 // DateText(LocalDateTime(jd, timeZone, daylightSaving)).
 std::string CalendarDate(double jd, double timeZone, bool daylightSaving);
 
-// The civil date of a day number Z (the Julian Day of noon), Julian calendar before Z = 2299161.
-CivilDateTime CivilDateOfDayNumber(double z);
-
 // The day number of a date: the Julian Day of its noon in universal time, a whole number that
 // steps by one from day to day. DateOfDayNumber is its inverse for every Gregorian date (of a year
 // that an int holds).

@@ -25,14 +25,16 @@ std::optional<int> BirthNumber(const std::optional<std::string>& text, std::stri
   return number;
 }
 
+// The birth rashi that --birth-rashi names: 0 where none was given, nothing (with one line on
+// err) where the text names none.
+std::optional<int> BirthRashi(const std::optional<std::string>& text, std::ostream& err) {
+  return BirthNumber(text, RashiName, 12, "--birth-rashi", "rashi", err);
+}
+
 }  // namespace
 
 std::optional<int> BirthNakshatra(const std::optional<std::string>& text, std::ostream& err) {
   return BirthNumber(text, NakshatraName, 27, "--birth-nakshatra", "nakshatra", err);
-}
-
-std::optional<int> BirthRashi(const std::optional<std::string>& text, std::ostream& err) {
-  return BirthNumber(text, RashiName, 12, "--birth-rashi", "rashi", err);
 }
 
 int RunAlmanac(const AlmanacOptions& options, const CivilDate& today, std::ostream& out, std::ostream& err) {

@@ -30,9 +30,8 @@ struct AlmanacOptions {
 // reckon (the day step's refusal).
 int RunAlmanac(const AlmanacOptions& options, const CivilDate& today, std::ostream& out, std::ostream& err);
 
-// The birth nakshatra (rashi) that --birth-nakshatra (--birth-rashi) names: 0 where none was
-// given, nothing (with one line on err) where the text names none.
+// The birth nakshatra that --birth-nakshatra names: 0 where none was given, nothing (with one
+// line on err) where the text names none.
 std::optional<int> BirthNakshatra(const std::optional<std::string>& text, std::ostream& err);
-std::optional<int> BirthRashi(const std::optional<std::string>& text, std::ostream& err);
 
 }  // namespace vedoria

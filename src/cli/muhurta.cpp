@@ -62,8 +62,7 @@ bool AddVaras(const std::vector<std::string>& texts, std::vector<int>& varas, st
   return true;
 }
 
-}  // namespace
-
+// The query the texts name, or nothing with one line on err naming the text that names nothing.
 std::optional<GoodTimeQuery> QueryOfOptions(const MuhurtaOptions& options, std::ostream& err) {
   GoodTimeQuery query;
   if (!AddTithis(options.tithis, query.tithis, err) ||
@@ -81,6 +80,8 @@ std::optional<GoodTimeQuery> QueryOfOptions(const MuhurtaOptions& options, std::
   query.noPanchaka = options.noPanchaka;
   return query;
 }
+
+}  // namespace
 
 int RunMuhurta(const MuhurtaOptions& options, std::ostream& out, std::ostream& err) {
   const std::optional<GoodTimeQuery> query = QueryOfOptions(options, err);

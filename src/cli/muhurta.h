@@ -27,9 +27,6 @@ struct MuhurtaOptions {
   bool latinDigits = false;     // Marathi and Hindi with the digits 0-9, else ०-९
 };
 
-// The query the texts name, or nothing with one line on err naming the text that names nothing.
-std::optional<GoodTimeQuery> QueryOfOptions(const MuhurtaOptions& options, std::ostream& err);
-
 // Exit code kExitAnswered; kExitBadArgument with one line on err for a text that names nothing,
 // a span longer than kMostSearchedDays and every refusal of range --view almanac; kExitRefused
 // for a day the almanac does not reckon (the day step's refusal) or an output that cannot be

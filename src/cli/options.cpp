@@ -169,13 +169,6 @@ std::optional<ChosenLocation> ChosenLocationOf(const std::filesystem::path& ini,
   return std::nullopt;
 }
 
-std::optional<std::string> ChosenLocationLine(const std::filesystem::path& ini,
-                                              const std::optional<std::string>& location, std::ostream& err) {
-  std::optional<ChosenLocation> chosen = ChosenLocationOf(ini, location, err);
-  if (!chosen) return std::nullopt;
-  return std::move(chosen->line);
-}
-
 std::optional<CivilDate> ParseIsoDate(std::string_view text) {
   const std::size_t first = text.find('-');
   if (first == std::string_view::npos) return std::nullopt;

@@ -74,10 +74,6 @@ struct ChosenLocation {
 std::optional<ChosenLocation> ChosenLocationOf(const std::filesystem::path& ini,
                                                const std::optional<std::string>& location, std::ostream& err);
 
-// The line of ChosenLocationOf.
-std::optional<std::string> ChosenLocationLine(const std::filesystem::path& ini,
-                                              const std::optional<std::string>& location, std::ostream& err);
-
 // Up to `count` descriptions of the file's places, nearest first by the fewest letters to change,
 // add or drop for the text to stand somewhere in the description, ignoring ASCII case; only those
 // within half the text's length.

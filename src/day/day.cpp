@@ -97,6 +97,23 @@ Reckoned<Zone> ZoneOf(const DayAsk& ask) {
   return {std::move(zone), std::nullopt};
 }
 
+namespace {
+
+// The refusal of a span's first or last day: the span's walk reads kFestivalMarginDays on either
+// side of each day, where a lone day reads them only where its rows count from further days, so
+// an end is tried as a span of that day alone.
+std::optional<DayRefusal> RefusalOfSpanEnd(const CivilDate& date, const DayAsk& ask, const Zone& zone) {
+  if (!WithinAlmanacYears(date.year)) return YearRefusal(date);
+  try {
+    ForEachFestivalDay(date, date, ask.place, zone, ask.tradition, RegionOf(ask), [](const AlmanacDay&) {});
+  } catch (const std::out_of_range& beyond) {
+    return EphemerisRefusal(date, beyond);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 Reckoned<AlmanacDay> ReckonDay(const CivilDate& date, const DayAsk& ask) {
   if (!WithinAlmanacYears(date.year)) return {std::nullopt, YearRefusal(date)};
   const Reckoned<Zone> zone = ZoneOf(ask);
@@ -116,7 +133,7 @@ std::optional<DayRefusal> ReckonDays(const CivilDate& from, const CivilDate& to,
   const Reckoned<Zone> zone = ZoneOf(ask);
   if (!zone.value) return zone.refusal;
   for (const CivilDate& end : {from, to}) {
-    if (const Reckoned<AlmanacDay> day = ReckonDay(end, ask); day.refusal) return day.refusal;
+    if (std::optional<DayRefusal> refusal = RefusalOfSpanEnd(end, ask, *zone.value)) return refusal;
   }
   CivilDate next = from;  // the first day not yet visited
   try {

@@ -850,6 +850,19 @@ void MarkBetween(std::vector<AlmanacDay>& days, std::size_t before, std::size_t 
 // them (the margins before rows counted from others).
 constexpr std::size_t kNearDays = 4;
 
+// The days a lone date needs before it: kNearDays for its own rows' tithis, and one more for the
+// rows decided on the day before it (a festival of several days takes that day's row to have
+// held it too), or as many as the region's rows count forward from another row's day (a relative
+// row after its anchor: its days, a week for a weekday).
+std::size_t DaysBefore(const std::vector<FestivalRule>& rules, Region region) {
+  int reach = 1;
+  for (const FestivalRule& rule : rules) {
+    if (rule.kind != RuleKind::Relative || rule.days <= 0 || !Includes(rule.regions, region)) continue;
+    reach = std::max(reach, rule.weekday != kAnyWeekday ? kRelativeReachDays : rule.days);
+  }
+  return kNearDays + static_cast<std::size_t>(reach);
+}
+
 // Whether a row that counts back from a later festival (a relative row before its anchor, a
 // nakshatra before its anchor) may fall on days[date] from an anchor beyond the days reckoned so
 // far, the date and kNearDays after it. Such an anchor lies within a fortnight of the date: its
@@ -935,20 +948,21 @@ void ForEachFestivalDay(const CivilDate& from, const CivilDate& to, const Almana
 
 AlmanacDay FestivalDay(const CivilDate& date, const AlmanacPlace& place, const Zone& zone, Tradition tradition,
                        const RegionChoice& region) {
-  // The walk of a span of this day alone; it stops kNearDays after the date where no row can
-  // count back to it from further on, the days before it reckoned as ever.
+  // The days its rows read before it, and after it kNearDays, or kFestivalMarginDays where a row
+  // may count back to it from a later day. Each day of a walk is the almanac of its date alone,
+  // wherever the walk begins.
   const std::vector<FestivalRule>& rules = ShippedFestivalRules();
-  const auto margin = static_cast<std::size_t>(kFestivalMarginDays);
+  const std::size_t before = DaysBefore(rules, region.region);
   const double day = DayNumber(date);
   std::vector<AlmanacDay> days;
-  ForEachAlmanacDayWhile(DateOfDayNumber(day - kFestivalMarginDays), DateOfDayNumber(day + kFestivalMarginDays), date,
-                         date, place, zone, [&](const AlmanacDay& reckoned) {
+  ForEachAlmanacDayWhile(DateOfDayNumber(day - static_cast<double>(before)), DateOfDayNumber(day + kFestivalMarginDays),
+                         date, date, place, zone, [&](const AlmanacDay& reckoned) {
                            days.push_back(reckoned);
-                           return days.size() != margin + 1 + kNearDays ||
-                                  LaterDaysMayCountBack(days, margin, region.region, rules);
+                           return days.size() != before + 1 + kNearDays ||
+                                  LaterDaysMayCountBack(days, before, region.region, rules);
                          });
-  MarkBetween(days, margin, days.size() - margin - 1, tradition, region, rules);
-  return days[margin];
+  MarkBetween(days, before, days.size() - before - 1, tradition, region, rules);
+  return days[before];
 }
 
 std::optional<FestivalCategorySet> FestivalCategoriesOfList(std::string_view list) {

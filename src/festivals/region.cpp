@@ -103,13 +103,6 @@ MonthSystem FestivalMonths(Region region) {
   return region == Region::North ? MonthSystem::Purnimanta : MonthSystem::Amanta;
 }
 
-std::optional<Region> RegionOfState(std::string_view state) {
-  const std::string_view text = Trimmed(state, " \t");
-  if (const State* found = StateOfCode(text)) return found->region;
-  if (const State* found = StateOfName(text)) return found->region;
-  return std::nullopt;
-}
-
 RegionChoice RegionOfPlace(std::string_view description) {
   const std::vector<std::string_view> parts = Parts(description);
   // A code stands for a state of India only in a place of India ("Nashville, TN, USA" is not in

@@ -46,10 +46,6 @@ struct RegionChoice {
   std::string reason;
 };
 
-// The region of a state of India, by its code ("MH", "TG") or its name ("Tamil Nadu", any case);
-// nothing for a text that is neither (or a state that keeps the North's almanac).
-std::optional<Region> RegionOfState(std::string_view state);
-
 // The region of a place from its description, "city, state, country": the region of the first
 // part after the city that names a state of its own (Maharashtra, Gujarat, West Bengal, Odisha,
 // Tamil Nadu, Kerala, Karnataka, Andhra Pradesh, Telangana; Goa keeps Maharashtra's almanac), else

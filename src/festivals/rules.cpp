@@ -11,7 +11,6 @@
 
 #include "almanac/names.h"
 #include "calendar/text.h"
-#include "festivals/shipped_rules.h"
 
 namespace vedoria {
 namespace {
@@ -553,15 +552,6 @@ std::vector<std::string> AddFestivalNames(std::vector<FestivalRule>& rules, std:
     if (!named[i]) unnamed.push_back(rules[i].latin);
   }
   return unnamed;
-}
-
-const std::vector<FestivalRule>& ShippedFestivalRules() {
-  static const std::vector<FestivalRule> rules = [] {
-    std::vector<FestivalRule> shipped = ParseFestivalRules(kShippedFestivalRules);
-    AddFestivalNames(shipped, kShippedFestivalNames);
-    return shipped;
-  }();
-  return rules;
 }
 
 }  // namespace vedoria

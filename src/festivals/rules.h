@@ -96,6 +96,8 @@ struct FestivalRule {
   RegionSet regions = kAllRegions;  // where the row's festival is kept
   FestivalCategory category = FestivalCategory::Festival;
   int line = 0;  // the row's line in its text, for messages
+
+  bool operator==(const FestivalRule&) const = default;
 };
 
 // A text that is no table of rules: what() is "line N: why".
@@ -128,7 +130,9 @@ inline constexpr int kNakshatraReachDays = 11;
 // Throws FestivalRulesError at the first bad line, and for a line that names no row.
 std::vector<std::string> AddFestivalNames(std::vector<FestivalRule>& rules, std::string_view text);
 
-// The rules shipped in data/festivals.txt with the names of data/festival-names.txt, read once.
+// The rules shipped in data/festivals.txt with the names of data/festival-names.txt, as the two
+// functions above read them: read at build time into a table of constant data, built into rows
+// once.
 const std::vector<FestivalRule>& ShippedFestivalRules();
 
 }  // namespace vedoria

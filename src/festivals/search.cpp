@@ -10,13 +10,15 @@
 namespace vedoria {
 namespace {
 
+// The text as a search by name compares it: IAST letters as their plain ASCII forms and ASCII in
+// lower case ("Dīpāvalī" -> "dipavali"), Devanagari as it is.
+std::string FestivalSearchText(std::string_view text) { return AsciiLowerCased(AsciiName(text)); }
+
 bool Holds(const std::string& name, const std::string& folded) {
   return !name.empty() && FestivalSearchText(name).find(folded) != std::string::npos;
 }
 
 }  // namespace
-
-std::string FestivalSearchText(std::string_view text) { return AsciiLowerCased(AsciiName(text)); }
 
 bool FestivalAnswers(const FestivalOfDay& festival, std::string_view query) {
   const std::string folded = FestivalSearchText(Trimmed(query));

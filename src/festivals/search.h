@@ -10,10 +10,6 @@
 
 namespace vedoria {
 
-// The text as a search by name compares it: IAST letters as their plain ASCII forms and ASCII in
-// lower case ("Dīpāvalī" -> "dipavali"), Devanagari as it is.
-std::string FestivalSearchText(std::string_view text);
-
 // Whether the festival answers the query: the query, folded, stands within its name in one of the
 // three languages, the name of the festival of several days it belongs to, or one of its aliases,
 // folded alike. "diwali" finds "Diwali (Lakshmi Puja)", "ganeshotsav" Ganesh Chaturthi's alias.

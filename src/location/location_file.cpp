@@ -106,6 +106,9 @@ bool IsZoneNameText(std::string_view name) {
   });
 }
 
+namespace {
+
+// The zone stored for the line in the loaded file, as LoadLocationZone reads it.
 std::string LocationZoneOf(const IniFile& ini, std::string_view line) {
   for (int key = 0; key <= kMaxLocationKey; ++key) {
     const std::string stored = ini.Read(kLocationSection, std::to_string(key));
@@ -116,6 +119,8 @@ std::string LocationZoneOf(const IniFile& ini, std::string_view line) {
   }
   return {};
 }
+
+}  // namespace
 
 std::string LoadLocationZone(const std::filesystem::path& file, std::string_view line) {
   return LocationZoneOf(LoadIniFile(file), line);

@@ -63,9 +63,9 @@ struct AppendOutcome {
 // "_", "+" and "-", as the names of the time-zone database are written.
 bool IsZoneNameText(std::string_view name);
 
-// The zone stored for the line: the "ZONE" value under the first "LOCATION" key (in the order the
-// lines are loaded) whose line is this one; "" when there is none or it is no zone's name.
-std::string LocationZoneOf(const IniFile& ini, std::string_view line);
+// The zone stored for the line in the file: the "ZONE" value under the first "LOCATION" key (in
+// the order the lines are loaded) whose line is this one; "" when there is none or it is no zone's
+// name.
 std::string LoadLocationZone(const std::filesystem::path& file, std::string_view line);
 
 // Writes the line, in double quotes, under the first "LOCATION" key that reads empty, and with

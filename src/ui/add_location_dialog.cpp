@@ -360,7 +360,7 @@ void AddLocationDialog::onOK() {
       ShowMessage(this, QCoreApplication::translate("AddLocationDialog", "The location list is full."));
       return;
     case AppendStatus::Busy:  // the dialog stays, with everything entered, for another try
-      ShowMessage(this, QString::fromLatin1(kLocationFileBusyMessage));
+      ShowMessage(this, RequestMessage(kLocationFileBusyMessage));
       return;
     case AppendStatus::WriteFailed:
       ShowMessage(this, QCoreApplication::translate("AddLocationDialog", "The location could not be stored in %1: %2")

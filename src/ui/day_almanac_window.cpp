@@ -637,7 +637,7 @@ DayAlmanacWindow* ShowDayAlmanac(const AlmanacSelection& selection, QWidget* bes
     // The window's own calendar starts in October 1582, before the almanac's years.
     const Reckoned<AlmanacDay> day = ReckonDay(selection.date, AskOfSelection(selection));
     if (day.refusal) {
-      ShowMessage(beside, QString::fromStdString(SentenceOf(RefusalText(*day.refusal))));
+      ShowMessage(beside, RefusalMessage(*day.refusal));
       return nullptr;
     }
     // Owned by the window it stands beside, so it goes when that window goes.

@@ -2,10 +2,10 @@
 #include "ui/good_times_dialog.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -59,7 +59,6 @@ void NameChoices(QListWidget* list, NameOf name) {
   }
 }
 
-
 std::vector<int> Chosen(const QListWidget* list) {
   std::vector<int> numbers;
   for (int row = 0; row < list->count(); ++row) {
@@ -96,7 +95,8 @@ void GoodTimesDialog::changeEvent(QEvent* event) {
 }
 
 void GoodTimesDialog::retranslate() {
-  setWindowTitle(QCoreApplication::translate("GoodTimesDialog", "Find good times \u2014 %1").arg(QString::fromStdString(selection_.place.name)));
+  setWindowTitle(QCoreApplication::translate("GoodTimesDialog", "Find good times \u2014 %1")
+                     .arg(QString::fromStdString(selection_.place.name)));
   fromCaption_->setText(QCoreApplication::translate("GoodTimesDialog", "From", "the first day searched"));
   toCaption_->setText(QCoreApplication::translate("GoodTimesDialog", "to", "the last day searched"));
   tithiBox_->setTitle(QCoreApplication::translate("GoodTimesDialog", "Tithi (any when none is chosen)"));
@@ -107,9 +107,12 @@ void GoodTimesDialog::retranslate() {
                                .arg(FromUtf8(ChoghadiyaName(Choghadiya::Amrit, language_)),
                                     FromUtf8(ChoghadiyaName(Choghadiya::Shubh, language_)),
                                     FromUtf8(ChoghadiyaName(Choghadiya::Labh, language_))));
-  noBhadra_->setText(QCoreApplication::translate("GoodTimesDialog", "Not in %1").arg(FromUtf8(MuhurtaName(Muhurta::Bhadra, language_))));
-  noRahu_->setText(QCoreApplication::translate("GoodTimesDialog", "Not in %1").arg(FromUtf8(PeriodName(Period::RahuKalam, language_))));
-  noPanchaka_->setText(QCoreApplication::translate("GoodTimesDialog", "Not in %1").arg(FromUtf8(MuhurtaName(Muhurta::Panchaka, language_))));
+  noBhadra_->setText(QCoreApplication::translate("GoodTimesDialog", "Not in %1")
+                         .arg(FromUtf8(MuhurtaName(Muhurta::Bhadra, language_))));
+  noRahu_->setText(QCoreApplication::translate("GoodTimesDialog", "Not in %1")
+                       .arg(FromUtf8(PeriodName(Period::RahuKalam, language_))));
+  noPanchaka_->setText(QCoreApplication::translate("GoodTimesDialog", "Not in %1")
+                           .arg(FromUtf8(MuhurtaName(Muhurta::Panchaka, language_))));
   birthCaption_->setText(QCoreApplication::translate("GoodTimesDialog", "Good tarabala for one born in"));
   find_->setText(QCoreApplication::translate("GoodTimesDialog", "Find"));
   open_->setText(QCoreApplication::translate("GoodTimesDialog", "Open day"));
@@ -122,7 +125,12 @@ void GoodTimesDialog::retranslate() {
   for (int nakshatra = 1; nakshatra <= 27; ++nakshatra) {
     birthNakshatra_->setItemText(nakshatra, FromUtf8(NakshatraName(nakshatra, language_)));
   }
-  list_->setHorizontalHeaderLabels({QCoreApplication::translate("GoodTimesDialog", "Date"), QCoreApplication::translate("GoodTimesDialog", "Weekday"), QCoreApplication::translate("GoodTimesDialog", "From"), QCoreApplication::translate("GoodTimesDialog", "Until"), QCoreApplication::translate("GoodTimesDialog", "Tithi"), QCoreApplication::translate("GoodTimesDialog", "Nakshatra"),
+  list_->setHorizontalHeaderLabels({QCoreApplication::translate("GoodTimesDialog", "Date"),
+                                    QCoreApplication::translate("GoodTimesDialog", "Weekday"),
+                                    QCoreApplication::translate("GoodTimesDialog", "From"),
+                                    QCoreApplication::translate("GoodTimesDialog", "Until"),
+                                    QCoreApplication::translate("GoodTimesDialog", "Tithi"),
+                                    QCoreApplication::translate("GoodTimesDialog", "Nakshatra"),
                                     QCoreApplication::translate("GoodTimesDialog", "Choghadiya")});
   showWindows();
 }
@@ -240,7 +248,10 @@ void GoodTimesDialog::find() {
     refusal_ = [] { return QCoreApplication::translate("GoodTimesDialog", "The search covers ten years at most."); };
   } else if (from.year() < kFirstAlmanacYear || to.year() > kLastAlmanacYear) {
     refusal_ = [this] {
-      return ShownDigits(QCoreApplication::translate("GoodTimesDialog", "The almanac reckons the years %1 to %2.").arg(kFirstAlmanacYear).arg(kLastAlmanacYear), language_);
+      return ShownDigits(QCoreApplication::translate("GoodTimesDialog", "The almanac reckons the years %1 to %2.")
+                             .arg(kFirstAlmanacYear)
+                             .arg(kLastAlmanacYear),
+                         language_);
     };
   } else {
     try {
@@ -250,7 +261,9 @@ void GoodTimesDialog::find() {
       searched_ = true;
     } catch (const std::out_of_range& beyond) {
       const QString why = QString::fromUtf8(beyond.what());
-      refusal_ = [why] { return QCoreApplication::translate("GoodTimesDialog", "The almanac cannot reckon these days: %1").arg(why); };
+      refusal_ = [why] {
+        return QCoreApplication::translate("GoodTimesDialog", "The almanac cannot reckon these days: %1").arg(why);
+      };
     }
   }
   showWindows();
@@ -263,9 +276,12 @@ void GoodTimesDialog::showWindows() {
     return;
   }
   if (!searched_) return;
-  status_->setText(windows_.empty()
-                       ? QCoreApplication::translate("GoodTimesDialog", "No window meets every condition.")
-                       : ShownDigits(QCoreApplication::translate("GoodTimesDialog", "%1 windows meet every condition.").arg(windows_.size()), language_));
+  status_->setText(
+      windows_.empty()
+          ? QCoreApplication::translate("GoodTimesDialog", "No window meets every condition.")
+          : ShownDigits(
+                QCoreApplication::translate("GoodTimesDialog", "%1 windows meet every condition.").arg(windows_.size()),
+                language_));
   const int current = list_->currentRow();
   list_->setRowCount(static_cast<int>(windows_.size()));
   // The dates and times with the digits of the windows (JSON and the terminal keep 0-9).
@@ -281,7 +297,8 @@ void GoodTimesDialog::showWindows() {
         FromUtf8(NakshatraName(w.nakshatra, language_)),
         FromUtf8(ChoghadiyaName(w.choghadiya, language_)),
     };
-    for (int column = 0; column < cells.size(); ++column) list_->setItem(row, column, new QTableWidgetItem(cells[column]));
+    for (int column = 0; column < cells.size(); ++column)
+      list_->setItem(row, column, new QTableWidgetItem(cells[column]));
   }
   list_->resizeColumnsToContents();
   if (current >= 0 && current < list_->rowCount()) list_->selectRow(current);

@@ -258,7 +258,7 @@ QPushButton* CaptionButton(QWidget* parent, const char* name, QRect rect, const 
 // The texts of the window that follow its language: in English these are the window's own
 // captions and tooltips, letter for letter. The 8-bit Devanagari labels and the texts the
 // calculation writes are not among them.
-enum class TextRole { Caption, Tooltip, WrappedCaption };
+enum class TextRole { Caption, Tooltip, WrappedCaption, CaptionUntilCalculate };
 struct TranslatedText {
   const char* object;
   TextRole role;
@@ -291,7 +291,15 @@ constexpr TranslatedText kTranslatedTexts[] = {
     {"lblShalivahanShake", TextRole::Tooltip,
      QT_TRANSLATE_NOOP("MainWindow", "New Shalivahan Shake starts on Chaitra Shukla Pratipada")},
     {"lblKaliYuga", TextRole::Tooltip, QT_TRANSLATE_NOOP("MainWindow", "New Kali Yugabd starts on January 23.")},
+    // Captions until a Calculate writes the year, the month and the moon's phases there.
+    {"lblYear", TextRole::CaptionUntilCalculate, QT_TRANSLATE_NOOP("MainWindow", "Year")},
+    {"lblFlexGrid1", TextRole::CaptionUntilCalculate, QT_TRANSLATE_NOOP("MainWindow", "Month")},
+    {"lblNewMoon", TextRole::CaptionUntilCalculate, QT_TRANSLATE_NOOP("MainWindow", "New Moon Date")},
+    {"lblFullMoon", TextRole::CaptionUntilCalculate, QT_TRANSLATE_NOOP("MainWindow", "Full Moon Date")},
+    {"lblFQDate", TextRole::CaptionUntilCalculate, QT_TRANSLATE_NOOP("MainWindow", "First Quarter Date:")},
+    {"lblLQDate", TextRole::CaptionUntilCalculate, QT_TRANSLATE_NOOP("MainWindow", "Last Quarter Date")},
 };
+
 
 MainWindow::MainWindow(std::filesystem::path locationFile, QDate today, QWidget* parent,
                        std::function<QDateTime()> clock)
@@ -328,6 +336,9 @@ void MainWindow::retranslate() {
     switch (text.role) {
       case TextRole::Tooltip: widget->setToolTip(translated); break;
       case TextRole::Caption: static_cast<QLabel*>(widget)->setText(translated); break;
+      case TextRole::CaptionUntilCalculate:
+        if (!calculatedMonth_) static_cast<QLabel*>(widget)->setText(translated);
+        break;
       case TextRole::WrappedCaption: {
         auto* button = static_cast<QPushButton*>(widget);
         button->setText(WrappedCaption(translated, QFontMetrics(button->font()), button->width() - kButtonMargin));
@@ -342,8 +353,16 @@ void MainWindow::retranslate() {
   }
   languageMenu_->setTitle(QCoreApplication::translate("MainWindow", "Language"));
   digitsMenu_->setTitle(QCoreApplication::translate("MainWindow", "Digits"));
-  // The weekdays that head the grid's rows: the window's own words in English, else the language's.
+  // The month list's entries and the weekdays that head the grid's rows: the window's own words in
+  // English, else the language's.
   const Language language = WindowLanguage();
+  for (int row = 0; row < lstMonth_->count() && row < static_cast<int>(MonthListEntries.size()); ++row) {
+    const std::string_view month = GregorianMonthName(row + 1, language);
+    lstMonth_->item(row)->setText(language == Language::English
+                                      ? FromBytes(MonthListEntries[static_cast<std::size_t>(row)])
+                                      : QString::fromUtf8(month.data(), static_cast<qsizetype>(month.size())));
+  }
+  if (calculatedMonth_) showMonthName();
   const MonthGrid empty = EmptyMonthGrid();
   for (int row = 0; row < grid_->rowCount(); ++row) {
     QTableWidgetItem* item = grid_->item(row, 0);
@@ -352,6 +371,17 @@ void MainWindow::retranslate() {
     item->setText(language == Language::English ? FromBytes(empty[row][0])
                                                 : QString::fromUtf8(vara.data(), static_cast<qsizetype>(vara.size())));
   }
+}
+
+void MainWindow::showMonthName() {
+  auto* label = findChild<QLabel*>(QStringLiteral("lblFlexGrid1"), Qt::FindDirectChildrenOnly);
+  const int month = calculatedMonth_->date.month;
+  const Language language = WindowLanguage();
+  if (label == nullptr || month < 1 || month > lstMonth_->count()) return;
+  // In English the month list's own name, as Calculate writes it.
+  const std::string_view name = GregorianMonthName(month, language);
+  label->setText(language == Language::English ? FromBytes(MonthListEntries[static_cast<std::size_t>(month - 1)])
+                                               : QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -522,7 +552,7 @@ void MainWindow::onCalculate() {
   const PanchangOutcome outcome = CalculatePanchang(request, currentLocation_, locationFile_);
   showLocation(currentLocation_);
   if (outcome.message) {
-    ShowMessage(this, FromBytes(*outcome.message));
+    ShowMessage(this, RequestMessage(*outcome.message));
     return;
   }
   const CivilDate calculated = DateOfDayNumber(outcome.result.JD0 + 0.5);
@@ -533,6 +563,7 @@ void MainWindow::onCalculate() {
   monthSheet_->setEnabled(true);
   goodTimes_->setEnabled(true);
   showResult(request, outcome.result);
+  if (WindowLanguage() != Language::English) showMonthName();
   // The pane shows the day the grid now marks, so that the two never disagree.
   AlmanacSelection shown = *calculatedMonth_;
   shown.date.day = request.DayIndex + 1;
@@ -615,7 +646,7 @@ void MainWindow::onLocationDefault() {
   const int position = SelectedRow(lstLocation_);
   const WriteOutcome written = StoreDefaultPosition(locationFile_, position);
   if (written.busy) {
-    ShowMessage(this, QString::fromLatin1(kLocationFileBusyMessage));
+    ShowMessage(this, RequestMessage(kLocationFileBusyMessage));
     return;
   }
   if (!written.ok) {

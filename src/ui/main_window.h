@@ -58,6 +58,7 @@ class MainWindow : public QWidget {
   // The captions, buttons, tooltips and menus in the windows' language; in English exactly as
   // the window has always read.
   void retranslate();
+  void showMonthName();  // the calculated month in the month label, in the windows' language
   void createInputs();
   void createCommands();
   void createGrid();

@@ -96,7 +96,7 @@ std::optional<std::vector<AlmanacDay>> ReckonedMonth(const AlmanacSelection& mon
   Reckoned<std::vector<AlmanacDay>> days =
       ReckonMonth(month.date.year, month.date.month, AskOfSelection(month));
   if (days.refusal) {
-    ShowMessage(parent, QString::fromStdString(SentenceOf(RefusalText(*days.refusal))));
+    ShowMessage(parent, RefusalMessage(*days.refusal));
     return std::nullopt;
   }
   return std::move(days.value);

@@ -197,7 +197,7 @@ void TodayPane::showTexts() {
   const Reckoned<AlmanacDay> day = ReckonDay(date_, ask);
   if (!day.value) {
     heading_->setText(FromUtf8(IsoDateText(date_)));
-    lunarDate_->setText(FromUtf8(SentenceOf(RefusalText(*day.refusal))));
+    lunarDate_->setText(RefusalMessage(*day.refusal));
     return;
   }
   dayAlmanac_->setEnabled(true);
@@ -224,7 +224,7 @@ void TodayPane::showTexts() {
 
   const Reckoned<std::vector<DatedFestival>> coming = ReckonFestivalsAfter(date_, kComingFestivals, kComingHorizonDays, ask);
   if (!coming.value) {
-    coming_->setText(FromUtf8(SentenceOf(RefusalText(*coming.refusal))));
+    coming_->setText(RefusalMessage(*coming.refusal));
     return;
   }
   std::vector<std::string> lines;

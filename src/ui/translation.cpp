@@ -7,6 +7,9 @@
 #include <QSettings>
 #include <QTranslator>
 #include <memory>
+#include <string>
+
+#include "calendar/text.h"
 
 namespace vedoria::ui {
 namespace {
@@ -65,6 +68,40 @@ void SetWindowDigits(Digits digits) {
 
 QString ShownDigits(const QString& text, Language language) {
   return QString::fromStdString(LocalDigits(text.toStdString(), language, WindowDigits()));
+}
+
+QString RefusalMessage(const DayRefusal& refusal) {
+  const Language language = WindowLanguage();
+  const char* source = nullptr;
+  switch (refusal.kind) {
+    case RefusalKind::YearOutside:
+      source = QT_TRANSLATE_NOOP("DayRefusal", "The almanac reckons the years %1 to %2, not %3.");
+      break;
+    case RefusalKind::BeyondEphemeris:
+      source = QT_TRANSLATE_NOOP("DayRefusal", "The ephemeris cannot compute the sky of %1 (%2).");
+      break;
+    case RefusalKind::UnknownZone:
+      source = QT_TRANSLATE_NOOP("DayRefusal",
+                                 "\"%1\" is no zone of the system's time-zone database (/usr/share/zoneinfo); "
+                                 "names are written as there, e.g. America/New_York or Asia/Kolkata.");
+      break;
+  }
+  const QString translated = QCoreApplication::translate("DayRefusal", source);
+  // English, or a language whose translations are not installed: the one English wording whole.
+  if (language == Language::English || translated == QLatin1String(source)) {
+    return QString::fromStdString(SentenceOf(RefusalText(refusal)));
+  }
+  const auto shown = [language](const std::string& text) { return ShownDigits(QString::fromStdString(text), language); };
+  switch (refusal.kind) {
+    case RefusalKind::YearOutside:
+      return translated.arg(shown(std::to_string(kFirstAlmanacYear)), shown(std::to_string(kLastAlmanacYear)),
+                            shown(IsoDateText(refusal.date)));
+    case RefusalKind::BeyondEphemeris:
+      return translated.arg(shown(IsoDateText(refusal.date)), QString::fromStdString(refusal.detail));
+    case RefusalKind::UnknownZone:
+      return translated.arg(QString::fromStdString(ShownValue(refusal.detail)));
+  }
+  return {};
 }
 
 QString LanguageSelfName(Language language) {

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "almanac/language.h"
+#include "day/day.h"
 
 namespace vedoria::ui {
 
@@ -35,6 +36,11 @@ void SetWindowDigits(Digits digits);
 
 // The text with its digits as the windows show them in the language.
 QString ShownDigits(const QString& text, Language language);
+
+// The day step's refusal as a message in the windows' language: in English its one wording
+// (RefusalText as a sentence), in Marathi and Hindi its translation with their digits; the
+// ephemeris's own detail and a zone's name stay as given.
+QString RefusalMessage(const DayRefusal& refusal);
 
 // The name of each language in itself: "मराठी", "हिंदी", "English".
 QString LanguageSelfName(Language language);

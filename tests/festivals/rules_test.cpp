@@ -281,6 +281,15 @@ TEST(FestivalRulesTest, ShippedRowsHaveTheirNamesInEveryLanguage) {
   }
 }
 
+// The table the build writes holds the rows the reader gives of the shipped texts, every field.
+TEST(FestivalRulesTest, BuiltInTableIsTheShippedTextsAsRead) {
+  std::vector<FestivalRule> rows = ParseFestivalRules(kShippedFestivalRules);
+  AddFestivalNames(rows, kShippedFestivalNames);
+  const std::vector<FestivalRule>& table = ShippedFestivalRules();
+  ASSERT_EQ(table.size(), rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_TRUE(table[i] == rows[i]) << rows[i].key << " line " << rows[i].line;
+}
+
 TEST(FestivalRulesTest, NamesTableFillsHindiAndAliasesByLatinName) {
   std::vector<FestivalRule> rules = ParseFestivalRules(
       "ekadashi | कामदा एकादशी | Kamada Ekadashi | chaitra shukla 11 | - | - | ekadashi | all | festival\n"

@@ -40,6 +40,7 @@
 #include "ui/message_box.h"
 #include "ui/day_almanac_window.h"
 #include "ui/month_sheet_window.h"
+#include "ui/translation.h"
 
 namespace vedoria::ui {
 namespace {
@@ -318,6 +319,19 @@ TEST_F(MonthSheetWindowTest, ArrowsAndPageKeysStepThroughTheYearsTurn) {
   QTest::keyClick(window.get(), Qt::Key_PageDown);
   EXPECT_EQ(window->sheet().header.month, "डिसेंबर २०२७");
   EXPECT_TRUE(messages_.empty());
+}
+
+// The windows' digits: Devanagari in Marathi by default, Latin when chosen, in the sheet and its title.
+TEST_F(MonthSheetWindowTest, DigitsFollowTheWindowsSetting) {
+  const auto window = Open(2027, 12);
+  EXPECT_EQ(window->sheet().header.month, "डिसेंबर २०२७");
+  SetWindowDigits(Digits::Latin);
+  QApplication::processEvents();
+  EXPECT_EQ(window->sheet().header.month, "डिसेंबर 2027");
+  EXPECT_THAT(window->windowTitle().toStdString(), HasSubstr("डिसेंबर 2027"));
+  SetWindowDigits(Digits::Native);
+  QApplication::processEvents();
+  EXPECT_EQ(window->sheet().header.month, "डिसेंबर २०२७");
 }
 
 // Escape and Ctrl+W close the sheet, as its window has no button for it.

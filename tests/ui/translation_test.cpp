@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -32,6 +33,7 @@
 #include "ui/day_almanac_window.h"
 #include "ui/good_times_dialog.h"
 #include "ui/main_window.h"
+#include "ui/message_box.h"
 #include "ui/translation.h"
 
 namespace vedoria::ui {
@@ -244,6 +246,71 @@ TEST_F(TranslationTest, GoodTimesAndTodayPaneSpeakTheChosenLanguage) {
       EXPECT_FALSE(OutOfLanguage(text, language)) << LanguageCode(language) << ": " << text.toStdString();
     }
   }
+}
+
+// The day step's refusals as the windows show them: in English its one wording, letter for
+// letter; in Marathi and Hindi translated, with their digits; the zone's name as typed.
+TEST_F(TranslationTest, RefusalsInTheWindowsLanguage) {
+  const DayRefusal year{RefusalKind::YearOutside, {1500, 3, 1}, ""};
+  const DayRefusal zone{RefusalKind::UnknownZone, {2026, 1, 1}, "Mars/Olympus"};
+  struct Case {
+    Language language;
+    const DayRefusal* refusal;
+    const char* message;
+  };
+  const Case kCases[] = {
+      {Language::English, &year, "The almanac reckons the years 1583 to 9999, not 1500-03-01."},
+      {Language::Marathi, &year, "पंचांग १५८३ ते ९९९९ या वर्षांचे गणित करते, १५००-०३-०१ चे नाही."},
+      {Language::Hindi, &year, "पंचांग १५८३ से ९९९९ तक के वर्षों की गणना करता है, १५००-०३-०१ की नहीं।"},
+      {Language::Hindi, &zone, "\"Mars/Olympus\" प्रणाली की समय-क्षेत्र सूची (/usr/share/zoneinfo) में कोई क्षेत्र नहीं है; "
+                               "नाम वहाँ लिखे अनुसार लिखें, जैसे America/New_York या Asia/Kolkata।"},
+  };
+  for (const Case& c : kCases) {
+    SetWindowLanguage(c.language);
+    EXPECT_EQ(RefusalMessage(*c.refusal).toStdString(), c.message);
+  }
+  SetWindowLanguage(Language::English);
+  EXPECT_EQ(RefusalMessage(zone).toStdString(), SentenceOf(RefusalText(zone)));
+}
+
+// The main window's Year and Month captions, the month a Calculate names and its refusals follow
+// the language; in English they read as they always have.
+TEST_F(TranslationTest, MainWindowsMonthAndRefusalsInTheChosenLanguage) {
+  const std::string ini = dir_.filePath(QStringLiteral("Pune.ini")).toStdString();
+  std::ofstream(ini, std::ios::binary) << "[LOCATION]\n0=\"Pune, MH, India                18 N 31  073 E 51  +05:30\"\n"
+                                          "[DEFAULT]\nCityDataNumber=0\n";
+  QStringList messages;
+  SetMessageHook([&](const QString& text) { messages << text; });
+  SetWindowLanguage(Language::Hindi);
+  const std::unique_ptr<MainWindow> window(new MainWindow(ini, QDate(2026, 9, 14)));
+  const auto label = [&](const char* name) { return window->findChild<QLabel*>(QString::fromLatin1(name))->text(); };
+  EXPECT_EQ(label("lblYear"), QStringLiteral("वर्ष"));
+  EXPECT_EQ(label("lblFlexGrid1"), QStringLiteral("महीना"));
+  EXPECT_EQ(label("lblFQDate"), QStringLiteral("शुक्ल अष्टमी की तारीख:"));
+  auto* months = window->findChild<QListWidget*>(QStringLiteral("lstMonth"));
+  EXPECT_EQ(months->item(8)->text(), QStringLiteral("सितंबर"));
+  auto* year = window->findChild<QLineEdit*>(QStringLiteral("txtYear"));
+  auto* calculate = window->findChild<QPushButton*>(QStringLiteral("cmdCalculate"));
+  year->setText(QString());
+  calculate->click();
+  year->setText(QStringLiteral("1500"));
+  calculate->click();
+  EXPECT_EQ(messages, QStringList({QStringLiteral("कृपया वर्ष लिखें"),
+                                   QStringLiteral("अमान्य वर्ष। वर्ष 1582 या उसके बाद का होना चाहिए।")}));
+  year->setText(QStringLiteral("2026"));
+  calculate->click();
+  EXPECT_EQ(label("lblYear"), QStringLiteral("2026"));
+  EXPECT_EQ(label("lblFlexGrid1"), QStringLiteral("सितंबर"));
+  SetWindowLanguage(Language::English);
+  QApplication::processEvents();
+  EXPECT_EQ(label("lblYear"), QStringLiteral("2026"));  // the Calculate's year and moon's phases stay
+  EXPECT_TRUE(label("lblNewMoon").startsWith(QStringLiteral("New: 9/"))) << label("lblNewMoon").toStdString();
+  EXPECT_EQ(label("lblFlexGrid1"), QStringLiteral("September"));
+  EXPECT_EQ(months->item(8)->text(), QStringLiteral("September"));
+  year->setText(QString());
+  calculate->click();
+  EXPECT_EQ(messages.last(), QStringLiteral("You must Type an Year"));
+  SetMessageHook(nullptr);
 }
 
 // The main window in Hindi, from the grid's Language menu, and back in English letter for letter.

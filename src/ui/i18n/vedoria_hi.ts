@@ -220,6 +220,30 @@
         <source>Digits</source>
         <translation>अंक</translation>
     </message>
+    <message>
+        <source>Year</source>
+        <translation>वर्ष</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>महीना</translation>
+    </message>
+    <message>
+        <source>New Moon Date</source>
+        <translation>अमावस्या की तारीख</translation>
+    </message>
+    <message>
+        <source>Full Moon Date</source>
+        <translation>पूर्णिमा की तारीख</translation>
+    </message>
+    <message>
+        <source>First Quarter Date:</source>
+        <translation>शुक्ल अष्टमी की तारीख:</translation>
+    </message>
+    <message>
+        <source>Last Quarter Date</source>
+        <translation>कृष्ण अष्टमी की तारीख</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -468,6 +492,72 @@
     <message>
         <source>%1 windows meet every condition.</source>
         <translation>%1 समय सभी शर्तें पूरी करते हैं।</translation>
+    </message>
+</context>
+<context>
+    <name>DayRefusal</name>
+    <message>
+        <source>The almanac reckons the years %1 to %2, not %3.</source>
+        <translation>पंचांग %1 से %2 तक के वर्षों की गणना करता है, %3 की नहीं।</translation>
+    </message>
+    <message>
+        <source>The ephemeris cannot compute the sky of %1 (%2).</source>
+        <translation>एफेमेरिस %1 के आकाश की गणना नहीं कर सकता (%2)।</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no zone of the system&apos;s time-zone database (/usr/share/zoneinfo); names are written as there, e.g. America/New_York or Asia/Kolkata.</source>
+        <translation>&quot;%1&quot; प्रणाली की समय-क्षेत्र सूची (/usr/share/zoneinfo) में कोई क्षेत्र नहीं है; नाम वहाँ लिखे अनुसार लिखें, जैसे America/New_York या Asia/Kolkata।</translation>
+    </message>
+</context>
+<context>
+    <name>RequestMessage</name>
+    <message>
+        <source>You must select a Month</source>
+        <translation>कृपया महीना चुनें</translation>
+    </message>
+    <message>
+        <source>The selected month is not one of January to December</source>
+        <translation>चुना गया महीना जनवरी से दिसंबर में से नहीं है</translation>
+    </message>
+    <message>
+        <source>You must select a Date</source>
+        <translation>कृपया तारीख चुनें</translation>
+    </message>
+    <message>
+        <source>The selected day is not one of 1 to 31</source>
+        <translation>चुना गया दिन 1 से 31 में से नहीं है</translation>
+    </message>
+    <message>
+        <source>You must Type an Year</source>
+        <translation>कृपया वर्ष लिखें</translation>
+    </message>
+    <message>
+        <source>Invalid date. Select a date after Sept. 30, 1582</source>
+        <translation>अमान्य तारीख। 30 सितंबर 1582 के बाद की तारीख चुनें</translation>
+    </message>
+    <message>
+        <source>Invalid Year. Must be 1582 or above.</source>
+        <translation>अमान्य वर्ष। वर्ष 1582 या उसके बाद का होना चाहिए।</translation>
+    </message>
+    <message>
+        <source>Invalid Year. Must be 9999 or below.</source>
+        <translation>अमान्य वर्ष। वर्ष 9999 या उससे पहले का होना चाहिए।</translation>
+    </message>
+    <message>
+        <source>The location&apos;s latitude is not in the form 18 N 31 (degrees 0 to 90, minutes 0 to 59).</source>
+        <translation>स्थान का अक्षांश 18 N 31 के रूप में नहीं है (अंश 0 से 90, मिनट 0 से 59)।</translation>
+    </message>
+    <message>
+        <source>The location&apos;s longitude is not in the form 073 E 51 (degrees 0 to 180, minutes 0 to 59).</source>
+        <translation>स्थान का देशांतर 073 E 51 के रूप में नहीं है (अंश 0 से 180, मिनट 0 से 59)।</translation>
+    </message>
+    <message>
+        <source>The location&apos;s time zone is not in the form +05:30 (hours -12 to +14, minutes 00, 15, 30 or 45).</source>
+        <translation>स्थान का समय क्षेत्र +05:30 के रूप में नहीं है (घंटे -12 से +14, मिनट 00, 15, 30 या 45)।</translation>
+    </message>
+    <message>
+        <source>The location file is in use by another program. Try again.</source>
+        <translation>स्थानों की फ़ाइल कोई दूसरा प्रोग्राम उपयोग कर रहा है। फिर से प्रयास करें।</translation>
     </message>
 </context>
 </TS>

@@ -220,6 +220,30 @@
         <source>Digits</source>
         <translation>अंक</translation>
     </message>
+    <message>
+        <source>Year</source>
+        <translation>वर्ष</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>महिना</translation>
+    </message>
+    <message>
+        <source>New Moon Date</source>
+        <translation>अमावास्येचा दिनांक</translation>
+    </message>
+    <message>
+        <source>Full Moon Date</source>
+        <translation>पौर्णिमेचा दिनांक</translation>
+    </message>
+    <message>
+        <source>First Quarter Date:</source>
+        <translation>शुक्ल अष्टमीचा दिनांक:</translation>
+    </message>
+    <message>
+        <source>Last Quarter Date</source>
+        <translation>कृष्ण अष्टमीचा दिनांक</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -468,6 +492,72 @@
     <message>
         <source>%1 windows meet every condition.</source>
         <translation>%1 वेळा सर्व अटी पूर्ण करतात.</translation>
+    </message>
+</context>
+<context>
+    <name>DayRefusal</name>
+    <message>
+        <source>The almanac reckons the years %1 to %2, not %3.</source>
+        <translation>पंचांग %1 ते %2 या वर्षांचे गणित करते, %3 चे नाही.</translation>
+    </message>
+    <message>
+        <source>The ephemeris cannot compute the sky of %1 (%2).</source>
+        <translation>%1 या दिवसाच्या आकाशाचे गणित एफेमेरिसला करता येत नाही (%2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no zone of the system&apos;s time-zone database (/usr/share/zoneinfo); names are written as there, e.g. America/New_York or Asia/Kolkata.</source>
+        <translation>&quot;%1&quot; हे प्रणालीच्या वेळक्षेत्र-सूचीतील (/usr/share/zoneinfo) क्षेत्र नाही; नावे तिथे लिहिल्याप्रमाणे लिहा, उदा. America/New_York किंवा Asia/Kolkata.</translation>
+    </message>
+</context>
+<context>
+    <name>RequestMessage</name>
+    <message>
+        <source>You must select a Month</source>
+        <translation>कृपया महिना निवडा</translation>
+    </message>
+    <message>
+        <source>The selected month is not one of January to December</source>
+        <translation>निवडलेला महिना जानेवारी ते डिसेंबर यांपैकी नाही</translation>
+    </message>
+    <message>
+        <source>You must select a Date</source>
+        <translation>कृपया दिनांक निवडा</translation>
+    </message>
+    <message>
+        <source>The selected day is not one of 1 to 31</source>
+        <translation>निवडलेला दिवस 1 ते 31 यांपैकी नाही</translation>
+    </message>
+    <message>
+        <source>You must Type an Year</source>
+        <translation>कृपया वर्ष लिहा</translation>
+    </message>
+    <message>
+        <source>Invalid date. Select a date after Sept. 30, 1582</source>
+        <translation>अयोग्य दिनांक. 30 सप्टेंबर 1582 नंतरचा दिनांक निवडा</translation>
+    </message>
+    <message>
+        <source>Invalid Year. Must be 1582 or above.</source>
+        <translation>अयोग्य वर्ष. वर्ष 1582 किंवा त्यानंतरचे हवे.</translation>
+    </message>
+    <message>
+        <source>Invalid Year. Must be 9999 or below.</source>
+        <translation>अयोग्य वर्ष. वर्ष 9999 किंवा त्याआधीचे हवे.</translation>
+    </message>
+    <message>
+        <source>The location&apos;s latitude is not in the form 18 N 31 (degrees 0 to 90, minutes 0 to 59).</source>
+        <translation>ठिकाणाचा अक्षांश 18 N 31 या रूपात नाही (अंश 0 ते 90, मिनिटे 0 ते 59).</translation>
+    </message>
+    <message>
+        <source>The location&apos;s longitude is not in the form 073 E 51 (degrees 0 to 180, minutes 0 to 59).</source>
+        <translation>ठिकाणाचा रेखांश 073 E 51 या रूपात नाही (अंश 0 ते 180, मिनिटे 0 ते 59).</translation>
+    </message>
+    <message>
+        <source>The location&apos;s time zone is not in the form +05:30 (hours -12 to +14, minutes 00, 15, 30 or 45).</source>
+        <translation>ठिकाणाचा वेळ विभाग +05:30 या रूपात नाही (तास -12 ते +14, मिनिटे 00, 15, 30 किंवा 45).</translation>
+    </message>
+    <message>
+        <source>The location file is in use by another program. Try again.</source>
+        <translation>ठिकाणांची फाइल दुसरा प्रोग्राम वापरत आहे. पुन्हा प्रयत्न करा.</translation>
     </message>
 </context>
 </TS>
