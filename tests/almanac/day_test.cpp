@@ -197,6 +197,7 @@ TEST(PolarDayTest, OneRuleForTheDaysAroundThePolarCircles) {
   const AlmanacPlace alert{"Alert", {82.5, -62.35, 0}, -5};  // 82 N 30, 62 W 21: the location line
   const AlmanacPlace longyearbyen{"Longyearbyen", {78.2232, 15.6267, 0}, 1};
   const AlmanacPlace tromso{"Tromso", {69.65, 18.95, 0}, 1};  // 69 N 39, 18 E 57: the location line
+  const AlmanacPlace farZone{"Far zone", {18.5204, 0.713574, 0}, 5.6};
   for (const PolarCase& c : {
            PolarCase{"a sunrise at 23:59 before a day without one", vostok, {2023, 2, 24}, true, PolarKind::RisesOrSets},
            PolarCase{"a sunset but no sunrise", vostok, {2023, 2, 25}, true, PolarKind::RisesOrSets},
@@ -217,6 +218,9 @@ TEST(PolarDayTest, OneRuleForTheDaysAroundThePolarCircles) {
            PolarCase{"the first sunrise after the polar night", kTromso, {2023, 1, 14}, false, {}},
            PolarCase{"a touch of the horizon at noon, 0.07 seconds of arc", tromso, {2611, 1, 15}, true,
                      PolarKind::PolarNight},
+           // Sunsets past midnight for months, in a zone 5 h 33 min ahead of the place's own
+           // time: every date of the run decides alike, none ends at a midnight before its sunset.
+           PolarCase{"sunsets past midnight for months", farZone, {2421, 7, 12}, true, PolarKind::RisesOrSets},
        }) {
     const std::string name = std::string(c.name) + ", " + c.place.name + " " + IsoDateText(c.date);
     const Zone zone = Zone::Fixed(c.place.zoneHours, false);
