@@ -134,7 +134,9 @@ AltitudesSeen SeenOver(const AlmanacDay& day) {
 void CheckPolarRule(const AlmanacDay& day, const AlmanacDay* before, const std::string& where) {
   const double length = day.dayEnd.jdUt - day.dayStart.jdUt;
   EXPECT_GE(length, kShortestDay) << where;
-  if (before) EXPECT_EQ(day.dayStart.jdUt, before->dayEnd.jdUt) << where;
+  if (before) {
+    EXPECT_EQ(day.dayStart.jdUt, before->dayEnd.jdUt) << where;
+  }
   for (const std::optional<Instant>& event : {day.sunrise, day.sunset}) {
     if (!event) continue;
     EXPECT_GE(event->jdUt, day.dayStart.jdUt) << where;
@@ -233,7 +235,9 @@ TEST(PolarDayTest, OneRuleForTheDaysAroundThePolarCircles) {
     }
     const AlmanacDay& day = days[3];
     EXPECT_EQ(day.polar, c.polar) << name;
-    if (c.polar) EXPECT_EQ(day.polarKind, c.kind) << name;
+    if (c.polar) {
+      EXPECT_EQ(day.polarKind, c.kind) << name;
+    }
     // The date alone is the same day as in the range.
     const AlmanacDay alone = DayAlmanac(c.date, c.place, zone);
     EXPECT_EQ(alone.dayStart.jdUt, day.dayStart.jdUt) << name;
