@@ -465,40 +465,46 @@ class Reckoner {
   // longer by the hours from there to its sunrise (about 12 where the polar night ends, the first
   // sunrise coming near noon). No boundary keeps both the polar day whole and that day short: one
   // of the two holds the hours before that sunrise.
-  bool Ordinary(double dayNumber) { return ReachesItsEnd(dayNumber) && FollowsItsStart(dayNumber); }
-
-  // Whether the date's sun rises and sets before the day must end. A sunset after its sunrise
-  // that falls on the next date ends no day unless the next date is ordinary and its sunrise comes
-  // after that sunset; the next date then follows this one, as this one is taken to be ordinary.
-  bool ReachesItsEnd(double dayNumber) {
-    for (int ahead = 0; ahead < kLookAhead; ++ahead) {
-      const CivilSun sun = SunOf(dayNumber + ahead);
-      if (!sun.sunrise.jdUt || !sun.sunsetAfterRise || !SunriseInTime(dayNumber + ahead)) return false;
-      if (*sun.sunsetAfterRise < zone_.LocalMidnightUt(dayNumber + ahead + 1)) return true;
-      const std::optional<double> nextSunrise = SunOf(dayNumber + ahead + 1).sunrise.jdUt;
-      if (!nextSunrise || *sun.sunsetAfterRise >= *nextSunrise) return false;
-    }
-    // Sunsets past midnight for two months: a zone hours away from the place's own time. Such a
-    // run counts as polar, whatever follows it, so that every date of it decides alike.
-    return false;
+  //
+  // A run of dates whose sunsets fall past midnight decides alike: each of its dates counts the
+  // same run, the dates ahead to its end and back to its start, and a run as long as the rule's
+  // look-ahead (a zone hours away from the place's own time) is polar throughout.
+  bool Ordinary(double dayNumber) {
+    const std::optional<int> ahead = DatesToItsEnd(dayNumber), back = DatesFromItsStart(dayNumber);
+    return ahead && back && *ahead + *back < kLookAhead;
   }
 
-  // Whether the date's day can begin where the day before ends. A sunset between its midnight
-  // and its sunrise is the sunset of the day before, which must be ordinary (it reaches this
-  // date, as this one is taken to be ordinary); else the day would begin at the midnight and
-  // hide it.
-  bool FollowsItsStart(double dayNumber) {
+  // How many dates ahead the date's sun, risen, has set before the day must end: 0 where it sets
+  // before the next midnight. A sunset after its sunrise that falls on the next date ends no day
+  // unless the next date is ordinary and its sunrise comes after that sunset; the next date then
+  // follows this one, as this one is taken to be ordinary. Nothing where it does not.
+  std::optional<int> DatesToItsEnd(double dayNumber) {
+    for (int ahead = 0; ahead < kLookAhead; ++ahead) {
+      const CivilSun sun = SunOf(dayNumber + ahead);
+      if (!sun.sunrise.jdUt || !sun.sunsetAfterRise || !SunriseInTime(dayNumber + ahead)) return std::nullopt;
+      if (*sun.sunsetAfterRise < zone_.LocalMidnightUt(dayNumber + ahead + 1)) return ahead;
+      const std::optional<double> nextSunrise = SunOf(dayNumber + ahead + 1).sunrise.jdUt;
+      if (!nextSunrise || *sun.sunsetAfterRise >= *nextSunrise) return std::nullopt;
+    }
+    return std::nullopt;  // sunsets past midnight for two months
+  }
+
+  // How many dates back the date's day can begin where the day before ends: 0 where no sunset
+  // comes between its midnight and its sunrise. Such a sunset is the sunset of the day before,
+  // which must be ordinary (it reaches this date, as this one is taken to be ordinary); else the
+  // day would begin at the midnight and hide it. Nothing where it cannot.
+  std::optional<int> DatesFromItsStart(double dayNumber) {
     for (int back = 0; back < kLookAhead; ++back) {
       const CivilSun sun = SunOf(dayNumber - back);
-      if (!sun.sunrise.jdUt || !sun.firstSunset || *sun.firstSunset >= *sun.sunrise.jdUt) return true;
+      if (!sun.sunrise.jdUt || !sun.firstSunset || *sun.firstSunset >= *sun.sunrise.jdUt) return back;
       const CivilSun before = SunOf(dayNumber - back - 1);
       // The same sunset, found from the day before's sunrise and from this date's midnight.
       if (!before.sunrise.jdUt || !before.sunsetAfterRise || !SunriseInTime(dayNumber - back - 1) ||
           std::abs(*before.sunsetAfterRise - *sun.firstSunset) > kMinute) {
-        return false;
+        return std::nullopt;
       }
     }
-    return false;  // as above
+    return std::nullopt;  // as above
   }
 
   // Whether the date's sunrise comes at most 24 h 59 min after the date before's, where both
@@ -518,13 +524,14 @@ class Reckoner {
 
   // What a polar day is. Where it shows a sunrise or a sunset, the sun crosses the horizon within
   // it (as the midnight sun begins or ends, or on a day of minutes of sun as the polar night
-  // begins); else the sun stays where local noon, its upper
-  // transit and the highest it comes, finds it: above the horizon all day (the midnight sun) or
-  // below it (the polar night).
+  // begins). Else it stays on the side of the horizon where the day's midnight finds it: above all
+  // day (the midnight sun, up at local noon too) or below (the polar night). The midnight decides,
+  // not the noon: where the polar night ends, the sun's upper limb may touch the horizon at noon
+  // by a fraction of an arcsecond for a minute, which no rise or set search counts (Tromso, 15
+  // January 2611: 0.07 seconds of arc), while at midnight it stands degrees below.
   PolarKind PolarKindOf(const AlmanacDay& day, double midnightUt) const {
     if (day.sunrise || day.sunset) return PolarKind::RisesOrSets;
-    const double noon = NextTransit(Body::Sun, place_.point, midnightUt);
-    return SunAltitude(place_.point, noon) > kSunHorizon ? PolarKind::MidnightSun : PolarKind::PolarNight;
+    return SunAltitude(place_.point, midnightUt) > kSunHorizon ? PolarKind::MidnightSun : PolarKind::PolarNight;
   }
 
   CivilSun SunOf(double dayNumber) {

@@ -186,8 +186,8 @@ struct DayRegion {
 };
 
 // What a polar day is, by the sun's altitude at local noon and midnight: above the horizon all
-// day, below it all day, or up at noon but rising or setting within the day (mostly as the
-// midnight sun begins or ends).
+// day, below it all day (touching it at noon at most), or rising or setting within the day
+// (mostly as the midnight sun begins or ends).
 enum class PolarKind { MidnightSun, PolarNight, RisesOrSets };
 
 // The strength of the day for a person: the tara of one of the day's nakshatras counted from the

@@ -45,14 +45,22 @@ double JulianDayOf(std::int64_t seconds) { return kUnixEpochJd + static_cast<dou
 // The folder of the system's time-zone database.
 constexpr std::string_view kZoneFolder = "/usr/share/zoneinfo";
 
-// Whether the name is one of the database's zones: a path under its folder to a file that is no
-// folder, none of its parts beginning with a dot or "posix" (the copies of the zones) nor naming
-// one of the files below, which hold no zone, the leap seconds' copies or the placeholder zone.
+// Whether the character may stand in a zone's name: the database names its zones in ASCII
+// letters, digits and "/_-+" alone.
+bool IsZoneNameCharacter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' || c == '_' || c == '-' ||
+         c == '+';
+}
+
+// Whether the name is one of the database's zones: a path under its folder, in the characters of
+// the database's names, to a file that is no folder, none of its parts beginning with a dot or
+// "posix" (the copies of the zones) nor naming one of the files below, which hold no zone, the
+// leap seconds' copies or the placeholder zone.
 bool NamesAZoneFile(std::string_view name) {
   constexpr std::array<std::string_view, 12> kNoZones = {
       "Factory",  "right",    "+VERSION",  "version",     "zone.tab",          "zone1970.tab",
       "zonenow.tab", "iso3166.tab", "tzdata.zi", "leapseconds", "leap-seconds.list", "posixrules"};
-  if (name.empty()) return false;
+  if (name.empty() || !std::ranges::all_of(name, IsZoneNameCharacter)) return false;
   for (std::string_view rest = name;;) {
     const std::size_t slash = rest.find('/');
     const std::string_view part = rest.substr(0, slash);

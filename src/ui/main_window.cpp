@@ -353,9 +353,16 @@ void MainWindow::retranslate() {
   }
   languageMenu_->setTitle(QCoreApplication::translate("MainWindow", "Language"));
   digitsMenu_->setTitle(QCoreApplication::translate("MainWindow", "Digits"));
-  if (calculatedMonth_) showMonthName();
-  // The weekdays that head the grid's rows: the window's own words in English, else the language's.
+  // The month list's entries and the weekdays that head the grid's rows: the window's own words in
+  // English, else the language's.
   const Language language = WindowLanguage();
+  for (int row = 0; row < lstMonth_->count() && row < static_cast<int>(MonthListEntries.size()); ++row) {
+    const std::string_view month = GregorianMonthName(row + 1, language);
+    lstMonth_->item(row)->setText(language == Language::English
+                                      ? FromBytes(MonthListEntries[static_cast<std::size_t>(row)])
+                                      : QString::fromUtf8(month.data(), static_cast<qsizetype>(month.size())));
+  }
+  if (calculatedMonth_) showMonthName();
   const MonthGrid empty = EmptyMonthGrid();
   for (int row = 0; row < grid_->rowCount(); ++row) {
     QTableWidgetItem* item = grid_->item(row, 0);
@@ -373,7 +380,7 @@ void MainWindow::showMonthName() {
   if (label == nullptr || month < 1 || month > lstMonth_->count()) return;
   // In English the month list's own name, as Calculate writes it.
   const std::string_view name = GregorianMonthName(month, language);
-  label->setText(language == Language::English ? lstMonth_->item(month - 1)->text()
+  label->setText(language == Language::English ? FromBytes(MonthListEntries[static_cast<std::size_t>(month - 1)])
                                                : QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 }
 

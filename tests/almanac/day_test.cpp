@@ -92,7 +92,8 @@ TEST(PolarDayTest, MidnightToMidnightWithTheValuesOfSix) {
 // polar day of 47 hours (Alert, 4 September 2023), a day with its sunrise and sunset but no
 // periods as the polar night begins (Alert, 14 October 2023), a sunrise 25 h 10 min after the one
 // before as it begins (Alert, 14 October 2001), and a sunrise right after a day of
-// the midnight sun that showed no sunset (Tromso, 26 July 1902, 25 July 2010, 25 July 2039). Each
+// the midnight sun that showed no sunset (Tromso, 26 July 1902, 25 July 2010, 25 July 2039, and
+// 16 January 2611 after a day whose sun touched the horizon at noon, then labelled so). Each
 // case reckons the days around its date as a range does, and the date alone as a single day.
 // Tromso's last sunset of the midnight sun on 25 July 2014 is late in the evening (US Naval
 // Observatory, as above).
@@ -105,6 +106,7 @@ struct PolarCase {
 };
 
 constexpr double kSunHorizon = -50.0 / 60;                    // degrees: the upper limb, refracted
+constexpr double kGrazing = 1.0 / 3600;                        // degrees: a touch no search counts
 constexpr double kLongestDay = (24 * 60 + 59) / 1440.0;        // days
 constexpr double kShortestDay = 1 / 1440.0;                    // days
 
@@ -122,7 +124,9 @@ struct AltitudesSeen {
 AltitudesSeen SeenOver(const AlmanacDay& day) {
   AltitudesSeen seen;
   for (double t = day.dayStart.jdUt; t < day.dayEnd.jdUt; t += 1.0 / 1440) {
-    (SunAltitude(day.place.point, t) > kSunHorizon ? seen.above : seen.below) = true;
+    const double altitude = SunAltitude(day.place.point, t);
+    if (altitude > kSunHorizon + kGrazing) seen.above = true;
+    if (altitude < kSunHorizon - kGrazing) seen.below = true;
   }
   return seen;
 }
@@ -130,7 +134,9 @@ AltitudesSeen SeenOver(const AlmanacDay& day) {
 void CheckPolarRule(const AlmanacDay& day, const AlmanacDay* before, const std::string& where) {
   const double length = day.dayEnd.jdUt - day.dayStart.jdUt;
   EXPECT_GE(length, kShortestDay) << where;
-  if (before) EXPECT_EQ(day.dayStart.jdUt, before->dayEnd.jdUt) << where;
+  if (before) {
+    EXPECT_EQ(day.dayStart.jdUt, before->dayEnd.jdUt) << where;
+  }
   for (const std::optional<Instant>& event : {day.sunrise, day.sunset}) {
     if (!event) continue;
     EXPECT_GE(event->jdUt, day.dayStart.jdUt) << where;
@@ -153,7 +159,8 @@ void CheckPolarRule(const AlmanacDay& day, const AlmanacDay* before, const std::
         EXPECT_FALSE(day.sunrise || day.sunset) << where;
         break;
       case PolarKind::PolarNight:
-        EXPECT_TRUE(noonAltitude < kSunHorizon && startAltitude < kSunHorizon && endAltitude < kSunHorizon) << where;
+        EXPECT_TRUE(noonAltitude < kSunHorizon + kGrazing && startAltitude < kSunHorizon && endAltitude < kSunHorizon)
+            << where;
         EXPECT_FALSE(seen.above) << where;
         EXPECT_FALSE(day.sunrise || day.sunset) << where;
         break;
@@ -191,6 +198,8 @@ TEST(PolarDayTest, OneRuleForTheDaysAroundThePolarCircles) {
   const AlmanacPlace vostok{"Vostok", {-78.4645, 106.8340, 0}, 5};
   const AlmanacPlace alert{"Alert", {82.5, -62.35, 0}, -5};  // 82 N 30, 62 W 21: the location line
   const AlmanacPlace longyearbyen{"Longyearbyen", {78.2232, 15.6267, 0}, 1};
+  const AlmanacPlace tromso{"Tromso", {69.65, 18.95, 0}, 1};  // 69 N 39, 18 E 57: the location line
+  const AlmanacPlace farZone{"Far zone", {18.5204, 0.713574, 0}, 5.6};
   for (const PolarCase& c : {
            PolarCase{"a sunrise at 23:59 before a day without one", vostok, {2023, 2, 24}, true, PolarKind::RisesOrSets},
            PolarCase{"a sunset but no sunrise", vostok, {2023, 2, 25}, true, PolarKind::RisesOrSets},
@@ -209,6 +218,11 @@ TEST(PolarDayTest, OneRuleForTheDaysAroundThePolarCircles) {
            PolarCase{"a sunrise close to midnight", kTromso, {2039, 7, 25}, true, PolarKind::RisesOrSets},
            PolarCase{"the last sunset of the midnight sun", kTromso, {2014, 7, 25}, true, PolarKind::RisesOrSets},
            PolarCase{"the first sunrise after the polar night", kTromso, {2023, 1, 14}, false, {}},
+           PolarCase{"a touch of the horizon at noon, 0.07 seconds of arc", tromso, {2611, 1, 15}, true,
+                     PolarKind::PolarNight},
+           // Sunsets past midnight for months, in a zone 5 h 33 min ahead of the place's own
+           // time: every date of the run decides alike, none ends at a midnight before its sunset.
+           PolarCase{"sunsets past midnight for months", farZone, {2421, 7, 12}, true, PolarKind::RisesOrSets},
        }) {
     const std::string name = std::string(c.name) + ", " + c.place.name + " " + IsoDateText(c.date);
     const Zone zone = Zone::Fixed(c.place.zoneHours, false);
@@ -221,7 +235,9 @@ TEST(PolarDayTest, OneRuleForTheDaysAroundThePolarCircles) {
     }
     const AlmanacDay& day = days[3];
     EXPECT_EQ(day.polar, c.polar) << name;
-    if (c.polar) EXPECT_EQ(day.polarKind, c.kind) << name;
+    if (c.polar) {
+      EXPECT_EQ(day.polarKind, c.kind) << name;
+    }
     // The date alone is the same day as in the range.
     const AlmanacDay alone = DayAlmanac(c.date, c.place, zone);
     EXPECT_EQ(alone.dayStart.jdUt, day.dayStart.jdUt) << name;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "calendar/calendar.h"
 
@@ -124,8 +125,10 @@ TEST(ZoneTest, NamedZoneIsNamedAsTheDatabaseNamesIt) {
 }
 
 TEST(ZoneTest, UnknownNamesAreRefused) {
-  for (const char* name : {"", "Mars/Olympus_Mons", "america/new_york", "New York", "+05:30", "../../etc/passwd",
-                           "America/", "/usr/share/zoneinfo/UTC"}) {
+  using namespace std::string_view_literals;
+  for (std::string_view name : {""sv, "Mars/Olympus_Mons"sv, "america/new_york"sv, "New York"sv, "+05:30"sv,
+                                "../../etc/passwd"sv, "America/"sv, "/usr/share/zoneinfo/UTC"sv,
+                                "America/New_York\0#\xa4"sv, "Asia/Kolkata\xa4"sv, "Asia/Kolkata\n"sv}) {
     EXPECT_FALSE(Zone::Named(name)) << "\"" << name << "\"";
   }
 }
@@ -170,7 +173,9 @@ TEST(ZoneTest, ZonesReadAloneAgreeWithTheTimeZoneLibrary) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
     if (entry.is_directory()) continue;
     const std::string name = std::filesystem::relative(entry.path(), folder).string();
-    if (!listed.contains(name)) EXPECT_FALSE(Zone::Named(name)) << name;
+    if (!listed.contains(name)) {
+      EXPECT_FALSE(Zone::Named(name)) << name;
+    }
   }
 }
 

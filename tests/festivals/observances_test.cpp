@@ -150,7 +150,9 @@ TEST(SpanTest, OnamsDaysAreTheNakshatrasOfTheSunrisesBeforeThiruvonam) {
       named.insert(day.day);
     }
     EXPECT_EQ(named.size(), 10u) << year.from.year;  // each of the ten days once at least
-    if (year.dates != 0) EXPECT_EQ(dates.size(), year.dates) << year.from.year;
+    if (year.dates != 0) {
+      EXPECT_EQ(dates.size(), year.dates) << year.from.year;
+    }
     // The first date is Atham's, the last Thiruvonam's.
     ASSERT_FALSE(onam.empty());
     EXPECT_EQ(std::ranges::min(onam, {}, &SpanDay::date).latin, "Atham") << year.from.year;

@@ -287,6 +287,8 @@ TEST_F(TranslationTest, MainWindowsMonthAndRefusalsInTheChosenLanguage) {
   EXPECT_EQ(label("lblYear"), QStringLiteral("वर्ष"));
   EXPECT_EQ(label("lblFlexGrid1"), QStringLiteral("महीना"));
   EXPECT_EQ(label("lblFQDate"), QStringLiteral("शुक्ल अष्टमी की तारीख:"));
+  auto* months = window->findChild<QListWidget*>(QStringLiteral("lstMonth"));
+  EXPECT_EQ(months->item(8)->text(), QStringLiteral("सितंबर"));
   auto* year = window->findChild<QLineEdit*>(QStringLiteral("txtYear"));
   auto* calculate = window->findChild<QPushButton*>(QStringLiteral("cmdCalculate"));
   year->setText(QString());
@@ -304,6 +306,7 @@ TEST_F(TranslationTest, MainWindowsMonthAndRefusalsInTheChosenLanguage) {
   EXPECT_EQ(label("lblYear"), QStringLiteral("2026"));  // the Calculate's year and moon's phases stay
   EXPECT_TRUE(label("lblNewMoon").startsWith(QStringLiteral("New: 9/"))) << label("lblNewMoon").toStdString();
   EXPECT_EQ(label("lblFlexGrid1"), QStringLiteral("September"));
+  EXPECT_EQ(months->item(8)->text(), QStringLiteral("September"));
   year->setText(QString());
   calculate->click();
   EXPECT_EQ(messages.last(), QStringLiteral("You must Type an Year"));

@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>&amp;Paper:</source>
-        <translation>&amp;कागज़:</translation>
+        <translation>कागज़:</translation>
     </message>
     <message>
         <source>A4</source>
@@ -296,11 +296,11 @@
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation>&amp;छापें...</translation>
+        <translation>छापें...</translation>
     </message>
     <message>
         <source>&amp;Export PDF...</source>
-        <translation>पीडीएफ &amp;सहेजें...</translation>
+        <translation>पीडीएफ सहेजें...</translation>
     </message>
     <message>
         <source>Month sheet — %1 — %2</source>

@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>&amp;Paper:</source>
-        <translation>&amp;कागद:</translation>
+        <translation>कागद:</translation>
     </message>
     <message>
         <source>A4</source>
@@ -296,11 +296,11 @@
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation>&amp;छापा...</translation>
+        <translation>छापा...</translation>
     </message>
     <message>
         <source>&amp;Export PDF...</source>
-        <translation>पीडीएफ &amp;जतन करा...</translation>
+        <translation>पीडीएफ जतन करा...</translation>
     </message>
     <message>
         <source>Month sheet — %1 — %2</source>
