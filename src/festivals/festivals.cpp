@@ -868,36 +868,78 @@ std::size_t DaysBefore(const std::vector<FestivalRule>& rules, Region region) {
 // far, the date and kNearDays after it. Such an anchor lies within a fortnight of the date: its
 // spell touches a day from the one before the date to a dozen after it (the farthest count back,
 // a day more for a festival of several days whose next day it is, a tithi's festival two days
-// after its last day), which lie in the lunar months of the days reckoned or the next two (a
-// lunar month, past a kshaya one, holds 29 days and more), the sun in their rashis or the next
-// (a solar month holds 29 days and more), and so for each solar calendar's months. An anchor of
-// none of those months or rashis cannot be near; one that is not a tithi, nakshatra, sankranti or
-// solar row of a named month is taken to be near.
+// after its last day). Those days lie in the lunar months of the days reckoned or the next (the
+// one after that past a kshaya month: a lunar month holds 29 days and more), and their tithis are
+// those of the days reckoned or the ten after the last (a tithi lasts 19.6 hours at the least),
+// each of its month: the day's, or the following one after a new moon;
+// the sun is in their rashis or the next (a solar month holds 29 days and more), and so for each
+// solar calendar's months. An anchor of none of those is not near; one that is not a tithi,
+// nakshatra, sankranti or solar row of a named or every month is taken to be near.
 bool LaterDaysMayCountBack(const std::vector<AlmanacDay>& days, std::size_t date, Region region,
                            const std::vector<FestivalRule>& rules) {
+  constexpr int kTithisAfter = 10;
   std::vector<int> months, rashis;
+  std::vector<std::pair<int, int>> tithis;  // lunar month and tithi
   std::array<std::vector<int>, kSolarCalendarCount> solarMonths;
+  // The months that follow a month: the next, and past a kshaya month the one after it as well.
+  const auto following = [](const LunarMonth& month) {
+    std::vector<int> next{month.index % 12 + 1};
+    if (month.kshaya) next.push_back((month.index + 1) % 12 + 1);
+    return next;
+  };
+  // A day's tithis are of its month from its first to the new moon, of the following one after.
+  std::vector<int> lastMonths;
+  int lastTithi = 0;
   for (std::size_t i = date > 0 ? date - 1 : 0; i < days.size(); ++i) {
-    months.push_back(days[i].amanta.index);
-    for (const AngaEntry& rashi : days[i].sunRashi) rashis.push_back(rashi.index);
-    for (std::size_t c = 0; c < solarMonths.size(); ++c) solarMonths[c].push_back(days[i].solar[c].month);
+    const AlmanacDay& day = days[i];
+    months.push_back(day.amanta.index);
+    // A polar day's month is the one at its 06:00, after the tithis of its first hours.
+    std::vector<int> of{day.amanta.index};
+    if (day.polar) of.push_back((day.amanta.index + 10) % 12 + 1);
+    for (std::size_t t = 0; t < day.tithi.size(); ++t) {
+      if (t > 0 && day.tithi[t].index < day.tithi[t - 1].index) of = following(day.amanta);
+      for (const int month : of) tithis.emplace_back(month, day.tithi[t].index);
+    }
+    lastMonths = of;
+    lastTithi = day.tithi.back().index;
+    for (const AngaEntry& rashi : day.sunRashi) rashis.push_back(rashi.index);
+    for (std::size_t c = 0; c < solarMonths.size(); ++c) solarMonths[c].push_back(day.solar[c].month);
   }
   const AlmanacDay& last = days.back();
-  months.push_back(last.amanta.index % 12 + 1);
-  months.push_back((last.amanta.index + 1) % 12 + 1);
+  for (const int month : following(last.amanta)) months.push_back(month);
+  for (int k = 1, tithi = lastTithi; k <= kTithisAfter; ++k) {
+    tithi = tithi % 30 + 1;
+    if (tithi == 1) {  // a new moon: the month after each month the tithis may be of
+      std::vector<int> next;
+      for (const int month : lastMonths) {
+        for (const int after : following(LunarMonth{month, false, false, last.amanta.kshaya})) next.push_back(after);
+      }
+      lastMonths = next;
+    }
+    for (const int month : lastMonths) tithis.emplace_back(month, tithi);
+  }
   rashis.push_back(last.sunRashi.back().index % 12 + 1);
   for (std::size_t c = 0; c < solarMonths.size(); ++c) solarMonths[c].push_back(last.solar[c].month % 12 + 1);
   const auto holds = [](const std::vector<int>& values, int value) { return std::ranges::find(values, value) != values.end(); };
+  // A tithi of a month: of a named month in those months, of every month anywhere, with the tithi
+  // among those; of an adhik month taken to be near.
+  const auto tithiMayBeNear = [&](const FestivalRule& rule) {
+    if (rule.months == MonthMatch::Adhik) return true;
+    return std::ranges::any_of(tithis, [&](const std::pair<int, int>& tithi) {
+      return tithi.second == rule.tithi && (rule.months == MonthMatch::Every || tithi.first == rule.month);
+    });
+  };
   const auto mayBeNear = [&](const FestivalRule& anchor) {
     if (!anchor.anchor.empty()) return true;
     switch (anchor.kind) {
       case RuleKind::Sankranti: return holds(rashis, anchor.rashi);
       case RuleKind::Solar: return holds(solarMonths[static_cast<std::size_t>(anchor.calendar)], anchor.rashi);
+      case RuleKind::Nakshatra: return anchor.months != MonthMatch::Named || holds(months, anchor.month);
       case RuleKind::Relative:
       case RuleKind::Span:
       case RuleKind::AdhikStart:
       case RuleKind::AdhikEnd: return true;
-      default: return anchor.months != MonthMatch::Named || holds(months, anchor.month);
+      default: return tithiMayBeNear(anchor);  // the tithi rows
     }
   };
   for (const FestivalRule& rule : rules) {
@@ -905,7 +947,7 @@ bool LaterDaysMayCountBack(const std::vector<AlmanacDay>& days, std::size_t date
                             (rule.kind == RuleKind::Nakshatra && !rule.anchor.empty());
     if (!countsBack || !Includes(rule.regions, region)) continue;
     if (rule.anchor.empty()) {  // counted from a tithi's day, of the row's own months
-      if (rule.months != MonthMatch::Named || holds(months, rule.month)) return true;
+      if (tithiMayBeNear(rule)) return true;
       continue;
     }
     for (const FestivalRule& anchor : rules) {
