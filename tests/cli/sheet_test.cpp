@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -28,6 +27,7 @@
 #include "almanac/zone.h"
 #include "cli/sheet.h"
 #include "cli_run.h"
+#include "shell.h"
 #include "day/day.h"
 
 namespace vedoria {
@@ -40,23 +40,6 @@ const fs::path kProgram = fs::path(VEDORIA_BINARY_DIR) / "vedoria-cli";
 
 constexpr std::array<const char*, 12> kMonths{"January", "February", "March",     "April",   "May",      "June",
                                               "July",    "August",   "September", "October", "November", "December"};
-
-// Standard output of a shell command, and its exit status.
-struct Ran {
-  int status;
-  std::string out;
-};
-
-Ran Shell(const std::string& command) {
-  std::string out;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return {-1, {}};
-  std::array<char, 4096> buffer{};
-  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) out.append(buffer.data(), n);
-  return {::pclose(pipe), out};
-}
-
-std::string Quoted(const fs::path& path) { return std::string(1, '\'').append(path.string()).append(1, '\''); }
 
 // The text of one page as pdftotext reads it.
 std::string PageText(const fs::path& pdf, int page) {

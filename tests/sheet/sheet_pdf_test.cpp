@@ -10,14 +10,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "sheet/sheet_drawing.h"
+#include "shell.h"
 
 namespace vedoria {
 namespace {
@@ -27,22 +26,6 @@ namespace fs = std::filesystem;
 // The resolution of the sheet's PDFs, dots per inch.
 constexpr int kPdfDpi = 1200;
 
-std::string Output(const std::string& command) {
-  std::string out;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
-  std::array<char, 4096> buffer{};
-  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) out.append(buffer.data(), n);
-  ::pclose(pipe);
-  return out;
-}
-
-std::string Quoted(const fs::path& path) {
-  std::string quoted(1, '\'');
-  quoted.append(path.string()).append(1, '\'');
-  return quoted;
-}
-
 struct WordBox {
   int page;
   double height;  // points
@@ -50,7 +33,7 @@ struct WordBox {
 };
 
 std::vector<WordBox> WordBoxes(const fs::path& pdf) {
-  const std::string html = Output(std::string("pdftotext -bbox ").append(Quoted(pdf)).append(" -"));
+  const std::string html = Shell(std::string("pdftotext -bbox ").append(Quoted(pdf)).append(" -")).out;
   static const std::regex kItem(
       R"re(<page |<word xMin="[0-9.]+" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)">([^<]*)</word>)re");
   std::vector<WordBox> words;
@@ -144,7 +127,7 @@ TEST(SheetPdfTest, EveryWordOfAYearIsAtLeastSevenPoints) {
         .append(" --only festival,vrata,jayanti,sankranti,monthly --paper a4 --cover 1 --ini '' --output ")
         .append(Quoted(pdf))
         .append(" 2>&1");
-    const std::string said = Output(command);
+    const std::string said = Shell(command).out;
     ASSERT_EQ(said, "");
     const std::vector<WordBox> words = WordBoxes(pdf);
     ASSERT_GT(words.size(), 5000U);

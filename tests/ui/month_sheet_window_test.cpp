@@ -23,8 +23,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -41,6 +39,7 @@
 #include "ui/day_almanac_window.h"
 #include "ui/month_sheet_window.h"
 #include "ui/translation.h"
+#include "shell.h"
 
 namespace vedoria::ui {
 namespace {
@@ -57,17 +56,6 @@ constexpr const char* kLocations =
     "[DEFAULT]\nCityDataNumber=1\n";
 
 const AlmanacPlace kPune{"Pune, Maharashtra, India", {18 + 31 / 60.0, 73 + 52 / 60.0, 0}, 5.5};
-
-// Standard output of a shell command.
-std::string Shell(const std::string& command) {
-  std::string out;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
-  std::array<char, 4096> buffer{};
-  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) out.append(buffer.data(), n);
-  ::pclose(pipe);
-  return out;
-}
 
 // Settings, messages and files of each test in a folder of its own.
 class SheetTestBase : public ::testing::Test {
@@ -402,10 +390,10 @@ TEST_F(MonthSheetWindowTest, ExportPdfWritesOnePageOnTheChosenPaper) {
     dialog->selectFile(QString::fromStdString(pdf.string()));
     static_cast<QDialog*>(dialog)->accept();  // the Save button
     ASSERT_TRUE(fs::exists(pdf));
-    const std::string info = Shell("pdfinfo '" + pdf.string() + "'");
+    const std::string info = Shell("pdfinfo " + Quoted(pdf)).out;
     EXPECT_THAT(info, testing::ContainsRegex("Pages: +1\n"));
     EXPECT_THAT(info, HasSubstr(c.size));
-    EXPECT_THAT(Shell("pdftotext '" + pdf.string() + "' -"), HasSubstr("जानेवारी २०२७"));
+    EXPECT_THAT(Shell("pdftotext " + Quoted(pdf) + " -").out, HasSubstr("जानेवारी २०२७"));
     EXPECT_TRUE(messages_.empty());
     // Remembered for the next window.
     const auto second = Open(2027, 2);
@@ -454,7 +442,7 @@ TEST_F(MonthSheetWindowTest, PrintsOnePageOnThePrinter) {
   printer.setOutputFileName(QString::fromStdString(pdf.string()));
   printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10)));
   ASSERT_TRUE(window->printOn(printer));
-  const std::string info = Shell("pdfinfo '" + pdf.string() + "'");
+  const std::string info = Shell("pdfinfo " + Quoted(pdf)).out;
   EXPECT_THAT(info, testing::ContainsRegex("Pages: +1\n"));
   EXPECT_THAT(info, HasSubstr("792 x 612 pts (letter)"));
 }
