@@ -863,98 +863,154 @@ std::size_t DaysBefore(const std::vector<FestivalRule>& rules, Region region) {
   return kNearDays + static_cast<std::size_t>(reach);
 }
 
-// Whether a row that counts back from a later festival (a relative row before its anchor, a
-// nakshatra before its anchor) may fall on days[date] from an anchor beyond the days reckoned so
-// far, the date and kNearDays after it. Such an anchor lies within a fortnight of the date: its
-// spell touches a day from the one before the date to a dozen after it (the farthest count back,
-// a day more for a festival of several days whose next day it is, a tithi's festival two days
-// after its last day). Those days lie in the lunar months of the days reckoned or the next (the
-// one after that past a kshaya month: a lunar month holds 29 days and more), and their tithis are
-// those of the days reckoned or the ten after the last (a tithi lasts 19.6 hours at the least),
-// each of its month: the day's, or the following one after a new moon;
-// the sun is in their rashis or the next (a solar month holds 29 days and more), and so for each
-// solar calendar's months. An anchor of none of those is not near; one that is not a tithi,
-// nakshatra, sankranti or solar row of a named or every month is taken to be near.
-bool LaterDaysMayCountBack(const std::vector<AlmanacDay>& days, std::size_t date, Region region,
-                           const std::vector<FestivalRule>& rules) {
-  constexpr int kTithisAfter = 10;
-  std::vector<int> months, rashis;
-  std::vector<std::pair<int, int>> tithis;  // lunar month and tithi
-  std::array<std::vector<int>, kSolarCalendarCount> solarMonths;
-  // The months that follow a month: the next, and past a kshaya month the one after it as well.
-  const auto following = [](const LunarMonth& month) {
-    std::vector<int> next{month.index % 12 + 1};
-    if (month.kshaya) next.push_back((month.index + 1) % 12 + 1);
-    return next;
-  };
-  // A day's tithis are of its month from its first to the new moon, of the following one after.
-  std::vector<int> lastMonths;
-  int lastTithi = 0;
-  for (std::size_t i = date > 0 ? date - 1 : 0; i < days.size(); ++i) {
-    const AlmanacDay& day = days[i];
-    months.push_back(day.amanta.index);
-    // A polar day's month is the one at its 06:00, after the tithis of its first hours.
-    std::vector<int> of{day.amanta.index};
-    if (day.polar) of.push_back((day.amanta.index + 10) % 12 + 1);
-    for (std::size_t t = 0; t < day.tithi.size(); ++t) {
-      if (t > 0 && day.tithi[t].index < day.tithi[t - 1].index) of = following(day.amanta);
-      for (const int month : of) tithis.emplace_back(month, day.tithi[t].index);
-    }
-    lastMonths = of;
-    lastTithi = day.tithi.back().index;
-    for (const AngaEntry& rashi : day.sunRashi) rashis.push_back(rashi.index);
-    for (std::size_t c = 0; c < solarMonths.size(); ++c) solarMonths[c].push_back(day.solar[c].month);
-  }
-  const AlmanacDay& last = days.back();
-  for (const int month : following(last.amanta)) months.push_back(month);
-  for (int k = 1, tithi = lastTithi; k <= kTithisAfter; ++k) {
-    tithi = tithi % 30 + 1;
-    if (tithi == 1) {  // a new moon: the month after each month the tithis may be of
-      std::vector<int> next;
-      for (const int month : lastMonths) {
-        for (const int after : following(LunarMonth{month, false, false, last.amanta.kshaya})) next.push_back(after);
+// The anchors that may have a day near a lone date: from what the days reckoned from days[from]
+// show, and the `tithisAfter` tithis after the last of them. The lunar months of those days or
+// the next (the one after that past a kshaya month: a lunar month holds 29 days and more), their
+// tithis and those after the last, each of its month: the day's, or the following one after a
+// new moon; the sun in their rashis or the next (a solar month holds 29 days and more), and so
+// for each solar calendar's months. An anchor of none of those is not near; one that is not a
+// tithi, nakshatra, sankranti or solar row of a named or every month is taken to be near.
+class NearAnchors {
+ public:
+  NearAnchors(const std::vector<AlmanacDay>& days, std::size_t from, int tithisAfter) {
+    // The months that follow a month: the next, and past a kshaya month the one after it as well.
+    const auto following = [](const LunarMonth& month) {
+      std::vector<int> next{month.index % 12 + 1};
+      if (month.kshaya) next.push_back((month.index + 1) % 12 + 1);
+      return next;
+    };
+    // A day's tithis are of its month from its first to the new moon, of the following one after.
+    std::vector<int> lastMonths;
+    int lastTithi = 0;
+    for (std::size_t i = from; i < days.size(); ++i) {
+      const AlmanacDay& day = days[i];
+      months_.push_back(day.amanta.index);
+      // A polar day's month is the one at its 06:00, after the tithis of its first hours.
+      std::vector<int> of{day.amanta.index};
+      if (day.polar) of.push_back((day.amanta.index + 10) % 12 + 1);
+      for (std::size_t t = 0; t < day.tithi.size(); ++t) {
+        if (t > 0 && day.tithi[t].index < day.tithi[t - 1].index) of = following(day.amanta);
+        for (const int month : of) tithis_.emplace_back(month, day.tithi[t].index);
       }
-      lastMonths = next;
+      lastMonths = of;
+      lastTithi = day.tithi.back().index;
+      for (const AngaEntry& rashi : day.sunRashi) rashis_.push_back(rashi.index);
+      for (std::size_t c = 0; c < solarMonths_.size(); ++c) solarMonths_[c].push_back(day.solar[c].month);
     }
-    for (const int month : lastMonths) tithis.emplace_back(month, tithi);
+    const AlmanacDay& last = days.back();
+    for (const int month : following(last.amanta)) months_.push_back(month);
+    for (int k = 1, tithi = lastTithi; k <= tithisAfter; ++k) {
+      tithi = tithi % 30 + 1;
+      if (tithi == 1) {  // a new moon: the month after each month the tithis may be of
+        std::vector<int> next;
+        for (const int month : lastMonths) {
+          for (const int after : following(LunarMonth{month, false, false, last.amanta.kshaya})) next.push_back(after);
+        }
+        lastMonths = next;
+      }
+      for (const int month : lastMonths) tithis_.emplace_back(month, tithi);
+    }
+    rashis_.push_back(last.sunRashi.back().index % 12 + 1);
+    for (std::size_t c = 0; c < solarMonths_.size(); ++c) solarMonths_[c].push_back(last.solar[c].month % 12 + 1);
   }
-  rashis.push_back(last.sunRashi.back().index % 12 + 1);
-  for (std::size_t c = 0; c < solarMonths.size(); ++c) solarMonths[c].push_back(last.solar[c].month % 12 + 1);
-  const auto holds = [](const std::vector<int>& values, int value) { return std::ranges::find(values, value) != values.end(); };
+
   // A tithi of a month: of a named month in those months, of every month anywhere, with the tithi
   // among those; of an adhik month taken to be near.
-  const auto tithiMayBeNear = [&](const FestivalRule& rule) {
+  bool TithiMayBeNear(const FestivalRule& rule) const {
     if (rule.months == MonthMatch::Adhik) return true;
-    return std::ranges::any_of(tithis, [&](const std::pair<int, int>& tithi) {
+    return std::ranges::any_of(tithis_, [&](const std::pair<int, int>& tithi) {
       return tithi.second == rule.tithi && (rule.months == MonthMatch::Every || tithi.first == rule.month);
     });
-  };
-  const auto mayBeNear = [&](const FestivalRule& anchor) {
+  }
+
+  bool MayBeNear(const FestivalRule& anchor) const {
     if (!anchor.anchor.empty()) return true;
     switch (anchor.kind) {
-      case RuleKind::Sankranti: return holds(rashis, anchor.rashi);
-      case RuleKind::Solar: return holds(solarMonths[static_cast<std::size_t>(anchor.calendar)], anchor.rashi);
-      case RuleKind::Nakshatra: return anchor.months != MonthMatch::Named || holds(months, anchor.month);
+      case RuleKind::Sankranti: return Holds(rashis_, anchor.rashi);
+      case RuleKind::Solar: return Holds(solarMonths_[static_cast<std::size_t>(anchor.calendar)], anchor.rashi);
+      case RuleKind::Nakshatra: return anchor.months != MonthMatch::Named || Holds(months_, anchor.month);
       case RuleKind::Relative:
       case RuleKind::Span:
       case RuleKind::AdhikStart:
       case RuleKind::AdhikEnd: return true;
-      default: return tithiMayBeNear(anchor);  // the tithi rows
+      default: return TithiMayBeNear(anchor);  // the tithi rows
     }
-  };
+  }
+
+ private:
+  static bool Holds(const std::vector<int>& values, int value) { return std::ranges::find(values, value) != values.end(); }
+
+  std::vector<int> months_, rashis_;
+  std::vector<std::pair<int, int>> tithis_;  // lunar month and tithi
+  std::array<std::vector<int>, kSolarCalendarCount> solarMonths_;
+};
+
+// Whether the row is one of the days of a festival of several days of the region.
+bool IsSpanDay(const std::vector<FestivalRule>& rules, const std::string& key, Region region) {
+  return std::ranges::any_of(rules, [&](const FestivalRule& span) {
+    return span.kind == RuleKind::Span && Includes(span.regions, region) &&
+           std::ranges::any_of(span.members, [&](const std::vector<std::string>& day) { return std::ranges::find(day, key) != day.end(); });
+  });
+}
+
+// Whether a row that counts back from a later festival may fall on one of days[first .. last]:
+// a weekday's row only on that weekday; a nakshatra's on a day its spell touches or the day after
+// its last (whose arunodaya it covers).
+bool MayFallOn(const FestivalRule& rule, const std::vector<AlmanacDay>& days, std::size_t first, std::size_t last) {
+  for (std::size_t i = first; i <= last; ++i) {
+    if (rule.kind == RuleKind::Relative && (rule.weekday == kAnyWeekday || days[i].vara == rule.weekday)) return true;
+    if (rule.kind != RuleKind::Nakshatra) continue;
+    for (const std::size_t touched : {i - 1, i}) {
+      for (const AngaEntry& entry : days[touched].nakshatra) {
+        if (entry.index == rule.nakshatra) return true;
+      }
+    }
+  }
+  return false;
+}
+
+// The days after days[date] that a lone date needs reckoned (days[date] and kNearDays after it
+// are): kNearDays, or as many as a row that counts back from a later festival (a relative row
+// before its anchor, a nakshatra before its anchor) can reach from the date, where it may fall
+// on the date and its anchor may be near. A row of a festival of several days reaches from the
+// day after the date too (the day between two of its days takes the festival of one of them).
+// From the last day it may fall on, a relative row reaches its days or a week for a weekday, a
+// nakshatra kNakshatraReachDays; and the anchor's day needs kNearDays after it (an anchor that
+// counts from another row, every day of the walk). The anchor's day lies after the day the row
+// falls on and its spell touches it or the day before (whose deciding time may be the next
+// day's arunodaya); a tithi lasts 19.6 hours at the least, so at most two begin in a day.
+std::size_t DaysAfter(const std::vector<AlmanacDay>& days, std::size_t date, Region region,
+                      const std::vector<FestivalRule>& rules) {
+  constexpr int kTithisADay = 2;
+  const auto margin = static_cast<std::size_t>(kFestivalMarginDays);
+  const std::size_t unseenFrom = days.size() - date;  // the first day after the date not reckoned
+  std::size_t after = kNearDays;
   for (const FestivalRule& rule : rules) {
     const bool countsBack = (rule.kind == RuleKind::Relative && rule.days < 0) ||
                             (rule.kind == RuleKind::Nakshatra && !rule.anchor.empty());
     if (!countsBack || !Includes(rule.regions, region)) continue;
+    const std::size_t last = date + (IsSpanDay(rules, rule.key, region) ? 1 : 0);
+    if (!MayFallOn(rule, days, date, last)) continue;
+    const int count = rule.kind == RuleKind::Nakshatra ? kNakshatraReachDays
+                      : rule.weekday != kAnyWeekday    ? kRelativeReachDays
+                                                       : -rule.days;
+    const std::size_t reach = last - date + static_cast<std::size_t>(count);  // the anchor's last day after the date
+    std::size_t need = reach + kNearDays;
+    const int unseenDays = reach >= unseenFrom ? static_cast<int>(reach - unseenFrom) + 1 : 0;
+    const NearAnchors near(days, date, kTithisADay * unseenDays + 1);
+    bool anchorNear = false;
     if (rule.anchor.empty()) {  // counted from a tithi's day, of the row's own months
-      if (tithiMayBeNear(rule)) return true;
-      continue;
+      anchorNear = near.TithiMayBeNear(rule);
+    } else {
+      for (const FestivalRule& anchor : rules) {
+        if (anchor.key != rule.anchor || !Includes(anchor.regions, region) || !near.MayBeNear(anchor)) continue;
+        anchorNear = true;
+        if (!anchor.anchor.empty()) need = margin;
+      }
     }
-    for (const FestivalRule& anchor : rules) {
-      if (anchor.key == rule.anchor && Includes(anchor.regions, region) && mayBeNear(anchor)) return true;
-    }
+    if (anchorNear) after = std::max(after, std::min(need, margin));
   }
-  return false;
+  return after;
 }
 
 }  // namespace
@@ -990,18 +1046,19 @@ void ForEachFestivalDay(const CivilDate& from, const CivilDate& to, const Almana
 
 AlmanacDay FestivalDay(const CivilDate& date, const AlmanacPlace& place, const Zone& zone, Tradition tradition,
                        const RegionChoice& region) {
-  // The days its rows read before it, and after it kNearDays, or kFestivalMarginDays where a row
-  // may count back to it from a later day. Each day of a walk is the almanac of its date alone,
+  // The days its rows read before it, and after it kNearDays, or as many as a row that may count
+  // back to it from a later day reaches. Each day of a walk is the almanac of its date alone,
   // wherever the walk begins.
   const std::vector<FestivalRule>& rules = ShippedFestivalRules();
   const std::size_t before = DaysBefore(rules, region.region);
   const double day = DayNumber(date);
   std::vector<AlmanacDay> days;
+  std::size_t after = kNearDays;
   ForEachAlmanacDayWhile(DateOfDayNumber(day - static_cast<double>(before)), DateOfDayNumber(day + kFestivalMarginDays),
                          date, date, place, zone, [&](const AlmanacDay& reckoned) {
                            days.push_back(reckoned);
-                           return days.size() != before + 1 + kNearDays ||
-                                  LaterDaysMayCountBack(days, before, region.region, rules);
+                           if (days.size() == before + 1 + kNearDays) after = DaysAfter(days, before, region.region, rules);
+                           return days.size() < before + 1 + after;
                          });
   MarkBetween(days, before, days.size() - before - 1, tradition, region, rules);
   return days[before];
