@@ -14,6 +14,9 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "calendar/text.h"
@@ -83,12 +86,196 @@ std::int64_t BigEndian(const unsigned char* at, int bytes) {
   return static_cast<std::int64_t>(value << unused) >> unused;
 }
 
+// A zone's closing rule, as the POSIX TZ string of a TZif footer gives it (RFC 8536 section
+// 3.3.1, POSIX.1-2017 section 8.3): the standard offset and, where the zone keeps daylight
+// saving, its offset and the two days and local times of the year it starts and ends.
+struct RuleDay {
+  char form = 'M';  // 'J': day 1..365 never counting 29 February; 'D': day 0..365 counting it; 'M': month.week.weekday
+  int day = 0;      // the day of the year for 'J' and 'D'; the weekday 0..6 from Sunday for 'M'
+  int month = 0, week = 0;  // 1..12 and 1..5, where 5 is the last such weekday of the month
+  std::int32_t time = 7200;  // local seconds from the day's midnight; -167 h .. 167 h, 02:00 unless given
+};
+
+struct ClosingRule {
+  std::int32_t standard = 0;  // seconds east of Greenwich
+  std::optional<std::int32_t> saving;  // the offset with daylight saving, seconds east
+  RuleDay start, end;  // start in standard time, end in daylight-saving time
+};
+
+// Reads the string from `at` on, moving past what it reads; each returns nothing on a fault.
+class RuleReader {
+ public:
+  explicit RuleReader(std::string_view text) : text_(text) {}
+  bool AtEnd() const { return at_ == text_.size(); }
+  bool Skip(char c) {
+    if (at_ >= text_.size() || text_[at_] != c) return false;
+    ++at_;
+    return true;
+  }
+  bool AtNameOrOffset() const { return at_ < text_.size() && text_[at_] != ','; }
+
+  // A zone abbreviation: three or more letters, or "<...>" of letters, digits, "+" and "-".
+  bool Name() {
+    if (Skip('<')) {
+      const std::size_t close = text_.find('>', at_);
+      if (close == std::string_view::npos || close - at_ < 3) return false;
+      at_ = close + 1;
+      return true;
+    }
+    const std::size_t from = at_;
+    while (at_ < text_.size() && ((text_[at_] >= 'A' && text_[at_] <= 'Z') || (text_[at_] >= 'a' && text_[at_] <= 'z'))) ++at_;
+    return at_ - from >= 3;
+  }
+
+  // [+-]hh[:mm[:ss]], hours 0..maxHours; seconds.
+  std::optional<std::int32_t> Time(int maxHours) {
+    const int sign = Skip('-') ? -1 : 1;
+    if (sign > 0) Skip('+');
+    const std::optional<int> hours = Number(0, maxHours);
+    if (!hours) return std::nullopt;
+    std::int32_t seconds = *hours * 3600;
+    for (const int scale : {60, 1}) {
+      if (!Skip(':')) break;
+      const std::optional<int> part = Number(0, 59);
+      if (!part) return std::nullopt;
+      seconds += *part * scale;
+    }
+    return sign * seconds;
+  }
+
+  // Jn, n or Mm.w.d, then /time.
+  std::optional<RuleDay> Day() {
+    RuleDay day;
+    std::optional<int> value;
+    if (Skip('J')) {
+      day.form = 'J';
+      value = Number(1, 365);
+      day.day = value.value_or(0);
+    } else if (Skip('M')) {
+      const std::optional<int> month = Number(1, 12);
+      const std::optional<int> week = month && Skip('.') ? Number(1, 5) : std::nullopt;
+      value = week && Skip('.') ? Number(0, 6) : std::nullopt;
+      day.month = month.value_or(0);
+      day.week = week.value_or(0);
+      day.day = value.value_or(0);
+    } else {
+      day.form = 'D';
+      value = Number(0, 365);
+      day.day = value.value_or(0);
+    }
+    if (!value) return std::nullopt;
+    if (Skip('/')) {
+      const std::optional<std::int32_t> time = Time(167);
+      if (!time) return std::nullopt;
+      day.time = *time;
+    }
+    return day;
+  }
+
+ private:
+  std::optional<int> Number(int low, int high) {
+    int value = 0;
+    const std::size_t from = at_;
+    while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9' && at_ - from < 3) value = value * 10 + (text_[at_++] - '0');
+    if (at_ == from || value < low || value > high) return std::nullopt;
+    return value;
+  }
+
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
+// The closing rule the footer's text spells; nothing for an empty footer or one that cannot be
+// read, or one naming daylight saving without the days it starts and ends.
+std::optional<ClosingRule> ClosingRuleOf(std::string_view text) {
+  RuleReader reader(text);
+  ClosingRule rule;
+  if (!reader.Name()) return std::nullopt;
+  const std::optional<std::int32_t> standard = reader.Time(24);
+  if (!standard) return std::nullopt;
+  rule.standard = -*standard;  // POSIX counts hours west
+  if (reader.AtEnd()) return rule;
+  if (!reader.Name()) return std::nullopt;
+  rule.saving = rule.standard + 3600;
+  if (reader.AtNameOrOffset()) {
+    const std::optional<std::int32_t> saving = reader.Time(24);
+    if (!saving) return std::nullopt;
+    rule.saving = -*saving;
+  }
+  if (!reader.Skip(',')) return std::nullopt;
+  const std::optional<RuleDay> start = reader.Day();
+  if (!start || !reader.Skip(',')) return std::nullopt;
+  const std::optional<RuleDay> end = reader.Day();
+  if (!end || !reader.AtEnd()) return std::nullopt;
+  rule.start = *start;
+  rule.end = *end;
+  return rule;
+}
+
+bool IsLeapYear(std::int64_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+// Days from 1970-01-01 to the first of the month (proleptic Gregorian calendar).
+std::int64_t DaysToMonth(std::int64_t year, int month) {
+  const std::int64_t y = month <= 2 ? year - 1 : year;
+  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const std::int64_t yearOfEra = y - era * 400;
+  const std::int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5;  // from 1 March
+  return era * 146097 + yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear - 719468;
+}
+
+// Days from 1970-01-01 to the rule's day in the year.
+std::int64_t DaysToRuleDay(const RuleDay& day, std::int64_t year) {
+  const std::int64_t january = DaysToMonth(year, 1);
+  if (day.form == 'D') return january + day.day;
+  if (day.form == 'J') return january + day.day - 1 + (IsLeapYear(year) && day.day >= 60 ? 1 : 0);
+  const std::int64_t first = DaysToMonth(year, day.month);
+  const std::int64_t length = (day.month == 12 ? DaysToMonth(year + 1, 1) : DaysToMonth(year, day.month + 1)) - first;
+  const std::int64_t firstWeekday = ((first + 4) % 7 + 7) % 7;  // 1970-01-01 was a Thursday
+  std::int64_t date = (day.day - firstWeekday + 7) % 7 + 7 * (day.week - 1);
+  while (date >= length) date -= 7;
+  return first + date;
+}
+
+// The years the rule is spelled out to: past the almanac's last, so that its last day's local
+// midnight and the half year StandardOffsetMinutes looks ahead both fall within them.
+constexpr std::int64_t kLastRuleYear = 10001;
+
+// Adds the changes the closing rule makes after the file's last one, year by year: daylight
+// saving from its start (a local time of standard time) to its end (one of daylight-saving time),
+// whichever comes first in the year, as south of the equator. A change that keeps the offset in
+// force, as where the rule's end meets the next year's start (daylight saving all year), is left
+// out. The file's own changes stay as they are.
+void AppendChangesOfRule(const ClosingRule& rule, ZoneRules& zone) {
+  if (!rule.saving) return;
+  constexpr std::int64_t kEarliest = std::numeric_limits<std::int64_t>::min();
+  const std::int64_t last = zone.changes.back();
+  constexpr std::int64_t kSecondsPerYear = 31556952;  // 365.2425 days
+  const std::int64_t firstYear = last == kEarliest ? 1 : 1970 + (last >= 0 ? last : last - kSecondsPerYear + 1) / kSecondsPerYear - 1;
+  for (std::int64_t year = firstYear; year <= kLastRuleYear; ++year) {
+    std::array<std::pair<std::int64_t, std::int32_t>, 2> changes = {{
+        {DaysToRuleDay(rule.start, year) * 86400 + rule.start.time - rule.standard, *rule.saving},
+        {DaysToRuleDay(rule.end, year) * 86400 + rule.end.time - *rule.saving, rule.standard},
+    }};
+    std::ranges::stable_sort(changes, {}, &std::pair<std::int64_t, std::int32_t>::first);
+    for (const auto& [change, offset] : changes) {
+      if (change <= zone.changes.back() || offset == zone.offsets.back()) {
+        if (change == zone.changes.back() && zone.changes.back() > last) zone.offsets.back() = offset;
+        continue;
+      }
+      zone.changes.push_back(change);
+      zone.offsets.push_back(offset);
+    }
+  }
+}
+
 // The rules of a file in the database's form (TZif, RFC 8536): the transitions and their local
 // time types, of 64-bit times from version 2 on. The times before the first transition take the
 // first type without daylight saving (the first type where all have it), as the time-zone
-// library (howardhinnant/date) reads these files; after the last one its type holds on, the file's
-// closing rule for later years is not read, as that library does not either. The files beside
-// the leap seconds' copies hold no leap seconds. Nothing for a file of another form.
+// library (howardhinnant/date) reads these files. After the last one the file's closing rule
+// (the footer of version 2 on, RFC 8536 section 3.3) gives the changes to come, spelled out here
+// to the end of the almanac's years; a file without one, or whose rule cannot be read, keeps the
+// last type on. The files beside the leap seconds' copies hold no leap seconds. Nothing for a
+// file of another form.
 std::optional<ZoneRules> ReadZoneFile(std::string_view name) {
   std::ifstream in(std::string(kZoneFolder) + "/" + std::string(name), std::ios::binary);
   const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -136,6 +323,17 @@ std::optional<ZoneRules> ReadZoneFile(std::string_view name) {
     if (change < rules.changes.back()) return std::nullopt;
     rules.changes.push_back(change);
     rules.offsets.push_back(typeOffset(type));
+  }
+  if (timeBytes == 8) {
+    const std::size_t footer = at + (timeBytes + 1) * timeCount + 6 * typeCount + charCount + (timeBytes + 4) * leapCount +
+                               stdCount + utCount;
+    if (footer < bytes.size() && bytes[footer] == '\n') {
+      const auto begin = bytes.begin() + static_cast<std::ptrdiff_t>(footer) + 1;
+      const auto end = std::find(begin, bytes.end(), '\n');
+      if (end != bytes.end()) {
+        if (const std::optional<ClosingRule> rule = ClosingRuleOf(std::string(begin, end))) AppendChangesOfRule(*rule, rules);
+      }
+    }
   }
   return rules;
 }

@@ -89,6 +89,81 @@ TEST(ZoneTest, NamedMidnightFollowsTheClocksOfItsDate) {
   }
 }
 
+// Changes after each file's last explicit one (2037), from the closing rule at the file's end, as
+// the laws set them: the United States, second Sunday of March to first Sunday of November at
+// 02:00 local (Energy Policy Act of 2005, sec. 110, in force since 2007); the European Union, last
+// Sundays of March and October at 01:00 UTC (Directive 2000/84/EC), Ireland's winter hour the
+// database's negative saving (Standard Time (Amendment) Act 1971); Lord Howe Island's half hour
+// and New South Wales' hour, first Sunday of October 02:00 standard to first Sunday of April
+// (02:00 local on the island, 03:00 daylight time in Sydney: Standard Time Act 1987, NSW); Chile,
+// the first Saturdays of September and April at 24:00 (Decreto 1489 of 2022); Israel, the Friday
+// before the last Sunday of March to the last Sunday of October at 02:00 (Time Determination Law,
+// 2013), a rule of 26 hours past the fourth Thursday; Greenland, with the Union's instants at
+// 01:00 UTC, a rule of -1 h local; India, no change at all.
+TEST(ZoneTest, ClosingRuleGivesTheChangesAfterTheFilesLast) {
+  const Change changes[] = {
+      {"America/New_York", Ut(2040, 3, 11, 7, 0), -300, -240},
+      {"America/New_York", Ut(2040, 11, 4, 6, 0), -240, -300},
+      {"America/New_York", Ut(2100, 3, 14, 7, 0), -300, -240},
+      {"America/New_York", Ut(2100, 11, 7, 6, 0), -240, -300},
+      {"Europe/Berlin", Ut(2050, 3, 27, 1, 0), 60, 120},
+      {"Europe/Berlin", Ut(2050, 10, 30, 1, 0), 120, 60},
+      {"Europe/Dublin", Ut(2055, 3, 28, 1, 0), 0, 60},
+      {"Europe/Dublin", Ut(2055, 10, 31, 1, 0), 60, 0},
+      {"Australia/Lord_Howe", Ut(2060, 4, 3, 15, 0), 660, 630},
+      {"Australia/Lord_Howe", Ut(2060, 10, 2, 15, 30), 630, 660},
+      {"Australia/Sydney", Ut(2070, 4, 5, 16, 0), 660, 600},
+      {"Australia/Sydney", Ut(2070, 10, 4, 16, 0), 600, 660},
+      {"America/Santiago", Ut(2045, 4, 2, 3, 0), -180, -240},
+      {"America/Santiago", Ut(2045, 9, 3, 4, 0), -240, -180},
+      {"Asia/Jerusalem", Ut(2080, 3, 29, 0, 0), 120, 180},
+      {"Asia/Jerusalem", Ut(2080, 10, 26, 23, 0), 180, 120},
+      {"America/Nuuk", Ut(2090, 3, 26, 1, 0), -120, -60},
+      {"America/Nuuk", Ut(2090, 10, 29, 1, 0), -60, -120},
+      {"Asia/Kolkata", Ut(2040, 7, 1, 0, 0), 330, 330},
+      {"Asia/Kolkata", Ut(2100, 1, 1, 0, 0), 330, 330},
+  };
+  for (const Change& change : changes) {
+    const Zone zone = NamedZone(change.zone);
+    EXPECT_EQ(zone.OffsetMinutesAt(change.jdUt - kSecond), change.before) << change.zone << " " << change.jdUt;
+    EXPECT_EQ(zone.OffsetMinutesAt(change.jdUt + kSecond), change.after) << change.zone << " " << change.jdUt;
+    // The same in the almanac's last year, the rule being the same.
+    EXPECT_EQ(zone.OffsetMinutesAt(Ut(9999, 1, 15, 12, 0)), zone.OffsetMinutesAt(Ut(2099, 1, 15, 12, 0))) << change.zone;
+    EXPECT_EQ(zone.OffsetMinutesAt(Ut(9999, 7, 15, 12, 0)), zone.OffsetMinutesAt(Ut(2099, 7, 15, 12, 0))) << change.zone;
+  }
+}
+
+// Midnights on the changes' days after the file's last change: Chile and Cuba change at local
+// midnight (Cuba, second Sunday of March 00:00 to first Sunday of November 01:00, as its
+// government has set each year since 2012), so a day whose midnight the clocks skip starts at the
+// change and one whose last hour runs twice keeps its own midnight.
+TEST(ZoneTest, ClosingRuleMidnightFollowsTheClocksOfItsDate) {
+  const Midnight midnights[] = {
+      {"America/New_York", {2040, 3, 11}, Ut(2040, 3, 11, 5, 0)},
+      {"America/New_York", {2040, 3, 12}, Ut(2040, 3, 12, 4, 0)},
+      {"America/New_York", {2040, 11, 4}, Ut(2040, 11, 4, 4, 0)},
+      {"America/New_York", {2040, 11, 5}, Ut(2040, 11, 5, 5, 0)},
+      {"America/Santiago", {2045, 9, 3}, Ut(2045, 9, 3, 4, 0)},  // 24:00 of the 2nd is 01:00 of the 3rd
+      {"America/Santiago", {2045, 9, 4}, Ut(2045, 9, 4, 3, 0)},
+      {"America/Santiago", {2045, 4, 1}, Ut(2045, 4, 1, 3, 0)},
+      {"America/Santiago", {2045, 4, 2}, Ut(2045, 4, 2, 4, 0)},  // 23:00..24:00 of the 1st runs twice
+      {"America/Havana", {2050, 3, 12}, Ut(2050, 3, 12, 5, 0)},
+      {"America/Havana", {2050, 3, 13}, Ut(2050, 3, 13, 5, 0)},  // skipped: the day starts at 01:00
+      {"America/Havana", {2050, 3, 14}, Ut(2050, 3, 14, 4, 0)},
+      {"America/Havana", {2050, 11, 6}, Ut(2050, 11, 6, 4, 0)},
+      {"America/Havana", {2050, 11, 7}, Ut(2050, 11, 7, 5, 0)},
+      {"Australia/Lord_Howe", {2060, 10, 3}, Ut(2060, 10, 2, 13, 30)},
+      {"Australia/Lord_Howe", {2060, 10, 4}, Ut(2060, 10, 3, 13, 0)},
+      {"Europe/Berlin", {2050, 3, 27}, Ut(2050, 3, 26, 23, 0)},
+      {"Asia/Kolkata", {2100, 1, 1}, Ut(2099, 12, 31, 18, 30)},
+  };
+  for (const Midnight& m : midnights) {
+    const Zone zone = NamedZone(m.zone);
+    const double midnight = zone.LocalMidnightUt(DayNumber(m.date.year, m.date.month, m.date.day));
+    EXPECT_NEAR(midnight, m.jdUt, 0.5 * kSecond) << m.zone << " " << m.date.year << "-" << m.date.month << "-" << m.date.day;
+  }
+}
+
 // The standard time whatever the season asked in: the offset without daylight saving, Ireland's
 // winter hour (its summer time is its standard in law, the database's negative saving) and Lord
 // Howe's half hour of saving alike.
@@ -134,7 +209,9 @@ TEST(ZoneTest, UnknownNamesAreRefused) {
 }
 
 // Each zone is read from its own file; the time-zone library reads them all (its database) the
-// same way. Every zone it lists is held to it at each of its changes from 1583 to 2200: the
+// same way up to each file's last change. Every zone it lists is held to it at each of its
+// changes from 1583 to that last one (2037 in these files; the library keeps its offset on after
+// it, as it does not read the file's closing rule, which the tests above hold to the laws): the
 // offset a second before and after, and the local midnights of the days around it (skipped,
 // doubled or plain). Every other file of the folder is refused.
 TEST(ZoneTest, ZonesReadAloneAgreeWithTheTimeZoneLibrary) {
@@ -151,10 +228,12 @@ TEST(ZoneTest, ZonesReadAloneAgreeWithTheTimeZoneLibrary) {
     const std::optional<Zone> zone = Zone::Named(name);
     ASSERT_TRUE(zone) << name;
     EXPECT_EQ(zone->Name(), name);
+    // The library's last change: the start of what it keeps on to the end.
+    const long long last = expected.get_info(date::sys_seconds{seconds{to}}).begin.time_since_epoch().count();
     for (long long at = from; at < to;) {
       const date::sys_info info = expected.get_info(date::sys_seconds{seconds{at}});
       const long long change = info.end.time_since_epoch().count();
-      if (change >= to) break;
+      if (change >= to || change > last) break;
       const auto offsetAt = [&](long long s) {
         return static_cast<int>(expected.get_info(date::sys_seconds{seconds{s}}).offset.count() / 60);
       };
