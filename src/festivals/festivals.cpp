@@ -977,8 +977,9 @@ bool MayFallOn(const FestivalRule& rule, const std::vector<AlmanacDay>& days, st
 // From the last day it may fall on, a relative row reaches its days or a week for a weekday, a
 // nakshatra kNakshatraReachDays; and the anchor's day needs kNearDays after it (an anchor that
 // counts from another row, every day of the walk). The anchor's day lies after the day the row
-// falls on and its spell touches it or the day before (whose deciding time may be the next
-// day's arunodaya); a tithi lasts 19.6 hours at the least, so at most two begin in a day.
+// falls on and its spell touches it, or the day before for a row decided at another time than
+// the sunrise (whose deciding time may be the next day's arunodaya); a tithi lasts 19.6 hours at
+// the least, so at most two begin in a day.
 std::size_t DaysAfter(const std::vector<AlmanacDay>& days, std::size_t date, Region region,
                       const std::vector<FestivalRule>& rules) {
   constexpr int kTithisADay = 2;
@@ -997,11 +998,11 @@ std::size_t DaysAfter(const std::vector<AlmanacDay>& days, std::size_t date, Reg
     const std::size_t reach = last - date + static_cast<std::size_t>(count);  // the anchor's last day after the date
     std::size_t need = reach + kNearDays;
     const int unseenDays = reach >= unseenFrom ? static_cast<int>(reach - unseenFrom) + 1 : 0;
-    const NearAnchors near(days, date, kTithisADay * unseenDays + 1);
     bool anchorNear = false;
-    if (rule.anchor.empty()) {  // counted from a tithi's day, of the row's own months
-      anchorNear = near.TithiMayBeNear(rule);
+    if (rule.anchor.empty()) {  // counted from the day on whose sunrise a tithi of its months prevails
+      anchorNear = NearAnchors(days, last + 1, kTithisADay * unseenDays + 1).TithiMayBeNear(rule);
     } else {
+      const NearAnchors near(days, date, kTithisADay * unseenDays + 1);
       for (const FestivalRule& anchor : rules) {
         if (anchor.key != rule.anchor || !Includes(anchor.regions, region) || !near.MayBeNear(anchor)) continue;
         anchorNear = true;
