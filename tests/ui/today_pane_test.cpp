@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,18 @@ QString Text(const QWidget& pane, const char* label) {
   const auto* found = pane.findChild<QLabel*>(QString::fromLatin1(label));
   EXPECT_NE(found, nullptr) << label;
   return found ? found->text() : QString();
+}
+
+// The window's settings (in English) in the test's own folder, and a location file there with
+// Pune as its default and the given further sections.
+fs::path PuneWindowFile(const QTemporaryDir& dir, const std::string& moreSections = "") {
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+  QSettings().setValue(QStringLiteral("Window/language"), QStringLiteral("en"));
+  const fs::path file = fs::path(dir.path().toStdString()) / "Location.ini";
+  std::ofstream(file, std::ios::binary) << "[LOCATION]\n0=\"Pune, Maharashtra, India       18 N 31  073 E 52  +05:30\"\n"
+                                        << "[DEFAULT]\nCityDataNumber=0\n"
+                                        << moreSections;
+  return file;
 }
 
 class TodayPaneTest : public ::testing::Test {
@@ -125,11 +138,7 @@ TEST_F(TodayPaneTest, SaysWhyWhereItShowsNoAlmanac) {
 TEST(TodayPaneWindowTest, StartsOnTodayAndFollowsTheGridsDay) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-  QSettings().setValue(QStringLiteral("Window/language"), QStringLiteral("en"));
-  const fs::path file = fs::path(dir.path().toStdString()) / "Location.ini";
-  std::ofstream(file, std::ios::binary) << "[LOCATION]\n0=\"Pune, Maharashtra, India       18 N 31  073 E 52  +05:30\"\n"
-                                        << "[DEFAULT]\nCityDataNumber=0\n";
+  const fs::path file = PuneWindowFile(dir);
   SetMessageHook([](const QString&) {});
   MainWindow window(file, QDate(2026, 9, 14));
   window.show();
@@ -167,12 +176,7 @@ TEST(TodayPaneWindowTest, StartsOnTodayAndFollowsTheGridsDay) {
 TEST(TodayPaneWindowTest, AUsersNoteShowsOnItsDayInThePaneTheTooltipAndTheDayWindow) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-  QSettings().setValue(QStringLiteral("Window/language"), QStringLiteral("en"));
-  const fs::path file = fs::path(dir.path().toStdString()) / "Location.ini";
-  std::ofstream(file, std::ios::binary) << "[LOCATION]\n0=\"Pune, Maharashtra, India       18 N 31  073 E 52  +05:30\"\n"
-                                        << "[DEFAULT]\nCityDataNumber=0\n"
-                                        << "[AUSPICIOUS DAYS]\n0615=कोजागरी पौर्णिमा\n0616=आजोबांचा वाढदिवस\n";
+  const fs::path file = PuneWindowFile(dir, "[AUSPICIOUS DAYS]\n0615=कोजागरी पौर्णिमा\n0616=आजोबांचा वाढदिवस\n");
   SetMessageHook([](const QString&) {});
   MainWindow window(file, QDate(2024, 10, 18));
   window.show();
