@@ -23,12 +23,29 @@
 
 namespace vedoria {
 
+// A zone's closing rule, as the POSIX TZ string of a TZif footer gives it (RFC 8536 section
+// 3.3.1, POSIX.1-2017 section 8.3): the standard offset and, where the zone keeps daylight
+// saving, its offset and the two days and local times of the year it starts and ends.
+struct RuleDay {
+  char form = 'M';  // 'J': day 1..365 never counting 29 February; 'D': day 0..365 counting it; 'M': month.week.weekday
+  int day = 0;      // the day of the year for 'J' and 'D'; the weekday 0..6 from Sunday for 'M'
+  int month = 0, week = 0;  // 1..12 and 1..5, where 5 is the last such weekday of the month
+  std::int32_t time = 7200;  // local seconds from the day's midnight; -167 h .. 167 h, 02:00 unless given
+};
+
+struct ClosingRule {
+  std::int32_t standard = 0;  // seconds east of Greenwich
+  std::optional<std::int32_t> saving;  // the offset with daylight saving, seconds east
+  RuleDay start, end;  // start in standard time, end in daylight-saving time
+};
+
 // A zone of the database as its file gives it: the instants its offset changes and the offset
-// from each on.
+// from each on, and the closing rule that gives the changes after the last.
 struct ZoneRules {
   std::string name;
   std::vector<std::int64_t> changes;  // seconds since 1970-01-01 0 h UTC, rising; the first is the earliest
   std::vector<std::int32_t> offsets;  // seconds east of Greenwich, in force from changes[i]
+  std::optional<ClosingRule> rule;    // with daylight saving; else the last offset holds on
 };
 
 namespace {
@@ -85,22 +102,6 @@ std::int64_t BigEndian(const unsigned char* at, int bytes) {
   const int unused = 64 - 8 * bytes;
   return static_cast<std::int64_t>(value << unused) >> unused;
 }
-
-// A zone's closing rule, as the POSIX TZ string of a TZif footer gives it (RFC 8536 section
-// 3.3.1, POSIX.1-2017 section 8.3): the standard offset and, where the zone keeps daylight
-// saving, its offset and the two days and local times of the year it starts and ends.
-struct RuleDay {
-  char form = 'M';  // 'J': day 1..365 never counting 29 February; 'D': day 0..365 counting it; 'M': month.week.weekday
-  int day = 0;      // the day of the year for 'J' and 'D'; the weekday 0..6 from Sunday for 'M'
-  int month = 0, week = 0;  // 1..12 and 1..5, where 5 is the last such weekday of the month
-  std::int32_t time = 7200;  // local seconds from the day's midnight; -167 h .. 167 h, 02:00 unless given
-};
-
-struct ClosingRule {
-  std::int32_t standard = 0;  // seconds east of Greenwich
-  std::optional<std::int32_t> saving;  // the offset with daylight saving, seconds east
-  RuleDay start, end;  // start in standard time, end in daylight-saving time
-};
 
 // Reads the string from `at` on, moving past what it reads; each returns nothing on a fault.
 class RuleReader {
@@ -236,45 +237,71 @@ std::int64_t DaysToRuleDay(const RuleDay& day, std::int64_t year) {
   return first + date;
 }
 
-// The years the rule is spelled out to: past the almanac's last, so that its last day's local
-// midnight and the half year StandardOffsetMinutes looks ahead both fall within them.
-constexpr std::int64_t kLastRuleYear = 10001;
-
-// Adds the changes the closing rule makes after the file's last one, year by year: daylight
-// saving from its start (a local time of standard time) to its end (one of daylight-saving time),
-// whichever comes first in the year, as south of the equator. A change that keeps the offset in
-// force, as where the rule's end meets the next year's start (daylight saving all year), is left
-// out. The file's own changes stay as they are.
-void AppendChangesOfRule(const ClosingRule& rule, ZoneRules& zone) {
-  if (!rule.saving) return;
-  constexpr std::int64_t kEarliest = std::numeric_limits<std::int64_t>::min();
-  const std::int64_t last = zone.changes.back();
+// The year of an instant, or one or two before it. A year's changes fall within a week of it
+// (rule times reach 167 hours), so the years from one before an instant's to one after it hold
+// the changes around it.
+std::int64_t YearOf(std::int64_t seconds) {
   constexpr std::int64_t kSecondsPerYear = 31556952;  // 365.2425 days
-  const std::int64_t firstYear = last == kEarliest ? 1 : 1970 + (last >= 0 ? last : last - kSecondsPerYear + 1) / kSecondsPerYear - 1;
-  for (std::int64_t year = firstYear; year <= kLastRuleYear; ++year) {
-    std::array<std::pair<std::int64_t, std::int32_t>, 2> changes = {{
-        {DaysToRuleDay(rule.start, year) * 86400 + rule.start.time - rule.standard, *rule.saving},
-        {DaysToRuleDay(rule.end, year) * 86400 + rule.end.time - *rule.saving, rule.standard},
-    }};
-    std::ranges::stable_sort(changes, {}, &std::pair<std::int64_t, std::int32_t>::first);
-    for (const auto& [change, offset] : changes) {
-      if (change <= zone.changes.back() || offset == zone.offsets.back()) {
-        if (change == zone.changes.back() && zone.changes.back() > last) zone.offsets.back() = offset;
+  return 1970 + (seconds >= 0 ? seconds : seconds - kSecondsPerYear + 1) / kSecondsPerYear - 1;
+}
+
+// The two changes the closing rule makes in the year, in the order they come, each with the
+// offset from it on.
+std::array<std::pair<std::int64_t, std::int32_t>, 2> RuleChangesOf(const ClosingRule& rule, std::int64_t year) {
+  std::array<std::pair<std::int64_t, std::int32_t>, 2> changes = {{
+      {DaysToRuleDay(rule.start, year) * 86400 + rule.start.time - rule.standard, *rule.saving},
+      {DaysToRuleDay(rule.end, year) * 86400 + rule.end.time - *rule.saving, rule.standard},
+  }};
+  std::ranges::stable_sort(changes, {}, &std::pair<std::int64_t, std::int32_t>::first);
+  return changes;
+}
+
+// The changes of the zone in force from `from` to `to` (seconds since 1970-01-01 0 h UTC): its
+// own from the one in force at `from` to the first after `to`, and after its last one those the
+// closing rule makes in the years between: daylight saving from its start (a local time of
+// standard time) to its end (one of daylight-saving time), whichever comes first in the year, as
+// south of the equator. A change that keeps the offset in force, as where the rule's end meets
+// the next year's start (daylight saving all year), is left out. The rule's changes are reckoned
+// for the years asked only: spelled out to the almanac's last year they took longer than a
+// lone day's almanac.
+struct ChangeRun {
+  std::vector<std::int64_t> changes;
+  std::vector<std::int32_t> offsets;
+};
+
+ChangeRun ChangesBetween(const ZoneRules& zone, std::int64_t from, std::int64_t to) {
+  ChangeRun run;
+  const auto first = std::ranges::upper_bound(zone.changes, from) - 1;
+  const auto after = std::ranges::upper_bound(zone.changes, to);
+  const auto end = after == zone.changes.end() ? after : after + 1;
+  for (auto at = first; at != end; ++at) {
+    run.changes.push_back(*at);
+    run.offsets.push_back(zone.offsets[static_cast<std::size_t>(at - zone.changes.begin())]);
+  }
+  if (!zone.rule || after != zone.changes.end()) return run;
+  const ClosingRule& rule = *zone.rule;
+  const std::int64_t last = zone.changes.back();
+  const std::int64_t firstYear = last == std::numeric_limits<std::int64_t>::min() ? YearOf(from) - 1
+                                                                                 : std::max(YearOf(last), YearOf(from) - 1);
+  for (std::int64_t year = firstYear; year <= YearOf(to) + 3; ++year) {
+    for (const auto& [change, offset] : RuleChangesOf(rule, year)) {
+      if (change <= run.changes.back() || offset == run.offsets.back()) {
+        if (change == run.changes.back() && run.changes.back() > last) run.offsets.back() = offset;
         continue;
       }
-      zone.changes.push_back(change);
-      zone.offsets.push_back(offset);
+      run.changes.push_back(change);
+      run.offsets.push_back(offset);
     }
   }
+  return run;
 }
 
 // The rules of a file in the database's form (TZif, RFC 8536): the transitions and their local
 // time types, of 64-bit times from version 2 on. The times before the first transition take the
 // first type without daylight saving (the first type where all have it), as the time-zone
 // library (howardhinnant/date) reads these files. After the last one the file's closing rule
-// (the footer of version 2 on, RFC 8536 section 3.3) gives the changes to come, spelled out here
-// to the end of the almanac's years; a file without one, or whose rule cannot be read, keeps the
-// last type on. The files beside the leap seconds' copies hold no leap seconds. Nothing for a
+// (the footer of version 2 on, RFC 8536 section 3.3) gives the changes to come; a file without
+// one, or whose rule cannot be read, keeps the last type on. The files beside the leap seconds' copies hold no leap seconds. Nothing for a
 // file of another form.
 std::optional<ZoneRules> ReadZoneFile(std::string_view name) {
   std::ifstream in(std::string(kZoneFolder) + "/" + std::string(name), std::ios::binary);
@@ -331,7 +358,8 @@ std::optional<ZoneRules> ReadZoneFile(std::string_view name) {
       const auto begin = bytes.begin() + static_cast<std::ptrdiff_t>(footer) + 1;
       const auto end = std::find(begin, bytes.end(), '\n');
       if (end != bytes.end()) {
-        if (const std::optional<ClosingRule> rule = ClosingRuleOf(std::string(begin, end))) AppendChangesOfRule(*rule, rules);
+        const std::optional<ClosingRule> rule = ClosingRuleOf(std::string(begin, end));
+        if (rule && rule->saving) rules.rule = rule;
       }
     }
   }
@@ -353,9 +381,45 @@ const ZoneRules* ZoneNamed(std::string_view name) {
 }
 
 // The offset in force at the instant: that of the last change at or before it.
+std::int32_t OffsetSecondsAt(const std::vector<std::int64_t>& changes, const std::vector<std::int32_t>& offsets,
+                             std::int64_t seconds) {
+  const auto after = std::ranges::upper_bound(changes, seconds);
+  return offsets[static_cast<std::size_t>(after - changes.begin()) - 1];
+}
+
+// The closing rule's changes of the four years from one before `year` on, in order: kept, in
+// each thread, for the zone and year asked last, as the instants of a day ask for the same years
+// again and again. The zones are kept for the whole program, so a zone's address names it.
+using RuleChanges = std::array<std::pair<std::int64_t, std::int32_t>, 8>;
+const RuleChanges& RuleChangesAround(const ZoneRules& zone, std::int64_t year) {
+  thread_local const ZoneRules* keptZone = nullptr;
+  thread_local std::int64_t keptYear = 0;
+  thread_local RuleChanges kept{};
+  if (keptZone != &zone || keptYear != year) {
+    for (std::size_t i = 0; i < 4; ++i) {
+      const auto two = RuleChangesOf(*zone.rule, year - 1 + static_cast<std::int64_t>(i));
+      kept[2 * i] = two[0];
+      kept[2 * i + 1] = two[1];
+    }
+    keptZone = &zone;
+    keptYear = year;
+  }
+  return kept;
+}
+
+// After the file's last change, the offset of the closing rule's last change at or before the
+// instant, from the years around it.
 std::int32_t OffsetSecondsAt(const ZoneRules& zone, std::int64_t seconds) {
-  const auto after = std::ranges::upper_bound(zone.changes, seconds);
-  return zone.offsets[static_cast<std::size_t>(after - zone.changes.begin()) - 1];
+  if (!zone.rule || seconds < zone.changes.back()) return OffsetSecondsAt(zone.changes, zone.offsets, seconds);
+  std::int64_t latest = zone.changes.back();
+  std::int32_t offset = zone.offsets.back();
+  for (const auto& [change, after] : RuleChangesAround(zone, YearOf(seconds))) {
+    if (change >= latest && change > zone.changes.back() && change <= seconds) {
+      latest = change;
+      offset = after;
+    }
+  }
+  return offset;
 }
 
 }  // namespace
@@ -400,17 +464,18 @@ double Zone::LocalMidnightUt(double dayNumber) const {
   // instant, or where the clocks skip it, the change at which they do. Offsets stay within 26
   // hours of Greenwich, so the runs that matter begin within that of midnight.
   constexpr std::int64_t kReach = 26 * 3600;
-  const std::vector<std::int64_t>& changes = named_->changes;
+  const ChangeRun near = ChangesBetween(*named_, midnight - kReach, midnight + kReach);
+  const std::vector<std::int64_t>& changes = near.changes;
   const auto first = std::ranges::upper_bound(changes, midnight - kReach);
   const auto last = std::ranges::upper_bound(changes, midnight + kReach);
   std::optional<std::int64_t> earliest, skipped;
   for (auto run = first == changes.begin() ? first : first - 1; run != last; ++run) {
     const auto i = static_cast<std::size_t>(run - changes.begin());
-    const std::int64_t instant = midnight - named_->offsets[i];
+    const std::int64_t instant = midnight - near.offsets[i];
     const bool beforeNext = i + 1 == changes.size() || instant < changes[i + 1];
     if (instant >= changes[i] && beforeNext) {
       if (!earliest || instant < *earliest) earliest = instant;
-    } else if (!beforeNext && !skipped && midnight - named_->offsets[i + 1] < changes[i + 1]) {
+    } else if (!beforeNext && !skipped && midnight - near.offsets[i + 1] < changes[i + 1]) {
       skipped = changes[i + 1];
     }
   }
